@@ -1,0 +1,85 @@
+#include "answers/AnswerFile.h"
+
+#include "answers/AppState.h"
+
+namespace arbor7 {
+
+namespace {
+QString header(int page) { return QStringLiteral("Page %1; Continuation No. 0").arg(page); }
+
+IoStatus invalidNumber(const TextLineReader& reader)
+{
+    return {kInvalidNumericInput, QStringLiteral("Invalid numeric input (line %1)").arg(reader.LineNo())};
+}
+} // namespace
+
+QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int currentPage)
+{
+    TextLineWriter out;
+    out.WriteLine(answers.ProgramName);
+    out.WriteLine(FormatPascalReal(answers.VersionNo));
+    answers.LastDocNo = IsDefaultAnswerFile(fileName) ? -1 : currentPage;
+    out.WriteLine(QString::number(answers.LastDocNo));
+    answers.ForEachList([&](int page, int, TAnswerList& list) {
+        out.WriteLine(header(page));
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            out.WriteLine(list.Get(slot));
+            out.WriteLine(list.GetObject(slot).OvRide ? "1" : "0");
+        }
+    });
+    return out.Bytes();
+}
+
+IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes)
+{
+    TextLineReader in(bytes);
+    answers.ProgramName = in.ReadLine();
+    const auto version = in.ReadReal();
+    if (!version)
+        return invalidNumber(in);
+    answers.VersionNo = *version;
+    const auto lastDoc = in.ReadInt();
+    if (!lastDoc)
+        return invalidNumber(in);
+    answers.LastDocNo = *lastDoc;
+
+    IoStatus status;
+    answers.ForEachList([&](int, int, TAnswerList& list) {
+        if (!status.ok())
+            return;
+        in.ReadLine(); // header, never checked
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            list.Put(slot, in.ReadLine());
+            const auto flag = in.ReadInt();
+            if (!flag) {
+                status = invalidNumber(in);
+                return;
+            }
+            list.GetObject(slot).OvRide = *flag != 0;
+        }
+    });
+    if (status.ok())
+        answers.VersionNo = 3.1;
+    return status;
+}
+
+IoStatus SaveAnswerFile(TAnswer& answers, const QString& path, int currentPage)
+{
+    return SaveFileAtomically(path, WriteAnswerFile(answers, path, currentPage));
+}
+
+IoStatus LoadAnswerFile(TAnswer& answers, const QString& path)
+{
+    QByteArray bytes;
+    IoStatus status = LoadWholeFile(path, bytes);
+    if (!status.ok())
+        return status;
+    status = ReadAnswerFile(answers, bytes);
+    if (!status.ok())
+        status.message = QStringLiteral("The answer file \"%1\" could not be read completely: %2. "
+                                        "The answers read before that line were kept.")
+                             .arg(path, status.message);
+    return status;
+}
+
+} // namespace arbor7

@@ -1,0 +1,12 @@
+#include "calc/Calcs.h"
+
+#include "answers/Answers.h"
+#include "answers/GlobalDefaults.h"
+
+namespace arbor7 {
+
+void Calc37(TAnswer& /*answers*/, int /*cont*/) {}
+
+void PasteGlobals37(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+
+} // namespace arbor7

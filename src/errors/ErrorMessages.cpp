@@ -1,0 +1,65 @@
+#include "errors/ErrorMessages.h"
+
+#include "errors/MessageTable.h"
+
+#include <cstdio>
+
+namespace arbor7 {
+
+int LastMergePage = 0;
+int LastMergeSlot = 0;
+
+namespace {
+class StandardErrorReporter : public IErrorReporter {
+public:
+    void Show(int, const QString& message) override
+    {
+        std::fprintf(stderr, "warning: %s\n", message.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+};
+StandardErrorReporter standardReporter;
+IErrorReporter* activeReporter = &standardReporter;
+} // namespace
+
+QString CreateErrorString(int code, const QString& text)
+{
+    const int number = code / 10;
+    const QString* row = FindMessageText(number);
+    if (!row)
+        return QStringLiteral("Unidentified error -  ") + QString::number(code);
+    switch (number) {
+    case 1107:
+    case 1126:
+    case 1210:
+    case 1601:
+    case 2120:
+        return *row + text;
+    case 2118:
+        return *row + QString::number(LastMergePage) + QStringLiteral("; Var - ") + QString::number(LastMergeSlot);
+    default:
+        return *row;
+    }
+}
+
+void ReportError(int code, const QString& text)
+{
+    // Reporting must never fail its caller.
+    try {
+        activeReporter->Show(code, CreateErrorString(code, text));
+    } catch (...) {
+    }
+}
+
+void SetErrorReporter(IErrorReporter* reporter) { activeReporter = reporter ? reporter : &standardReporter; }
+
+IErrorReporter* CurrentErrorReporter() { return activeReporter; }
+
+ScopedErrorReporter::ScopedErrorReporter(IErrorReporter* reporter) : previous_(activeReporter)
+{
+    SetErrorReporter(reporter);
+}
+
+ScopedErrorReporter::~ScopedErrorReporter() { activeReporter = previous_; }
+
+} // namespace arbor7

@@ -1,0 +1,37 @@
+#pragma once
+// Lenient readings of typed entries, date wording and small text helpers.
+#include <QDate>
+#include <QString>
+
+namespace arbor7 {
+
+QString RemoveCommasAndSigns(const QString& s);
+double Str2Float_P(const QString& s);
+double Str2Float_2(const QString& s);
+double Str2Float_0(const QString& s);
+int Str2Int(const QString& s);
+
+struct NormalizedDate {
+    bool accepted = false;
+    QString text;
+};
+NormalizedDate NormalizeDate(const QString& s);
+// "1/5/2018" -> "January 5, 2018"; anything that is not a short date comes back unchanged.
+QString ConvertDate(const QString& s);
+// An invalid QDate stands for the date value 0.
+QDate Str2Date(const QString& s);
+
+// Short date of the application locale (month/day/year in the United States).
+QString FormatShortDate(const QDate& date);
+// A short date as the user types it: the locale's format, two- or four-digit year.
+QDate ParseShortDate(const QString& s);
+
+QString StripRtf(const QString& s);
+QString JoinLines(const QString& s);
+QString TrimStr(const QString& s);
+QString RemoveTrailingPeriod(const QString& s);
+QString RemoveTrailingBackslash(const QString& s);
+QString RemoveExtension(const QString& name);
+QString WithTrailingSeparator(const QString& folder);
+
+} // namespace arbor7
