@@ -172,12 +172,12 @@ QString AllChildrenList(const TAnswer& answers)
     return NameList(names, TListStyle::Bold);
 }
 
-QString AdultLivingChildrenList(const TAnswer& answers, int* adultLivingChildCount)
+QString AdultLivingChildrenList(const TAnswer& answers, int* adultLivingChildCount, int maxNames)
 {
     const QDate limit = AgeLimit();
     QStringList names;
     for (const auto& c : NamedChildrenWithBirth(answers))
-        if (!c.Deceased && OfAge(c, limit))
+        if (!c.Deceased && OfAge(c, limit) && (maxNames < 0 || names.size() < maxNames))
             names << c.Name;
     if (adultLivingChildCount)
         *adultLivingChildCount = static_cast<int>(names.size());
