@@ -1,7 +1,5 @@
 #include "cli/TemplateCheck.h"
 
-#include "text/Cp1252.h"
-
 #include <algorithm>
 #include <optional>
 
@@ -225,13 +223,6 @@ bool hasWingdingsEntry(const QString& t)
 }
 
 } // namespace
-
-QString DecodeTemplate(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    return DecodeCp1252(bytes);
-}
 
 TemplateReport CheckTemplate(const QString& text)
 {

@@ -1,7 +1,6 @@
 #pragma once
 // Reads an RTF template the way a document author needs it read: every placeholder with
 // its line and column, and everything that would spoil a merge, with the place it is at.
-#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -46,9 +45,6 @@ struct TemplateReport {
     std::vector<TemplateIssue> issues;
     bool ok() const { return issues.empty(); }
 };
-
-// The text as the merge reads it: UTF-8 after its byte-order mark, else Windows-1252.
-QString DecodeTemplate(const QByteArray& bytes);
 
 TemplateReport CheckTemplate(const QString& text);
 

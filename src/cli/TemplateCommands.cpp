@@ -1,5 +1,6 @@
 // check-template: a template's placeholders with their places, and what breaks a merge.
 #include "answers/TextFile.h"
+#include "assembly/Merge.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/TemplateCheck.h"
@@ -53,7 +54,7 @@ int RunCheckTemplate(const QStringList& argList)
     if (const IoStatus status = LoadWholeFile(path, bytes); !status.ok())
         return Fail(status.message);
 
-    const TemplateReport report = CheckTemplate(DecodeTemplate(bytes));
+    const TemplateReport report = CheckTemplate(DecodeTemplateBytes(bytes));
     const QString name = QFileInfo(path).fileName();
     auto place
         = [&](const TextPosition& at) { return QStringLiteral("%1:%2:%3").arg(name).arg(at.line).arg(at.column); };
