@@ -6,6 +6,7 @@
 #include "answers/AppState.h"
 #include "answers/Settings.h"
 #include "assembly/Document.h"
+#include "cli/Office.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -274,6 +275,14 @@ TEST_F(CommandContract, CheckTemplateSaysWhereAndFixTemplateRepairsWithABackup)
     const CliRun after = run({ "check-template", broken });
     EXPECT_EQ(after.exitCode, 1) << "the \"%\" placeholder is still split";
     EXPECT_FALSE(after.out.contains("/*12/ is split"));
+}
+
+TEST(PdfConversion, MissingLibreOfficeIsAClearError)
+{
+    const cli::PdfConversion r = cli::ConvertToPdf({ "a.rtf" }, "out", QString());
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains("LibreOffice is needed to write PDF files and was not found"));
+    EXPECT_TRUE(r.message.contains("apt-get install"));
 }
 
 } // namespace

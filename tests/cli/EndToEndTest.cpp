@@ -39,36 +39,9 @@ QString runTool(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAll());
 }
 
+// Each test runs in a process of its own: the batch and its reading back are made when first asked for.
 class EndToEnd : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        EnsureCoreApplication();
-        dir = new QTemporaryDir;
-        const QString home = dir->filePath("home");
-        QDir().mkpath(home);
-        batch = new CliRun(RunArbor7(
-            { "assemble", SampleClientPath(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" }, home));
-
-        // The word processor reads each merged RTF back as plain text, in one run.
-        const QString office = FindOfficeProgram();
-        if (office.isEmpty())
-            return;
-        QStringList files;
-        for (const QString& doc : { kWill, kDeed1, kDeed2, kTrust })
-            files << QDir(out()).filePath(doc + ".rtf");
-        runTool(office,
-            QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir->filePath("profile")).toString(),
-                "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-                dir->filePath("text") }
-                + files);
-        texts = new QMap<QString, QString>;
-        for (const QString& doc : { kWill, kDeed1, kDeed2, kTrust }) {
-            QFile f(dir->filePath("text/" + doc + ".txt"));
-            if (f.open(QIODevice::ReadOnly))
-                texts->insert(doc, QString::fromUtf8(f.readAll()));
-        }
-    }
     static void TearDownTestSuite()
     {
         delete texts;
@@ -78,9 +51,52 @@ protected:
         batch = nullptr;
         dir = nullptr;
     }
-    static QString out() { return dir->filePath("out"); }
-    static QString text(const QString& doc) { return texts ? texts->value(doc) : QString(); }
+    static QString out() { return folder()->filePath("out"); }
+    static const CliRun& Batch()
+    {
+        if (!batch) {
+            const QString home = folder()->filePath("home");
+            QDir().mkpath(home);
+            batch = new CliRun(RunArbor7(
+                { "assemble", SampleClientPath(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" },
+                home));
+        }
+        return *batch;
+    }
+    // The word processor reads each merged RTF back as plain text, in one run.
+    static QString Text(const QString& doc)
+    {
+        if (!texts) {
+            Batch();
+            texts = new QMap<QString, QString>;
+            const QString office = FindOfficeProgram();
+            if (office.isEmpty())
+                return {};
+            QStringList files;
+            for (const QString& d : { kWill, kDeed1, kDeed2, kTrust })
+                files << QDir(out()).filePath(d + ".rtf");
+            runTool(office,
+                QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir->filePath("profile")).toString(),
+                    "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
+                    dir->filePath("text") }
+                    + files);
+            for (const QString& d : { kWill, kDeed1, kDeed2, kTrust }) {
+                QFile f(dir->filePath("text/" + d + ".txt"));
+                if (f.open(QIODevice::ReadOnly))
+                    texts->insert(d, QString::fromUtf8(f.readAll()));
+            }
+        }
+        return texts->value(doc);
+    }
 
+private:
+    static QTemporaryDir* folder()
+    {
+        EnsureCoreApplication();
+        if (!dir)
+            dir = new QTemporaryDir;
+        return dir;
+    }
     static QTemporaryDir* dir;
     static CliRun* batch;
     static QMap<QString, QString>* texts;
@@ -92,13 +108,19 @@ QMap<QString, QString>* EndToEnd::texts = nullptr;
 TEST_F(EndToEnd, TheBatchWritesEveryDocumentAsRtfAndPdf)
 {
     ASSERT_FALSE(FindOfficeProgram().isEmpty()) << "LibreOffice is part of the test setup (scripts/deps)";
-    EXPECT_EQ(batch->exitCode, 0) << batch->err.toStdString();
-    EXPECT_TRUE(batch->err.contains("4 documents written, 0 failed; 4 PDF files written, 0 failed"))
-        << batch->err.toStdString();
+    const CliRun& batch = Batch();
+    EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+    EXPECT_TRUE(batch.err.contains("4 documents written, 0 failed; 4 PDF files written, 0 failed"))
+        << batch.err.toStdString();
     for (const QString& doc : { kWill, kDeed1, kDeed2, kTrust }) {
         SCOPED_TRACE(doc.toStdString());
         EXPECT_TRUE(ReadBytes(QDir(out()).filePath(doc + ".pdf")).startsWith("%PDF"));
         const QByteArray rtf = ReadBytes(QDir(out()).filePath(doc + ".rtf"));
+        // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes.
+        if (doc != kWill) {
+            const QString fonts = runTool("pdffonts", { QDir(out()).filePath(doc + ".pdf") });
+            EXPECT_TRUE(fonts.contains("OpenSymbol")) << "check boxes not in the symbol font: " << fonts.toStdString();
+        }
         EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
         EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; })) << "7-bit ASCII";
     }
@@ -164,7 +186,7 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
     const QRegularExpression controlWord(R"(\\[a-zA-Z]+)");
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.doc.toStdString());
-        const QString t = text(e.doc);
+        const QString t = Text(e.doc);
         ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
         for (const QString& phrase : e.phrases)
             EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString();
@@ -177,14 +199,15 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
     }
 }
 
-TEST_F(EndToEnd, CheckBoxesPrintInTheSymbolFontNotAsLetters)
+TEST(EndToEndSingle, OneDocumentAsPdf)
 {
-    // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes.
-    for (const QString& doc : { kDeed1, kTrust }) {
-        SCOPED_TRACE(doc.toStdString());
-        const QString fonts = runTool("pdffonts", { QDir(out()).filePath(doc + ".pdf") });
-        EXPECT_TRUE(fonts.contains("OpenSymbol")) << fonts.toStdString();
-    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("Whitfield deed.pdf");
+    const CliRun r = RunArbor7(
+        { "assemble", SampleClientPath(), "--page", "22", "--cont", "1", "--pdf", pdf }, dir.filePath("home"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Whitfield deed.pdf" }) << "no work files left";
 }
 
 } // namespace
