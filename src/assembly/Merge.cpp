@@ -128,8 +128,12 @@ private:
         case FontState::Idle:
             break;
         case FontState::Backslash:
-            fontState_ = c == u'f' ? FontState::F : FontState::Idle;
-            return;
+            if (c == u'f') {
+                fontState_ = FontState::F;
+                return;
+            }
+            fontState_ = FontState::Idle;
+            break;
         case FontState::F:
         case FontState::Digits:
             if (isDigit(c)) {
