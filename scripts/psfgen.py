@@ -9,6 +9,8 @@ live in psfgen_lib.py. See data/psf/README.md for the conventions.
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from psfgen_lib import (Page, Edit, Computed, Shown, Memo, Check, Radios, Button, Value, Note, Skip,  # noqa: E402
                         text, amount)
@@ -256,7 +258,103 @@ def page36():
     return p
 
 
-PAGES = [page2, page3, page5, page15, page22, page36]
+def asset_table(number, title, intro, help_text, columns, rows, total_slot, amount_caption, amount_span):
+    """A worksheet of asset rows whose last column is an amount added up into the total slot."""
+    p = Page(number, title, intro)
+    p.title_help(help_text)
+    p.table(columns, rows)
+    p.section("Total")
+    p.row([Note("Total of the amounts above (written when the page is calculated)", 12 - amount_span),
+           Shown(amount_caption, amount(total_slot), amount_span)])
+    return p
+
+
+ACCOUNT_HINT = "Enter only the last four digits of an account number: recorded documents may not show more."
+
+
+def page4():
+    p = Page(4, "Tangible Personal Property",
+             "Jewellery, vehicles, furniture, collections and other things the client owns that are not real estate. "
+             "Note who is to receive an item so that the will or a memorandum can name it.")
+    p.title_help("This worksheet is a record for the interview; the documents do not read it. A memorandum of "
+                 "tangible property binds only if it existed and was referred to when the will was signed.")
+    p.table([("Item", 4, lambda i: text(5 * i), "1998 Steinway piano"),
+             ("Location", 2, lambda i: text(5 * i + 1), "living room"),
+             ("Owner", 2, lambda i: text(5 * i + 2), "client"),
+             ("To be given to", 2, lambda i: text(5 * i + 3), "granddaughter Ann"),
+             ("Value", 2, lambda i: amount(5 * i + 4), "")], 30)
+    p.section("Notes")
+    p.row([Memo("Notes", 150, 12, 3, "heirlooms, items already promised, storage")])
+    return p
+
+
+def page6():
+    return asset_table(6, "Business Interests",
+                       "Sole proprietorships, partnership and LLC interests, closely held shares. Give the business's "
+                       "name, its form and the client's share.",
+                       "Enter the value of the client's interest, not of the whole business. A buy-sell agreement or "
+                       "operating agreement may restrict who can receive the interest.",
+                       [("Business, form and share", 9, lambda i: text(2 * i), "Public Hardware LLC, 50% member"),
+                        ("Value of the interest", 3, lambda i: amount(2 * i + 1), "")], 41, 82, "Total value", 3)
+
+
+def page7():
+    return asset_table(7, "Bank Accounts",
+                       "Checking, savings, money market accounts and certificates of deposit. " + ACCOUNT_HINT,
+                       "Owner: how the account is titled (client, joint with spouse, trust). An account payable on "
+                       "death passes to its beneficiary outside the will: note the beneficiary with the owner.",
+                       [("Bank", 3, lambda i: text(4 * i), "First National Bank"),
+                        ("Account type and number", 3, lambda i: text(4 * i + 1), "savings ...1234"),
+                        ("Owner / POD beneficiary", 4, lambda i: text(4 * i + 2), "joint with spouse"),
+                        ("Balance", 2, lambda i: amount(4 * i + 3), "")], 37, 148, "Total balance", 2)
+
+
+def page8():
+    return asset_table(8, "Stocks & Bonds",
+                       "Shares, bonds, mutual funds and brokerage accounts. " + ACCOUNT_HINT,
+                       "Owner: how the holding is titled. A transfer-on-death registration passes the holding to "
+                       "its beneficiary outside the will.",
+                       [("Security or account", 4, lambda i: text(4 * i), "Acme Corp. common, 100 sh."),
+                        ("Broker or custodian", 2, lambda i: text(4 * i + 1), ""),
+                        ("Owner / TOD beneficiary", 4, lambda i: text(4 * i + 2), ""),
+                        ("Value", 2, lambda i: amount(4 * i + 3), "")], 40, 160, "Total value", 2)
+
+
+def page9():
+    return asset_table(9, "Insurance/Annuities",
+                       "Life insurance policies and annuities, with their owners and beneficiaries.",
+                       "The death benefit passes to the named beneficiary outside the will. For a life insurance "
+                       "trust the trust should be owner and beneficiary.",
+                       [("Company", 3, lambda i: text(5 * i), "Buckeye Mutual Life"),
+                        ("Type and policy number", 2, lambda i: text(5 * i + 1), "term ...5678"),
+                        ("Insured / owner", 2, lambda i: text(5 * i + 2), "client"),
+                        ("Beneficiary", 3, lambda i: text(5 * i + 3), "spouse"),
+                        ("Death benefit", 2, lambda i: amount(5 * i + 4), "")], 37, 185, "Total benefits", 2)
+
+
+def page10():
+    return asset_table(10, "Retirement/Profit Sharing",
+                       "IRAs, 401(k) and 403(b) plans, pensions and profit-sharing plans. " + ACCOUNT_HINT,
+                       "Retirement accounts pass by their beneficiary designation, not by the will; check that the "
+                       "designation fits the plan.",
+                       [("Plan or custodian", 4, lambda i: text(4 * i), "Fidelity rollover IRA"),
+                        ("Type", 2, lambda i: text(4 * i + 1), "IRA"),
+                        ("Beneficiary", 4, lambda i: text(4 * i + 2), "spouse, then children"),
+                        ("Value", 2, lambda i: amount(4 * i + 3), "")], 37, 148, "Total value", 2)
+
+
+def page11():
+    return asset_table(11, "Miscellaneous",
+                       "Anything else of value: notes and loans receivable, claims, royalties, expected inheritances, "
+                       "digital assets.",
+                       "Record how each item is owned and whether it names a beneficiary.",
+                       [("Description", 4, lambda i: text(4 * i), "note receivable from John Doe"),
+                        ("Owner", 2, lambda i: text(4 * i + 1), "client"),
+                        ("Remarks", 4, lambda i: text(4 * i + 2), ""),
+                        ("Value", 2, lambda i: amount(4 * i + 3), "")], 38, 154, "Total value", 2)
+
+
+PAGES = [page2, page3, page4, page5, page6, page7, page8, page9, page10, page11, page15, page22, page36]
 
 
 def main():

@@ -205,16 +205,7 @@ class Page:
                 self.label(x, top, w, CAPTION_H, it.caption, style="CAPTION", wrap=False)
             kw = it.kw
             if it.kind == "edit":
-                props = [self.prop_tag(kw["tag"])]
-                if kw["prompt"]:
-                    props.append(self.prop_str("placeholderText", kw["prompt"]))
-                if kw["style"]:
-                    props.append(self.prop_str("StyleLookup", kw["style"], True))
-                if kw["style"] in ("EDITOVERRIDEABLE", "EDITREADONLY"):
-                    props.append('<property name="readOnly"><bool>true</bool></property>')
-                if kw["tag"] // 1000 in (2, 3, 4, 5):
-                    props.append('<property name="alignment"><set>Qt::AlignRight|Qt::AlignVCenter</set></property>')
-                self.widget("QLineEdit", "edt%03d" % (kw["tag"] % 1000), x, field_y, w, EDIT_H, props)
+                self.row_edit(x, field_y, w, kw["tag"], kw["prompt"], kw["style"])
             elif it.kind == "memo":
                 h = kw["lines"] * 18 + 10
                 props = [self.prop_tag(kw["tag"]), '<property name="tabChangesFocus"><bool>true</bool></property>']
@@ -264,6 +255,33 @@ class Page:
             self.prop_str("StyleLookup", "CAPTION", True))
         props = ['<property name="frameShape"><enum>QFrame::NoFrame</enum></property>']
         self.widget("QFrame", "frmChoice", x, y, w, CAPTION_H + EDIT_H, props, cap + "".join(children))
+
+    def table(self, columns, rows, pitch=EDIT_H + 4):
+        """A grid of edit boxes: columns are (caption, span, tag of row i, prompt of the first row)."""
+        col = 0
+        for caption, span, _tag, _prompt in columns:
+            self.label(col_x(col), self.y, span_w(col, span), CAPTION_H, caption, style="CAPTION", wrap=False)
+            col += span
+        self.y += CAPTION_H
+        for i in range(rows):
+            col = 0
+            for caption, span, tag, prompt in columns:
+                self.row_edit(col_x(col), self.y, span_w(col, span), tag(i), prompt if i == 0 else "")
+                col += span
+            self.y += pitch
+        self.y += ROW_GAP
+
+    def row_edit(self, x, y, w, tag, prompt, style=None):
+        props = [self.prop_tag(tag)]
+        if prompt:
+            props.append(self.prop_str("placeholderText", prompt))
+        if style:
+            props.append(self.prop_str("StyleLookup", style, True))
+        if style in ("EDITOVERRIDEABLE", "EDITREADONLY"):
+            props.append('<property name="readOnly"><bool>true</bool></property>')
+        if tag // 1000 in (2, 3, 4, 5):
+            props.append('<property name="alignment"><set>Qt::AlignRight|Qt::AlignVCenter</set></property>')
+        self.widget("QLineEdit", "edt%03d" % (tag % 1000), x, y, w, EDIT_H, props)
 
     def gap(self, h=8):
         self.y += h
