@@ -285,4 +285,61 @@ TEST(PageDefinitions, WillPagesCarryAllBequestButtons)
     }
 }
 
+TEST(PageDefinitions, PagesCollectWhatTheirCalculationsRead)
+{
+    // entries: slots the calculations read from the page, each needs a control that stores it;
+    // overridable: computed slots the page shows with an override style; buttons: dialog Tags.
+    struct Expect {
+        int page;
+        std::vector<int> entries;
+        std::vector<int> overridable;
+        std::vector<int> buttons;
+    };
+    std::vector<int> children;
+    for (int row = 0; row < 7; ++row)
+        for (int offset : { 0, 2, 3, 4, 5, 6, 7, 9, 11 })
+            children.push_back(15 * row + offset);
+    for (int box = 105; box <= 118; ++box)
+        children.push_back(box);
+    std::vector<int> parcels;
+    for (int slot = 0; slot < 45; ++slot)
+        parcels.push_back(slot);
+    std::vector<int> willButtons { 300, 322, 323, 324, 325, 326, 327 };
+    for (int k = 1; k <= 21; ++k)
+        willButtons.push_back(300 + k);
+    const std::vector<Expect> expectations {
+        { 2, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 17, 25, 27, 28, 29, 30, 32, 33, 34, 50 }, {}, {} },
+        { 3, children, {}, {} },
+        { 5, parcels, {}, {} },
+        { 15, { 8, 49, 52, 75, 82, 85, 86, 87, 91, 150, 151 }, { 1, 3, 4, 5, 61, 64, 65 }, { 194, 195, 198, 199 } },
+        { 22, { 7, 45, 53, 69 }, { 12, 13, 14, 15, 16, 27, 28, 29 }, { 200, 201 } },
+        { 36, { 45, 48, 61, 63, 64, 265, 266, 383, 392 }, { 2, 3, 4, 375 }, willButtons },
+        { 42, { 7, 44, 52, 69 }, { 18, 19, 20, 21, 64 }, { 212, 213 } },
+    };
+    const QSet<QString> overrideStyles { "EDITOVERRIDEABLE", "MEMOOVERRIDEABLE", "CHECKBOXOVERRIDEABLE" };
+    for (const Expect& e : expectations) {
+        const PageDef* def = nullptr;
+        for (const PageDef& p : Pages())
+            def = p.page == e.page ? &p : def;
+        ASSERT_NE(def, nullptr) << "page" << e.page << ".psf";
+        QHash<int, const Control*> stored;
+        QSet<int> buttons;
+        for (const Control& c : def->controls) {
+            if (const auto slot = WrittenSlot(c))
+                stored.insert(*slot, &c);
+            if (c.cls == "QPushButton" && c.tag)
+                buttons.insert(*c.tag);
+        }
+        for (int slot : e.entries)
+            EXPECT_TRUE(stored.contains(slot)) << def->file.toStdString() << ": no control stores slot " << slot;
+        for (int slot : e.overridable) {
+            const Control* c = stored.value(slot);
+            EXPECT_TRUE(c && overrideStyles.contains(c->style.toUpper()))
+                << def->file.toStdString() << ": slot " << slot << " is not shown overridable";
+        }
+        for (int tag : e.buttons)
+            EXPECT_TRUE(buttons.contains(tag)) << def->file.toStdString() << ": no button with Tag " << tag;
+    }
+}
+
 } // namespace
