@@ -51,8 +51,9 @@ def prepared_by(p, name, regno, phone, building, street, csz, email):
         p.row([Edit("E-mail", text(email), 6, "jlawyer@example.com")])
 
 
-def acknowledgment(p, county, day, month, year, notary, city=None, state=None, help_text=None):
-    p.section("Acknowledgment", help_text or "The notary's certificate. Paste Globals fills the county, a blank "
+def acknowledgment(p, county, day, month, year, notary, city=None, state=None, help_text=None,
+                   heading="Acknowledgment"):
+    p.section(heading, help_text or "The notary's certificate. Paste Globals fills the county, a blank "
               "day, the month, the year and the notary's name from Set Global Defaults.")
     row = []
     if state is not None:
@@ -846,8 +847,8 @@ def page39():
     p.section("Signing")
     p.row([Edit("Day", text(178), 2, "____"), Edit("Month", text(179), 3, "December"),
            Edit("Year", text(180), 2, "2026")])
-    acknowledgment(p, 150, 151, 152, 153, 181, state=149, help_text="Acknowledgment of the trustors.")
-    acknowledgment(p, 161, 162, 163, 164, 182, state=160, help_text="Acknowledgment of the trustees.")
+    acknowledgment(p, 150, 151, 152, 153, 181, state=149, heading="Acknowledgment of the trustors")
+    acknowledgment(p, 161, 162, 163, 164, 182, state=160, heading="Acknowledgment of the trustees")
     prepared_by(p, 173, 52, 177, 174, 175, 176, 51)
     p.row([Edit("Preparer's line", text(140), 12, "Jane A. Lawyer, Attorney")])
     return p
