@@ -195,7 +195,7 @@ def page15():
            Computed("County", text(5), 4)])
     p.section("Family", "Both sentences are written from Personal Information and Children. Override a "
               "sentence to change its wording; cancel the override to have it written again.")
-    p.row([Memo("Marriage", 64, 12, 1, style="MEMOOVERRIDEABLE")])
+    p.row([Memo("Marriage", 64, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Memo("Children", 65, 12, 3, style="MEMOOVERRIDEABLE")])
     p.section("Trust", "The trust that receives the estate. Its name defaults to the client's name followed by "
               "\"Trust\".")
