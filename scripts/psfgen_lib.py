@@ -183,7 +183,7 @@ class Page:
                  '<property name="focusPolicy"><enum>Qt::NoFocus</enum></property>']
         self.widget("QPushButton", btn, x, y, 22, 22, props)
         # The panel opens below the button, right-aligned with it, kept on the page.
-        chars_per_line = (CALLOUT_W - 24) // 7
+        chars_per_line = int((CALLOUT_W - 24) / 6.4)
         lines = sum(max(1, -(-len(par) // chars_per_line)) for par in help_text.split("\n"))
         h = lines * 17 + 22
         fx = max(MARGIN, min(x + 22 - CALLOUT_W, WIDTH - MARGIN - CALLOUT_W))
@@ -207,8 +207,10 @@ class Page:
             if it.kind == "edit":
                 self.row_edit(x, field_y, w, kw["tag"], kw["prompt"], kw["style"])
             elif it.kind == "memo":
-                h = kw["lines"] * 18 + 10
-                props = [self.prop_tag(kw["tag"]), '<property name="tabChangesFocus"><bool>true</bool></property>']
+                h = kw["lines"] * 22 + 14  # room for the 18 px memo font of page preparation
+                props = [self.prop_tag(kw["tag"]), '<property name="tabChangesFocus"><bool>true</bool></property>',
+                         '<property name="lineWrapMode"><enum>QPlainTextEdit::WidgetWidth</enum></property>',
+                         '<property name="horizontalScrollBarPolicy"><enum>Qt::ScrollBarAlwaysOff</enum></property>']
                 if kw["prompt"]:
                     props.append(self.prop_str("placeholderText", kw["prompt"]))
                 if kw["style"]:
