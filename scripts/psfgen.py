@@ -147,8 +147,8 @@ def page3():
                   "The date of birth decides whether a child is of age (18 or older); an empty date counts "
                   "as of age.\nPaste Globals gives a named child with no county, city or state the defaults.")
         p.row([Edit("Full name", text(b), 4, "full legal name"), Check("Male", 105 + 2 * i, 1),
-               Check("Female", 106 + 2 * i, 1), Edit("Date of birth", text(b + 11), 2, DATE),
-               Edit("Relationship", text(b + 1), 2, "son"), Check("Deceased", b + 9, 2)])
+               Check("Female", 106 + 2 * i, 1.5), Edit("Date of birth", text(b + 11), 2, DATE),
+               Edit("Relationship", text(b + 1), 1.5, "son"), Check("Deceased", b + 9, 2)])
         p.row([Edit("Street address", text(b + 2), 4), Edit("City", text(b + 4), 2), Edit("County", text(b + 3), 2),
                Edit("State", text(b + 5), 1), Edit("ZIP", text(b + 6), 1), Edit("Telephone", text(b + 7), 2)])
     return p
