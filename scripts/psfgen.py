@@ -632,7 +632,7 @@ POWERS = [(100, "Real property"), (101, "Tangible personal property"), (102, "St
           (108, "Retirement plans and annuities"), (109, "Safe deposit transactions"),
           (110, "Estates, trusts and gifts"), (111, "Borrowing transactions"),
           (112, "Fiduciary transactions"), (113, "Personal and family maintenance"),
-          (114, "Social Security, Medicare and Medicaid"), (115, "Records, reports and statements"),
+          (114, "Social Security, Medicare, Medicaid"), (115, "Records, reports and statements"),
           (116, "Tax matters"), (117, "Licenses"), (118, "Access to documents"), (119, "Employment of agents"),
           (120, "Delegation of authority"), (121, "Claims and litigation"), (129, "Digital assets")]
 
@@ -651,8 +651,8 @@ def page29():
     for i in range(0, len(POWERS), 3):
         p.row([Check(label, slot, 4) for slot, label in POWERS[i:i + 3]])
     p.row([Note("With retirement plans, also the power:", 12)])
-    p.row([Check("to change the plan of payment", 122, 4), Check("to change an election (R.C. 145.814)", 123, 4),
-           Check("to end a public retirement membership", 124, 4)])
+    p.row([Check("to change the plan of payment", 122, 4), Check("to change an election (R.C. 145.814)", 123, 4.3),
+           Check("to end a public pension membership", 124, 3.7)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
     p.row([Radios("Health information (HIPAA)", [("agent is my personal representative", 125),
                                                   ("agent is not", 126)], 12)])
