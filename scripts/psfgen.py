@@ -652,7 +652,7 @@ def page29():
         p.row([Check(label, slot, 4) for slot, label in POWERS[i:i + 3]])
     p.row([Note("With retirement plans, also the power:", 12)])
     p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
-           Check("to end a public pension membership", 124, 4)])
+           Check("to withdraw from a public pension", 124, 4)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
     p.row([Radios("Health information (HIPAA)", [("agent is my personal representative", 125),
                                                   ("agent is not", 126)], 12)])
