@@ -571,8 +571,9 @@ def gift_pages():
         p.row([Memo("Property given", 8, 12, 2, "100 shares of Acme Corp. common stock"),
                ])
         p.row([Edit("Date of the gift", text(9), 4, "December 1, 2026")])
-        p.section("Places", "Paste Globals fills both places with the defaults.")
+        p.section("Place of the gift", "Paste Globals fills both places with the defaults.")
         place(p, 4, 5, 6, 7)
+        p.section("Place of acceptance" if number == 26 else "Place of renunciation")
         if number == 26:
             place(p, 16, 17, 18, 19)
         else:
