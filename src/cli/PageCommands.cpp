@@ -1,12 +1,13 @@
 // calc and paste-globals: a page's calculation or globals paste on a client's answer file.
 #include "answers/AppState.h"
 #include "answers/Settings.h"
-#include "calc/CalcTable.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "errors/ErrorMessages.h"
+#include "dialogs/GlobalsDialog.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 namespace arbor7::cli {
 
@@ -36,6 +37,24 @@ const char* const kPasteHelp
       "  --out FILE         where to save (default: back to ANSWERS)\n"
       "\n"
       "A warning is printed, and the other defaults pasted, when the attorney's name is empty.";
+
+// Hands the store to the program's state for one command and takes it back, also on an exception.
+class StoreLoan {
+public:
+    StoreLoan(TAppState& app, std::unique_ptr<TAnswer>& store)
+        : app_(app)
+        , store_(store)
+    {
+        app_.TheAnswers.swap(store_);
+    }
+    ~StoreLoan() { app_.TheAnswers.swap(store_); }
+    StoreLoan(const StoreLoan&) = delete;
+    StoreLoan& operator=(const StoreLoan&) = delete;
+
+private:
+    TAppState& app_;
+    std::unique_ptr<TAnswer>& store_;
+};
 
 struct PageCommand {
     const char* usage;
@@ -70,7 +89,7 @@ template <typename Work> int runPageCommand(const PageCommand& command, const QS
     auto answers = LoadAnswers(input);
     if (!answers)
         return kFailed;
-    if (const int workStatus = work(*answers, *choice, args); workStatus != kDone)
+    if (const int workStatus = work(answers, *choice, args); workStatus != kDone)
         return workStatus;
     return SaveAnswers(*answers, output, choice->page) ? kDone : kFailed;
 }
@@ -79,8 +98,8 @@ template <typename Work> int runPageCommand(const PageCommand& command, const QS
 int RunCalc(const QStringList& args)
 {
     return runPageCommand({ kCalcUsage, kCalcHelp, { "--page", "--cont", "--today", "--out" } }, args,
-        [](TAnswer& answers, const PageChoice& choice, const ParsedArgs&) {
-            answers.CalculatePage(choice.page, choice.cont);
+        [](std::unique_ptr<TAnswer>& answers, const PageChoice& choice, const ParsedArgs&) {
+            answers->CalculatePage(choice.page, choice.cont);
             return int(kDone);
         });
 }
@@ -88,7 +107,7 @@ int RunCalc(const QStringList& args)
 int RunPasteGlobals(const QStringList& args)
 {
     return runPageCommand({ kPasteUsage, kPasteHelp, { "--page", "--cont", "--settings", "--today", "--out" } }, args,
-        [](TAnswer& answers, const PageChoice& choice, const ParsedArgs& parsed) {
+        [](std::unique_ptr<TAnswer>& answers, const PageChoice& choice, const ParsedArgs& parsed) {
             TAppState settings;
             SetDefaultFolders(settings);
             const QString path
@@ -104,10 +123,13 @@ int RunPasteGlobals(const QStringList& args)
                     return Fail(
                         QStringLiteral("the settings file \"%1\" could not be read: %2").arg(path, status.message));
             }
-            if (settings.GlobalDefaults.AttorneyName.isEmpty())
-                ReportError(11300);
-            if (const GlobalsPaste paste = FindGlobalsPaste(choice.page))
-                paste(answers, settings.GlobalDefaults, choice.cont);
+            // Paste Globals works on the program's state: the store and the page shown, lent for the command.
+            TAppState& app = App();
+            app.GlobalDefaults = settings.GlobalDefaults;
+            app.CurrentPage = choice.page;
+            app.CurrentContNo = choice.cont;
+            StoreLoan loan(app, answers);
+            PasteGlobals(nullptr);
             return int(kDone);
         });
 }
