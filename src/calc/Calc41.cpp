@@ -35,10 +35,9 @@ void copyList(TAnswerList& p, int base, std::initializer_list<int> copySlots, in
         p.Put(*it++, p.Get(base + 3 * g));
         p.Put(*it++, p.Get(base + 3 * g + 1));
     }
-    // The listing takes as many leading groups as the list has names.
-    const int count = static_cast<int>(NamedGroups(p, base, kGroups).size());
+    // A gap in the list neither leaves an empty row nor drops a later name.
     std::vector<QStringList> rows;
-    for (int g = 0; g < count; ++g)
+    for (int g : NamedGroups(p, base, kGroups))
         rows.push_back({ p.Get(base + 3 * g), p.Get(base + 3 * g + 1) });
     p.Put(listingSlot, TabbedListing(rows));
 }
