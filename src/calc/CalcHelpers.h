@@ -148,8 +148,9 @@ QDate ReadBirthDate(const QString& text);
 bool IsMinor(const QString& birthDate);
 
 QString AllChildrenList(const TAnswer& answers);
-// Living children of age; the count of them goes to *adultLivingChildCount.
-QString AdultLivingChildrenList(const TAnswer& answers, int* adultLivingChildCount = nullptr);
+// Living children of age, at most maxNames of them when maxNames >= 0 (the size of the
+// party table they fill); the number listed goes to *adultLivingChildCount.
+QString AdultLivingChildrenList(const TAnswer& answers, int* adultLivingChildCount = nullptr, int maxNames = -1);
 int AdultLivingChildCount(const TAnswer& answers);
 // Living children; the last bold run is left open, the caller appends "\b0 ".
 QString LivingChildrenList(const TAnswer& answers, int* livingChildCount = nullptr);

@@ -148,6 +148,90 @@ TEST_F(CalcHelpers, FillFromAdultChildrenKeepsFilledSlotsAndStopsAtTheTableEnd)
     EXPECT_TRUE(list.Get(278).isEmpty());
 }
 
+TEST_F(CalcHelpers, AgeAroundTheEighteenthBirthday)
+{
+    // Today is 12/12/2026; the age limit is 12/12/2008.
+    EXPECT_EQ(AgeLimit(), QDate(2008, 12, 12));
+    struct Case {
+        QString birth;
+        bool minor;
+        bool listedAsAdult;
+        bool oldestOfAge;
+    } cases[] = {
+        { BirthText(18, -1), false, true, true }, // turned 18 yesterday
+        { BirthText(18), true, false, true }, // turns 18 today: a minor for the lists, of age as the oldest
+        { BirthText(18, 1), true, false, false }, // turns 18 tomorrow
+        { "", false, true, true }, // no birth date counts as of age
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetChild(t, 0, { "Kid", c.birth });
+        EXPECT_EQ(IsMinor(c.birth), c.minor) << c.birth.toStdString();
+        EXPECT_EQ(AdultLivingChildrenList(t).isEmpty(), !c.listedAsAdult) << c.birth.toStdString();
+        EXPECT_EQ(OldestAdultChild(t), c.oldestOfAge ? 0 : -1) << c.birth.toStdString();
+        EXPECT_EQ(NextOldestAdultChild(t), -1);
+        TAnswerList list;
+        FillFromAdultChildren(list, t, 260);
+        EXPECT_EQ(list.Get(260).isEmpty(), !c.listedAsAdult);
+    }
+}
+
+TEST_F(CalcHelpers, OldestAndNextOldestChild)
+{
+    struct Case {
+        std::vector<ChildSpec> kids;
+        int oldest;
+        int next;
+    } cases[] = {
+        { { { "A", BirthText(30) }, { "B", BirthText(25) }, { "C", BirthText(20) } }, 0, 1 },
+        { { { "A", BirthText(20) }, { "B", BirthText(30) }, { "C", BirthText(25) } }, 1, 2 },
+        { { { "A", BirthText(30), "", true }, { "B", BirthText(25) } }, 1, -1 }, // the deceased are passed over
+        { { { "A", BirthText(10) }, { "B", BirthText(5) } }, -1, -1 },
+        { { { "A", BirthText(25) }, { "B", BirthText(25) } }, 0, 1 }, // equal dates: lower row first
+        { { { "A", BirthText(25) }, { "B", BirthText(18) } }, 0, -1 }, // 18 today is not the next oldest
+        { { { "A", BirthText(20) }, { "B", "" } }, 1, 0 }, // no birth date is the oldest
+        { { { "A", BirthText(0, 5) } }, -1, -1 }, // born after today
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        for (size_t i = 0; i < c.kids.size(); ++i)
+            SetChild(t, static_cast<int>(i), c.kids[i]);
+        EXPECT_EQ(OldestAdultChild(t), c.oldest);
+        EXPECT_EQ(NextOldestAdultChild(t), c.next);
+    }
+}
+
+TEST_F(CalcHelpers, OldestChildSeesRowsAfterAGap)
+{
+    SetChild(a, 0, { "Young", BirthText(19) });
+    SetChild(a, 3, { "Old", BirthText(40) });
+    EXPECT_EQ(OldestAdultChild(a), 3);
+    EXPECT_EQ(NextOldestAdultChild(a), 0);
+}
+
+TEST_F(CalcHelpers, UnreadableBirthDateIsReportedAndCountsAsOfAge)
+{
+    CapturingReporter reporter;
+    SetChild(a, 0, { "Kid", "sometime" });
+    EXPECT_EQ(AdultLivingChildrenList(a), "\\b Kid\\b0 ");
+    EXPECT_EQ(reporter.Codes(), std::vector<int> { 21180 });
+}
+
+TEST_F(CalcHelpers, AdultChildrenListCanBeBoundToTheTableSize)
+{
+    for (int r = 0; r < 7; ++r)
+        SetChild(a, r, { QStringLiteral("C%1").arg(r) });
+    int n = 0;
+    EXPECT_EQ(AdultLivingChildrenList(a, &n, 5), "\\b C0\\b0 , \\b C1\\b0 , \\b C2\\b0 , \\b C3\\b0  and \\b C4\\b0 ");
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(AdultLivingChildCount(a), 7);
+}
+
+TEST_F(CalcHelpers, TodaySourceIsTheDateInWords)
+{
+    EXPECT_EQ(GlobalSourceText(TGlobalSource::Today, {}), "December 12, 2026");
+}
+
 TEST_F(CalcHelpers, NoChildrenGivesNoOldest)
 {
     EXPECT_EQ(OldestAdultChild(a), -1);
