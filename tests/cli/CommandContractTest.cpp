@@ -249,10 +249,10 @@ TEST_F(CommandContract, BatchWithoutParcelsSkipsTheDeed)
 
 TEST_F(CommandContract, CheckTemplateSaysWhereAndFixTemplateRepairsWithABackup)
 {
-    const QString shipped = QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/templates/page22.rtf");
+    const QString shipped = QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/templates/page39.rtf");
     const CliRun clean = run({ "check-template", shipped });
     EXPECT_EQ(clean.exitCode, 0) << clean.out.toStdString();
-    EXPECT_TRUE(clean.out.contains(QRegularExpression(R"(\npage22\.rtf:\d+:\d+: /&40/ slot 40, check box\n)")))
+    EXPECT_TRUE(clean.out.contains(QRegularExpression(R"(\npage39\.rtf:\d+:\d+: /&110/ slot 110, check box\n)")))
         << clean.out.toStdString();
 
     const QString broken = path("page7.rtf");

@@ -116,8 +116,8 @@ TEST_F(EndToEnd, TheBatchWritesEveryDocumentAsRtfAndPdf)
         SCOPED_TRACE(doc.toStdString());
         EXPECT_TRUE(ReadBytes(QDir(out()).filePath(doc + ".pdf")).startsWith("%PDF"));
         const QByteArray rtf = ReadBytes(QDir(out()).filePath(doc + ".rtf"));
-        // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes.
-        if (doc != kWill) {
+        // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes of Schedule A.
+        if (doc == kTrust) {
             const QString fonts = runTool("pdffonts", { QDir(out()).filePath(doc + ".pdf") });
             EXPECT_TRUE(fonts.contains("OpenSymbol")) << "check boxes not in the symbol font: " << fonts.toStdString();
         }
@@ -151,24 +151,26 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "SUSAN L. PARK", "Registration No. 0071234" },
             0, 0 },
         { kDeed1,
-            { "Robert James Whitfield and Margaret Ann Whitfield, husband and wife, of Franklin County, Ohio (the "
-              "\u201cGrantors\u201d)",
+            { "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
+              "valuable consideration paid",
                 "in the amount of Ten and 00/100 Dollars ($10.00), do hereby grant",
                 "whose tax-mailing address is 1428 Maple Ridge Drive",
                 "Situated in the City of Worthington, County of Franklin",
                 "Recorder's Office, Franklin County, Ohio.\n", "Permanent Parcel Number: 100-004512-00",
                 "Prior Instrument Reference: Instrument No. 199807210184553",
                 "The Grantors, for themselves and for their heirs", "covenant with the Grantees",
-                "the Grantors have hereunto set their hands", "GRANTORS:", "ROBERT JAMES WHITFIELD",
-                "MARGARET ANN WHITFIELD", "COUNTY OF FRANKLIN, ss:", "LINDA K. MORROW",
-                "This instrument was prepared by:" },
-            1, 0 },
+                "the Grantors have hereunto set their hands in Franklin County, Ohio, on the",
+                "GRANTORS:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD",
+                "COUNTY OF FRANKLIN, ss:", "LINDA K. MORROW", "This instrument was prepared by:" },
+            0, 0 },
         { kDeed2,
             { "Situated in the Township of Danbury, County of Ottawa", "Ottawa County Records.\n",
                 "Permanent Parcel Number: 0141-22-007-000", "Official Records Volume 1187, Page 402" },
-            1, 0 },
+            0, 0 },
         { kTrust,
-            { "WHITFIELD FAMILY TRUST\nREVOCABLE LIVING TRUST AGREEMENT",
+            { "Whitfield Family Trust\nREVOCABLE LIVING TRUST AGREEMENT\ndated December 13, 2026",
+                "in the name of the Trustee, as trustee of the Whitfield Family Trust dated December 13, 2026.",
+                "to the Revocable Living Trust Agreement of the Whitfield Family Trust dated December 13, 2026",
                 "between Robert James Whitfield and Margaret Ann Whitfield, of 1428 Maple Ridge Drive",
                 "individually and collectively called the \u201cTrustor\u201d",
                 "We are husband and wife. We were married on June 14, 1986.",
