@@ -26,8 +26,9 @@ QString ChildrenSentence(const TAnswer& answers)
     text += livingList + QStringLiteral("\\b0 ");
     int deceased = 0;
     const QString deceasedList = DeceasedChildrenList(answers, &deceased);
+    // The living children's sentence needs its own period before the deceased children's.
     if (deceased > 0)
-        text += QStringLiteral(" The following ")
+        text += QStringLiteral(". The following ")
             + (deceased == 1 ? QStringLiteral("child is") : QStringLiteral("children are"))
             + QStringLiteral(" deceased: ") + deceasedList;
     return text + QStringLiteral(".\\par ");

@@ -42,13 +42,15 @@ void calc22(TAnswer& answers, int cont)
     CopyUnlessOverridden(list, 28, QStringLiteral("does"));
     CopyUnlessOverridden(
         list, 29, IsChecked(p2.Get(personal::kSpouseMale)) ? QStringLiteral("his") : QStringLiteral("her"));
+    // The release runs to the grantees; the pronoun is the spouse's own ("all her right").
     if (IsChecked(list.Get(69)))
         list.Put(64,
             QStringLiteral("\\par\\b AND FOR VALUABLE CONSIDERATION ") + list.Get(27) + QStringLiteral(" \\b0 ")
-                + list.Get(28) + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ")
+                + list.Get(28)
+                + QStringLiteral(" hereby remise, release and forever quit-claim unto the said Grantees, their heirs "
+                                 "and assigns, all ")
                 + list.Get(29)
-                + QStringLiteral(", their heirs and assigns, all right and expectancy of Dower in the "
-                                 "above-described premises.\\par\\par"));
+                + QStringLiteral(" right and expectancy of Dower in the above-described premises.\\par\\par"));
     else
         list.Put(64, {});
 

@@ -154,8 +154,8 @@ TEST_F(Deeds, OverriddenParcelDataIsKeptButStillGetsItsPeriod)
 TEST_F(Deeds, WarrantyDeedDower)
 {
     const QString text = "\\par\\b AND FOR VALUABLE CONSIDERATION Mary Doe \\b0 does hereby remise, release and "
-                         "forever quit-claim unto the said her, their heirs and assigns, all right and expectancy of "
-                         "Dower in the above-described premises.\\par\\par";
+                         "forever quit-claim unto the said Grantees, their heirs and assigns, all her right and "
+                         "expectancy of Dower in the above-described premises.\\par\\par";
     TAnswer t;
     SetSpouse(t, "Mary Doe", "F");
     TAnswerList& w = t.AnswerList(22);
@@ -173,6 +173,8 @@ TEST_F(Deeds, WarrantyDeedDower)
     calc22(t, 0);
     EXPECT_EQ(w.Get(27), "Mary Ann Doe");
     EXPECT_EQ(w.Get(29), "his");
+    EXPECT_TRUE(w.Get(64).contains("Mary Ann Doe \\b0 does hereby")) << w.Get(64).toStdString();
+    EXPECT_TRUE(w.Get(64).contains("unto the said Grantees, their heirs and assigns, all his right"));
 }
 
 TEST_F(Deeds, QuitClaimGranteeWordsAndDower)

@@ -62,9 +62,11 @@ TEST_F(PourOverWill, MaritalAndChildrenSentences)
         { "John Doe", { { "Ann Doe" } }, "\\par I am married to \\b John Doe\\b0 . ",
             "I have one child: \\b Ann Doe\\b0 .\\par " },
         { "", { { "Ann" }, { "Bob" }, { "Cy", "", "", true } }, "\\par I am not married. ",
-            "I have two children: \\b Ann\\b0  and \\b Bob\\b0  The following child is deceased: \\b Cy\\b0 .\\par " },
+            "I have two children: \\b Ann\\b0  and \\b Bob\\b0 . The following child is deceased: \\b Cy\\b0 .\\par " },
         { "", { { "Ann", "", "", true }, { "Bob", "", "", true } }, "\\par I am not married. ",
-            "I have no children\\b0  The following children are deceased: \\b Ann\\b0  and \\b Bob\\b0 .\\par " },
+            "I have no children\\b0 . The following children are deceased: \\b Ann\\b0  and \\b Bob\\b0 .\\par " },
+        { "", { { "Ann" }, { "Bob", "", "", true } }, "\\par I am not married. ",
+            "I have one child: \\b Ann\\b0 . The following child is deceased: \\b Bob\\b0 .\\par " },
         { "", { { "Ann" }, { "Bob" }, { "Cy" } }, "\\par I am not married. ",
             "I have three children: \\b Ann, \\b Bob\\b0 \\b0  and \\b Cy\\b0 .\\par " },
     };
