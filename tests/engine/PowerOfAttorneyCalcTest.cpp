@@ -137,13 +137,18 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
         const char* s61;
         const char* s62;
         const char* s63;
+        int last; // the slot whose item ends the article's list, -1 without the article
     } cases[] = {
-        { true, { 122, 123, 124 }, "(G) To elect", "(H) If authorized", "(I) To terminate" },
-        { true, { 123, 124 }, "", "(G) If authorized", "(H) To terminate" },
-        { true, { 124 }, "", "", "(G) To terminate" },
-        { true, { 122, 124 }, "(G) To elect", "", "(H) To terminate" },
+        { true, { 122, 123, 124 }, "(G) To elect", "(H) If authorized", "(I) To terminate", 63 },
+        { true, { 123, 124 }, "", "(G) If authorized", "(H) To terminate", 63 },
+        { true, { 124 }, "", "", "(G) To terminate", 63 },
+        { true, { 122, 124 }, "(G) To elect", "", "(H) To terminate", 63 },
+        // The list ends with a period whichever item comes last, the article's own (F) included.
+        { true, {}, "", "", "", 60 },
+        { true, { 122 }, "(G) To elect", "", "", 61 },
+        { true, { 122, 123 }, "(G) To elect", "(H) If authorized", "", 62 },
         // Without the retirement article the items would stand alone, so none is written.
-        { false, { 122, 123, 124 }, "", "", "" },
+        { false, { 122, 123, 124 }, "", "", "", -1 },
     };
     for (const auto& c : cases) {
         TAnswer fresh;
@@ -160,6 +165,12 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
         EXPECT_EQ(list.Get(61).isEmpty(), QString(c.s61).isEmpty());
         EXPECT_EQ(list.Get(62).isEmpty(), QString(c.s62).isEmpty());
         EXPECT_EQ(list.Get(63).isEmpty(), QString(c.s63).isEmpty());
+        for (int slot : { 60, 61, 62, 63 }) {
+            if (list.Get(slot).isEmpty())
+                continue;
+            EXPECT_TRUE(list.Get(slot).endsWith(slot == c.last ? ".\\par\\par " : ";\\par\\par "))
+                << slot << ": " << list.Get(slot).right(40).toStdString();
+        }
     }
     TAnswer one;
     one.Put(kPage, 108, "X");
@@ -167,7 +178,7 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
     Calc29(one, 0);
     EXPECT_EQ(one.Get(kPage, 62),
         "(G) If authorized under section 145.814 of the Revised Code, to change an election "
-        "made under section 145.19 or 145.191 of the Revised Code;\\par\\par ");
+        "made under section 145.19 or 145.191 of the Revised Code.\\par\\par ");
 }
 
 TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
