@@ -31,10 +31,13 @@ QString UpperCaseText(const QString& text)
     QString out = text;
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (out[i] == QLatin1Char('\\')) {
-            ++i;
-            while (i < out.size() && out[i].isLetter() && out[i].unicode() < 0x80)
+            const auto isAsciiLetter = [&](qsizetype k) { return k < out.size() && out[k].unicode() < 0x80 && out[k].isLetter(); };
+            if (!isAsciiLetter(i + 1)) {
+                ++i; // a control symbol such as "\\" or "\{"
+                continue;
+            }
+            while (isAsciiLetter(i + 1))
                 ++i;
-            --i;
             continue;
         }
         out[i] = out[i].toUpper();
