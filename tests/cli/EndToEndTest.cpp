@@ -146,9 +146,9 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "Emily Whitfield Carter as successor Executrix",
                 "known as the Whitfield Family Trust, dated December 13, 2026", "ITEM IX",
                 "I request the appointment of Emily Whitfield Carter as Guardian of the person and estate",
-                "Thomas Edward Whitfield as alternate or successor Guardian", "ROBERT JAMES WHITFIELD, Testator",
-                "the Testator named in the foregoing instrument", "declared it to be his Last Will and Testament",
-                "SUSAN L. PARK", "Registration No. 0071234" },
+                "appoint Thomas Edward Whitfield to serve in that guardianship as alternate or successor, with",
+                "ROBERT JAMES WHITFIELD, Testator", "the Testator named in the foregoing instrument",
+                "declared it to be his Last Will and Testament", "SUSAN L. PARK", "Registration No. 0071234" },
             0, 0 },
         { kDeed1,
             { "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
