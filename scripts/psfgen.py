@@ -852,8 +852,8 @@ def page39():
     p.row([Memo("Contingent successor", 97, 12, 3, style="MEMOOVERRIDEABLE")])
     p.section("Schedule A", "Check each kind of property that the trustors intend to transfer to the trust "
               "later; Schedule A prints a marked box for each.")
-    p.row([Check("Real estate, by deed", 110, 4), Check("Bank, savings and credit union accounts", 111, 4),
-           Check("Stocks, bonds, funds and brokerage", 112, 4)])
+    p.row([Check("Real estate, by deed", 110, 4), Check("Bank and credit union accounts", 111, 4),
+           Check("Stocks, bonds and brokerage", 112, 4)])
     p.row([Check("Interests in businesses", 113, 4), Check("Tangible personal property", 114, 4),
            Check("Life insurance and annuities", 115, 4)])
     p.section("Signing")
