@@ -2,6 +2,7 @@
 #include "CliRunner.h"
 #include "SampleClient.h"
 
+#include "answers/AnswerFile.h"
 #include "assembly/WordProcessor.h"
 
 #include <QDir>
@@ -146,9 +147,9 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "Emily Whitfield Carter as successor Executrix",
                 "known as the Whitfield Family Trust, dated December 13, 2026", "ITEM IX",
                 "I request the appointment of Emily Whitfield Carter as Guardian of the person and estate",
-                "Thomas Edward Whitfield as alternate or successor Guardian", "ROBERT JAMES WHITFIELD, Testator",
-                "the Testator named in the foregoing instrument", "declared it to be his Last Will and Testament",
-                "SUSAN L. PARK", "Registration No. 0071234" },
+                "appoint Thomas Edward Whitfield to serve in that guardianship as alternate or successor, with",
+                "ROBERT JAMES WHITFIELD, Testator", "the Testator named in the foregoing instrument",
+                "declared it to be his Last Will and Testament", "SUSAN L. PARK", "Registration No. 0071234" },
             0, 0 },
         { kDeed1,
             { "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
@@ -199,6 +200,49 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
         EXPECT_EQ(t.count(kChecked), e.checked);
         EXPECT_EQ(t.count(kUnchecked), e.unchecked);
     }
+}
+
+// The sample client changed where the documents used to read wrong; see BuildDowerVariantClient.
+TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
+{
+    EnsureCoreApplication();
+    ASSERT_FALSE(FindOfficeProgram().isEmpty());
+    QTemporaryDir dir;
+    const QString work = qEnvironmentVariable("ARBOR7_VARIANT_DIR", dir.path()); // set it to look at the PDFs
+    QDir().mkpath(work);
+    TAnswer variant;
+    BuildDowerVariantClient(variant);
+    const QString file = QDir(work).filePath("Whitfield variant.qv7");
+    ASSERT_TRUE(SaveAnswerFile(variant, file, 2).ok());
+    const QString out = QDir(work).filePath("out");
+    const CliRun r = RunArbor7(
+        { "assemble", file, "--all", "--pdf", "--out-dir", out, "--today", "2026-12-13" }, dir.filePath("home"));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    runTool(FindOfficeProgram(),
+        { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
+            "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"),
+            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf") });
+    const auto text = [&](const QString& doc) {
+        QFile f(dir.filePath("text/" + doc + ".txt"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString will = text(kWill);
+    ASSERT_FALSE(will.isEmpty());
+    EXPECT_TRUE(will.contains("as Executrix of this Will. I request that the Probate Court")) << will.toStdString();
+    EXPECT_FALSE(will.contains("as successor"));
+    EXPECT_FALSE(will.contains("appoint  as")) << "a successor clause naming nobody";
+    EXPECT_TRUE(will.contains("appoint Paul Whitfield and Anne Whitfield to serve in that guardianship as alternate "
+                              "or successor, with the same rights"));
+    const QString deed = text(kDeed1);
+    ASSERT_FALSE(deed.isEmpty());
+    for (const char* phrase : { "Robert James Whitfield, a married man (the \u201cGrantor\u201d)",
+             "AND FOR VALUABLE CONSIDERATION Margaret Ann Whitfield does hereby remise",
+             "GRANTOR:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD", "releasing all rights of dower",
+             "acknowledged before me on the ________________ day of December, 2026, by Robert James Whitfield, and "
+             "by Margaret Ann Whitfield, who releases all rights of dower therein." })
+        EXPECT_TRUE(deed.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    // The spouse signs once, below the grantor.
+    EXPECT_EQ(deed.count("_________________________________"), 3) << deed.toStdString();
 }
 
 TEST(EndToEndSingle, OneDocumentAsPdf)

@@ -168,6 +168,21 @@ void BuildSampleClient(TAnswer& answers)
     livingTrust(answers);
 }
 
+void BuildDowerVariantClient(TAnswer& answers)
+{
+    BuildSampleClient(answers);
+    // Emily, the one child of age, is marked deceased; Sophie is a minor.
+    answers.Put(3, 9, QStringLiteral("X"));
+    // The guardian is the client's brother; the alternates are typed, two names.
+    fill(answers.AnswerList(15),
+        { { 200, "Thomas Edward Whitfield" }, { 201, "M" }, { 73, "\\b Thomas Edward Whitfield\\b0 " },
+            { 95, "Paul Whitfield and Anne Whitfield" } });
+    TAnswerList& parcel1 = answers.AnswerList(22, 0);
+    for (int slot : { 73, 74 })
+        parcel1.Put(slot, {});
+    fill(parcel1, { { 1, "\\b Robert James Whitfield\\b0 " }, { 10, "a married man" }, { 69, "X" } });
+}
+
 QString SampleClientPath()
 {
     return QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/") + QString::fromUtf8(kSampleClientFile);
