@@ -5,26 +5,6 @@
 
 namespace arbor7 {
 
-namespace {
-constexpr int kDowerBox = 69;
-constexpr int kDowerName = 27;
-constexpr int kDowerSignature = 39;
-constexpr int kDowerAcknowledgment = 40;
-
-// The name of the spouse releasing dower, or empty when the box is clear, no name is given or the
-// spouse is one of the grantors.
-QString DowerReleasingSpouse(const TAnswerList& list)
-{
-    const QString name = list.Get(kDowerName).trimmed();
-    if (!IsChecked(list.Get(kDowerBox)) || name.isEmpty())
-        return {};
-    for (int k = 0; k < deed::kGroups; ++k)
-        if (list.Get(deed::kGrantors + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return {};
-    return name;
-}
-} // namespace
-
 void calc22(TAnswer& answers, int cont)
 {
     using namespace deed;
@@ -76,16 +56,7 @@ void calc22(TAnswer& answers, int cont)
 
     UpperGrantorNames(list);
     list.Put(38, GrantorSignatures(list));
-    // A spouse who releases dower signs and acknowledges the deed too; a spouse who is a grantor already does.
-    const QString releasing = DowerReleasingSpouse(list);
-    CopyUnlessOverridden(list, kDowerSignature,
-        releasing.isEmpty() ? QString()
-                            : QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ")
-                + releasing.toUpper() + QStringLiteral("\\par\\tab releasing all rights of dower"));
-    CopyUnlessOverridden(list, kDowerAcknowledgment,
-        releasing.isEmpty() ? QString()
-                            : QStringLiteral(", and by \\b ") + releasing
-                + QStringLiteral("\\b0 , who releases all rights of dower therein"));
+    DowerSpouseSigns(list, 27, 39, 40);
     UpperCaseInPlace(list, 45);
     UpperCaseInPlace(list, 53);
 }
