@@ -150,11 +150,21 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
     EXPECT_EQ(p().Get(7),
         "\\tab Should however \\b Mary Major\\b0 , predecease me or fail to survive me by thirty (30) "
         "days, then I give, devise and bequeath the property described in this ITEM to \\b Al\\b0 ."
-        "\\par\\par \\tab Should however Mary Major, predecease me or fail to survive me by thirty "
+        "\\par\\par \\tab Should however Al, predecease me or fail to survive me by thirty "
         "(30) days leaving child or children surviving, then said child or children shall take the "
         "share of the deceased parent as if the deceased parent had survived me.\\par\\par ");
     EXPECT_EQ(p().Get(381), "Al");
     EXPECT_EQ(p().Get(58), "\\b Mary Major\\b0 ");
+
+    // The alternates' options follow the alternates' number, not the residuary beneficiary's.
+    p().Put(306, "Bo");
+    p().Put(67, "\\b Al\\b0  and \\b Bo\\b0 ");
+    p().Put(266, "X");
+    Calc36(a, 0);
+    EXPECT_TRUE(p().Get(7).contains("\\tab Should however any of the beneficiaries named in this ITEM predecease me "
+                                    "or fail to survive me by thirty (30) days leaving child or children"));
+    EXPECT_TRUE(p().Get(7).contains("shall be divided equally among the survivor(s)."));
+    p().Put(306, "");
 
     p().Put(392, "");
     Calc36(a, 0);
@@ -178,10 +188,10 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
                 + lapse
                 + "days leaving child or children surviving, then I give, devise and bequeath the property described "
                   "in "
-                  "this Item to said child or children as if my son had survived me.\\par\\par " },
+                  "this ITEM to said child or children as if my son had survived me.\\par\\par " },
         { { "car", "Al", "son", "", "absolutely", "", "", "X" },
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
-                + "days, then in that event this bequest shall be void and the property described in this Item shall "
+                + "days, then in that event this bequest shall be void and the property described in this ITEM shall "
                   "pass as part of the residue of my estate.\\par\\par " },
         { { "car", "Al", "son", "", "absolutely", "", "", "X", "Bo" },
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
@@ -191,6 +201,13 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
                 + "days, then in that event I give, devise and bequeath the property described in this ITEM to \\b "
                   "Bo\\b0 .\\par\\par " },
+        // No relationship entered: the beneficiary is named alone.
+        { { "car", "Al", "", "", "absolutely", "", "X" },
+            head
+                + " my car to \\b Al\\b0 , absolutely.\\par\\par \\tab Should however \\b Al\\b0 , predecease me or "
+                  "fail to survive me by thirty (30) days leaving child or children surviving, then I give, devise and "
+                  "bequeath the property described in this ITEM to said child or children as if the beneficiary had "
+                  "survived me.\\par\\par " },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -311,6 +328,48 @@ TEST_F(Wills, DefaultsAndTestatorWords)
     t.Put(kSimple, 361, "F");
     Calc36(t, 0);
     EXPECT_EQ(t.Get(kSimple, 27), "her");
+}
+
+TEST_F(Wills, SuccessorExecutorSentenceOnlyWhenOneIsNamed)
+{
+    struct Case {
+        const char* name;
+        const char* successors; // the successor executors' name list as the party dialog writes it
+        bool twoExecutors;
+        const char* expected;
+    } cases[] = {
+        { "none named", "", false, "" },
+        { "an empty bold list names nobody", "\\b \\b0 ", false, "" },
+        { "one executrix", "\\b Emily Carter\\b0 ", false,
+            "If my Executrix fails to qualify or to continue to serve for any reason, I nominate and appoint \\b "
+            "Emily Carter\\b0  to serve in her place, with every right, power, discretion and immunity given by this "
+            "Will to my Executrix. " },
+        { "two executors", "\\b Emily Carter\\b0 ", true,
+            "If my Executors fail to qualify or to continue to serve for any reason, I nominate and appoint \\b Emily "
+            "Carter\\b0  to serve in their place, with every right, power, discretion and immunity given by this Will "
+            "to my Executors. " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetSpouse(t, "Mary Major", "F");
+        TAnswerList& list = t.AnswerList(kSimple);
+        if (c.twoExecutors) {
+            SetParty(list, 351, 0, "Mary Major", "F");
+            SetParty(list, 351, 1, "Al Major", "M");
+        }
+        list.Put(71, c.successors);
+        list.Put(28, "stale");
+        Calc36(t, 0);
+        EXPECT_EQ(list.Get(28), c.expected);
+    }
+    // The user's own wording stays.
+    TAnswer t;
+    TAnswerList& list = t.AnswerList(kSimple);
+    list.Put(28, "Mine. ");
+    list.GetObject(28).OvRide = true;
+    Calc36(t, 0);
+    EXPECT_EQ(list.Get(28), "Mine. ");
 }
 
 TEST_F(Wills, TestamentaryTrustArticlesFollowTheGuardian)
