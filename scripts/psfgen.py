@@ -894,10 +894,14 @@ def page42():
     p = Page(42, "Deed, Quit-Claim",
              "One deed for each parcel of the Real Property worksheet. Prior and Next on the tool bar move between "
              "the parcels' deeds; each deed keeps its own answers.")
-    p.section("Grantors", "The grantor defaults to the client. Enter M or F for each grantor.")
+    p.section("Grantors", "The grantor defaults to the client. Enter M or F for each grantor.\n"
+              "Marital status: the words that follow the grantors' names, as Ohio's deed forms ask.")
     party(p, "Grantors", 212, "btnGrantors", 60, "Grantors", 2, "Called")
-    p.section("Grantees", "State where the tax bills are to be mailed.")
+    p.row([Edit("Grantors' marital status", text(11), 12, "husband and wife; or unmarried; or a married man")])
+    p.section("Grantees", "State each grantee's marital status or capacity (the words that follow their names) "
+              "and where the tax bills are to be mailed.")
     party(p, "Grantees", 213, "btnGrantees", 61, "Grantees", 10, "Called")
+    p.row([Edit("Grantees' marital status", text(25), 12, "husband and wife; or unmarried; or Trustee of ...")])
     p.row([Edit("Grantees' tax-mailing address", text(3), 12, "1234 Main Street, Columbus, Ohio 43215")])
     p.section("Consideration")
     p.row([Edit("Consideration ($)", amount(7), 3, "10.00"), Value("In words", 6, 9)])
@@ -906,7 +910,9 @@ def page42():
            Computed("City, township or village", text(18), 3), Computed("County", text(19), 3)])
     p.row([Memo("Legal description", 20, 12, 3, style="MEMOOVERRIDEABLE")])
     p.row([Edit("Prior instrument reference", text(4), 12, "Instrument No. 201501010001234")])
-    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower.")
+    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower. The spouse's "
+              "name comes from Personal Information; the deed adds the spouse's signature line and names the "
+              "spouse in the acknowledgment.")
     p.row([Check("The grantor's spouse releases dower", 69, 6), Computed("Spouse's name", text(64), 6)])
     signing(p, 33, 34, 35, extra=[Edit("County", text(5), 5, "Franklin")])
     acknowledgment(p, 44, 49, 50, 51, 52)
