@@ -78,13 +78,14 @@ void Calc36(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 375, p.Get(kResiduary + 1));
     p.Put(62, plural ? kEqually : QString());
 
-    QString text = QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(item) + QStringLiteral("\\b0\\par\\par ");
+    // As every article: the heading keeps with the text, which \\pard sets apart.
+    QString text = QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(item) + QStringLiteral("\\b0\\par\\par ");
     if (item == 1)
-        text += QStringLiteral("\\ql\\tab I give, devise and bequeath my entire estate, ");
+        text += QStringLiteral("\\pard\\ql\\tab I give, devise and bequeath my entire estate, ");
     else
-        text
-            += QStringLiteral("\\ql\\tab I give, devise and bequeath the residue and remainder of my estate, including "
-                              "any void, lapsed or otherwise ineffective bequests, ");
+        text += QStringLiteral(
+            "\\pard\\ql\\tab I give, devise and bequeath the residue and remainder of my estate, including "
+            "any void, lapsed or otherwise ineffective bequests, ");
     text += QStringLiteral("whether real, personal or mixed, of every kind, nature and description whatsoever, and "
                            "wheresoever situated, which I may now own or hereafter acquire, or have the right to "
                            "dispose of at the time of my decease, by power of appointment or otherwise, to ")

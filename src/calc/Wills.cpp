@@ -51,10 +51,12 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
     const QString& name = p.Get(a + 1);
     const QString& relationship = p.Get(a + 2);
 
+    // A heading keeps with its article's first paragraph; \\pard ends the keeping and the centring for the text.
     QString text = simple
-        ? QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par ")
-        : QStringLiteral("\\b\\qc Item ") + RomanNumeral(counter) + QStringLiteral("- Specific Bequest\\b0\\par\\par ");
-    text += QStringLiteral("\\ql\\tab I give, devise and bequeath");
+        ? QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par ")
+        : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
+            + QStringLiteral("- Specific Bequest\\b0\\par\\par ");
+    text += QStringLiteral("\\pard\\ql\\tab I give, devise and bequeath");
     if (!p.Get(a + 3).isEmpty())
         text += QLatin1Char(' ') + p.Get(a + 3) + QStringLiteral(" in");
     // A beneficiary without a relationship (a friend, a charity) is named alone, not "to my , name".
@@ -101,9 +103,9 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
     const bool simple = kind == TWillKind::Simple;
     SetDisplayCopy(p, 68, 385);
     QString text = simple
-        ? QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par\\ql ")
-        : QStringLiteral("\\b\\qc Item ") + RomanNumeral(counter)
-            + QStringLiteral(" - Appointment of Guardian\\b0\\par\\par\\ql ");
+        ? QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par\\pard\\ql ")
+        : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
+            + QStringLiteral(" - Appointment of Guardian\\b0\\par\\par\\pard\\ql ");
     p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
     text += QStringLiteral("\\tab I request the appointment of ") + p.Get(68) + QStringLiteral(", as ") + p.Get(386)
         + QStringLiteral(" of the person and estate of any child of mine who may at the time of my decease be a minor "

@@ -283,7 +283,8 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
     runTool(FindOfficeProgram(),
         { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
             "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"),
-            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf") });
+            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf"),
+            QDir(out).filePath(kSimpleWill + ".rtf") });
     const auto text = [&](const QString& doc) {
         QFile f(dir.filePath("text/" + doc + ".txt"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -305,6 +306,15 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
         EXPECT_TRUE(deed.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
     // The spouse signs once, below the grantor.
     EXPECT_EQ(deed.count("_________________________________"), 3) << deed.toStdString();
+
+    const QString simple = text(kSimpleWill);
+    ASSERT_FALSE(simple.isEmpty());
+    EXPECT_TRUE(simple.contains("ITEM I\n\n\tI give, devise and bequeath my entire estate, whether real"));
+    EXPECT_TRUE(simple.contains("ITEM III\n\n\tI nominate and appoint Margaret Ann Whitfield as Executrix of this my "
+                                "Last Will and Testament. I request that no bond"))
+        << simple.toStdString();
+    EXPECT_FALSE(simple.contains("to serve in her place"));
+    EXPECT_FALSE(simple.contains("ITEM IV"));
 }
 
 TEST(EndToEndSingle, OneDocumentAsPdf)

@@ -239,6 +239,12 @@ void BuildDowerVariantClient(TAnswer& answers)
     for (int slot : { 73, 74 })
         parcel1.Put(slot, {});
     fill(parcel1, { { 1, "\\b Robert James Whitfield\\b0 " }, { 10, "a married man" }, { 69, "X" } });
+    // The simple will makes no specific bequest and names no successor executor.
+    TAnswerList& will = answers.AnswerList(36);
+    for (int slot = 75; slot < 75 + 2 * 9; ++slot)
+        will.Put(slot, {});
+    for (int slot : { 360, 361, 362, 71 })
+        will.Put(slot, {});
 }
 
 QString SampleClientPath()

@@ -81,11 +81,12 @@ TEST_F(Wills, ItemNumbering)
         list.Put(8, "stale guardian article");
         list.Put(7, "stale alternate");
         Calc36(t, 0);
-        EXPECT_TRUE(list.Get(6).startsWith(QString("\\b\\qc ") + c.residuary + "\\b0\\par\\par ")) << c.residuary;
+        EXPECT_TRUE(list.Get(6).startsWith(QString("\\b\\qc\\keepn ") + c.residuary + "\\b0\\par\\par "))
+            << c.residuary;
         if (QString(c.guardian).isEmpty())
             EXPECT_EQ(list.Get(8), "");
         else
-            EXPECT_TRUE(list.Get(8).startsWith(QString("\\b\\qc ") + c.guardian + "\\b0\\par\\par\\ql "));
+            EXPECT_TRUE(list.Get(8).startsWith(QString("\\b\\qc\\keepn ") + c.guardian + "\\b0\\par\\par\\pard\\ql "));
         EXPECT_EQ(list.Get(10), c.executor);
         EXPECT_EQ(list.Get(7).isEmpty(), !c.alternate);
         EXPECT_EQ(list.Get(5).isEmpty(), c.bequests == 0);
@@ -96,7 +97,7 @@ TEST_F(Wills, ResiduaryArticleWording)
 {
     Calc36(a, 0);
     EXPECT_EQ(p().Get(6),
-        "\\b\\qc ITEM I\\b0\\par\\par \\ql\\tab I give, devise and bequeath my entire estate, whether "
+        "\\b\\qc\\keepn ITEM I\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath my entire estate, whether "
         "real, personal or mixed, of every kind, nature and description whatsoever, and wheresoever "
         "situated, which I may now own or hereafter acquire, or have the right to dispose of at the "
         "time of my decease, by power of appointment or otherwise, to \\b Mary Major\\b0 , absolutely "
@@ -110,9 +111,10 @@ TEST_F(Wills, ResiduaryArticleWording)
     p().Put(63, "X");
     p().Put(64, "X");
     Calc36(a, 0);
-    EXPECT_TRUE(p().Get(6).startsWith("\\b\\qc ITEM II\\b0\\par\\par \\ql\\tab I give, devise and bequeath the residue "
-                                      "and remainder of my estate, including any void, lapsed or otherwise ineffective "
-                                      "bequests, whether"));
+    EXPECT_TRUE(p().Get(6).startsWith(
+        "\\b\\qc\\keepn ITEM II\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath the residue "
+        "and remainder of my estate, including any void, lapsed or otherwise ineffective "
+        "bequests, whether"));
     EXPECT_TRUE(
         p().Get(6).contains("to \\b Mary Major\\b0  and \\b Al\\b0 , equally, share and share alike, absolutely "
                             "and in fee simple.\\par\\par \\tab Should however any of the beneficiaries named "
@@ -175,7 +177,7 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
 
 TEST_F(Wills, BequestClauseAndLapseSentences)
 {
-    const QString head = "\\b\\qc ITEM I\\b0\\par\\par \\ql\\tab I give, devise and bequeath";
+    const QString head = "\\b\\qc\\keepn ITEM I\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath";
     const QString lapse = "\\tab Should however my said son, \\b Al\\b0 , predecease me or fail to survive me by "
                           "thirty (30) ";
     struct Case {
@@ -219,7 +221,7 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
     putBequest(t.AnswerList(kTestamentary), 0, { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" });
     Calc33(t, 0);
     EXPECT_EQ(t.Get(kTestamentary, 5),
-        "\\b\\qc Item I- Specific Bequest\\b0\\par\\par \\ql\\tab I give, devise and "
+        "\\b\\qc\\keepn Item I- Specific Bequest\\b0\\par\\par \\pard\\ql\\tab I give, devise and "
         "bequeath my car to my son, \\b Al\\b0 , absolutely.\\par\\par "
             + lapse
             + "days, then in that event I give, devise and bequeath the property "
@@ -234,7 +236,7 @@ TEST_F(Wills, GuardianArticle)
     p().Put(69, "\\b Bo\\b0 ");
     Calc36(a, 0);
     EXPECT_EQ(p().Get(8),
-        "\\b\\qc ITEM II\\b0\\par\\par\\ql \\tab I request the appointment of \\b Ann\\b0 , as "
+        "\\b\\qc\\keepn ITEM II\\b0\\par\\par\\pard\\ql \\tab I request the appointment of \\b Ann\\b0 , as "
         "Guardian of the person and estate of any child of mine who may at the time of my decease be "
         "a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or having "
         "qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b Bo\\b0  as "
@@ -259,7 +261,8 @@ TEST_F(Wills, GuardianArticle)
     q.Put(69, "\\b Bo\\b0 ");
     Calc33(t, 0);
     EXPECT_EQ(q.Get(8),
-        "\\b\\qc Item I - Appointment of Guardian\\b0\\par\\par\\ql \\tab I request the appointment of \\b "
+        "\\b\\qc\\keepn Item I - Appointment of Guardian\\b0\\par\\par\\pard\\ql \\tab I request the appointment of "
+        "\\b "
         "Ann\\b0 , as Guardian of the person and estate of any child of mine who may at the time of my "
         "decease be a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or "
         "having qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b "
