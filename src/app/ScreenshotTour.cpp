@@ -1,0 +1,90 @@
+#include "app/ScreenshotTour.h"
+
+#include "answers/AppState.h"
+#include "app/DialogCommands.h"
+#include "app/dialogs/PartyDialog.h"
+#include "app/dialogs/SelectedFormsDialog.h"
+#include "app/MainWindow.h"
+#include "app/PageNavigator.h"
+#include "app/Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace arbor7 {
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void grab(QWidget& w, const QString& folder, const QString& name)
+{
+    settle();
+    w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+void sampleAnswers()
+{
+    TAnswer& a = *App().TheAnswers;
+    a.Put(2, 0, QStringLiteral("John Quincy Public"));
+    a.Put(2, 3, QStringLiteral("X"));
+    a.Put(2, 25, QStringLiteral("Mary Ann Public"));
+    a.Put(2, 29, QStringLiteral("X"));
+    a.Put(5, 1, QStringLiteral("Residence, 12 Elm Street, Columbus"));
+    a.Put(5, 10, QStringLiteral("Lake lot, Township of Clinton"));
+    a.Put(3, 0, QStringLiteral("Anna Public"));
+    a.Put(36, 76, QStringLiteral("my daughter Anna"));
+}
+
+} // namespace
+
+void RunScreenshotTour(TfrmMain& window, const QString& folder)
+{
+    QDir().mkpath(folder);
+    SetAnimationsEnabled(false);
+    // The page shown would be written over the sample answers: forget it first.
+    window.Navigator().ClearPage();
+    App().CurrentPage = -1;
+    sampleAnswers();
+    App().AnswersChanged = false;
+    PageNavigator& nav = window.Navigator();
+    for (int page : { 2, 3, 5, 15, 22, 36 }) {
+        nav.DisplayAPage(page);
+        grab(window, folder, QStringLiteral("page%1").arg(page));
+    }
+    nav.DisplayAPage(22);
+    nav.NextClick();
+    grab(window, folder, QStringLiteral("page22-parcel2"));
+
+    PartyDialogParams params;
+    FindPartyButton(225, params);
+    TAnswerList& list = CurrentAnswerList();
+    list.Put(200, QStringLiteral("James J. Smith"));
+    list.Put(201, QStringLiteral("M"));
+    list.Put(202, QStringLiteral("Husband"));
+    list.Put(203, QStringLiteral("Mary J. Smith"));
+    list.Put(204, QStringLiteral("F"));
+    list.Put(205, QStringLiteral("Wife"));
+    TfrmPartyID party(params, list, &window);
+    party.show();
+    party.btnHelp->click();
+    grab(party, folder, QStringLiteral("party-dialog"));
+    party.close();
+
+    TfrmSelectedForms forms(0, 15, &window);
+    forms.show();
+    grab(forms, folder, QStringLiteral("print-dialog"));
+    forms.close();
+
+    App().AnswersChanged = false;
+    window.close();
+}
+
+} // namespace arbor7
