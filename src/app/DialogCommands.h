@@ -1,16 +1,14 @@
 #pragma once
 // The dialogs that page buttons and the Tools menu open.
+#include "dialogs/DialogDispatch.h"
+
 class QAbstractButton;
 
 namespace arbor7 {
 
 class TfrmMain;
-struct PartyDialogParams;
 
-// The party dialog a button Tag opens; false when the Tag opens none.
-bool FindPartyButton(int tag, PartyDialogParams& params);
-
-class DialogCommands {
+class DialogCommands : public IDialogOpener {
 public:
     explicit DialogCommands(TfrmMain& window)
         : w_(window)
@@ -21,6 +19,10 @@ public:
     void TransferGlobals();
     void SetGlobalDefaults();
     void DefaultFileLocation(int tag);
+
+    // IDialogOpener
+    void OpenPartyDialog(const TPartyDialogParams& params) override;
+    void OpenBequestDialog(const TBequestDialogParams& params) override;
 
 private:
     TfrmMain& w_;

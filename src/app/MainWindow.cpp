@@ -5,7 +5,6 @@
 #include "answers/Settings.h"
 #include "app/DataLocation.h"
 #include "app/DialogCommands.h"
-#include "app/DocumentService.h"
 #include "app/EditingTools.h"
 #include "app/FileCommands.h"
 #include "app/OverrideCommands.h"
@@ -13,6 +12,7 @@
 #include "app/PageTable.h"
 #include "app/PrintCommands.h"
 #include "app/Prompts.h"
+#include "assembly/WordProcessor.h"
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
 #include "pages/StyleBook.h"
@@ -63,11 +63,6 @@ TfrmMain::TfrmMain(const DesktopOptions& options, QWidget* parent)
     tools_ = std::make_unique<EditingTools>(*this);
     print_ = std::make_unique<PrintCommands>(*this);
     dialogs_ = std::make_unique<DialogCommands>(*this);
-    documents_ = options.documents;
-    if (!documents_) {
-        ownDocuments_ = CreateDocumentService();
-        documents_ = ownDocuments_.get();
-    }
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -132,11 +127,6 @@ TfrmMain::TfrmMain(const DesktopOptions& options, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() = default;
-
-IDocumentService& TfrmMain::Documents()
-{
-    return *documents_;
-}
 
 QSize TfrmMain::ScreenSize() const
 {
@@ -424,7 +414,7 @@ void TfrmMain::FormCreate()
         const QString dataDir = FindDataDir(exeDir);
         for (const QString& folder : { app.SettingsDir, app.ClientFileDir, app.SendToWordDir, app.TemplateDir })
             EnsureFolder(folder);
-        app.WordFound = documents_->DetectWord();
+        app.WordFound = DetectWord();
         if (const IoStatus status = ReadINI(app); !status.ok())
             ShowWarning(QStringLiteral("The settings file \"%1\" could not be read completely.\n\n%2")
                             .arg(QDir::toNativeSeparators(SettingsFilePath(app)), status.message));

@@ -25,7 +25,6 @@ class OverrideCommands;
 class EditingTools;
 class PrintCommands;
 class DialogCommands;
-class IDocumentService;
 
 struct DesktopOptions {
     // Folder of the page definitions; empty: the shipped ones.
@@ -33,8 +32,6 @@ struct DesktopOptions {
     // The screen width the layout follows; 0: the real screen.
     int screenWidth = 0;
     int screenHeight = 0;
-    // Replaces the real template merge and word-processor launch (tests).
-    IDocumentService* documents = nullptr;
 };
 
 class TfrmMain : public QMainWindow, public IPageEvents {
@@ -66,7 +63,6 @@ public:
     EditingTools& Tools() { return *tools_; }
     PrintCommands& Print() { return *print_; }
     DialogCommands& Dialogs() { return *dialogs_; }
-    IDocumentService& Documents();
 
     // The control of the page with this Tag (depth first), or nullptr.
     QWidget* ControlByTag(int tag) const;
@@ -105,8 +101,6 @@ private:
     void treeClicked(QTreeWidgetItem* item);
 
     DesktopOptions options_;
-    IDocumentService* documents_ = nullptr;
-    std::unique_ptr<IDocumentService> ownDocuments_;
     std::unique_ptr<PageNavigator> nav_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<OverrideCommands> override_;

@@ -2,155 +2,120 @@
 
 #include "answers/AppState.h"
 #include "app/dialogs/ProgressWindow.h"
+#include "app/dialogs/RecordDialogs.h"
 #include "app/dialogs/SelectedFormsDialog.h"
-#include "app/DocumentService.h"
 #include "app/EditingTools.h"
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
 #include "app/Prompts.h"
-#include "errors/ErrorMessages.h"
+#include "assembly/TemplateMaintenance.h"
+#include "dialogs/SelectRealty.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace arbor7 {
 
-bool PrintCommands::SelectForm(int mode)
+std::optional<int> PrintCommands::SelectPage(SelectionMode mode)
 {
-    SelectionDialogMode = mode;
     TAppState& app = App();
-    if (!app.WordFound && app.ForceWord)
-        ReportError(11500);
+    WarnIfWordForcedButMissing(app);
     TfrmSelectedForms dialog(mode, app.CurrentPage, &w_);
     if (Prompts().Exec(dialog) != QDialog::Accepted)
-        return false;
-    if (const int page = dialog.SelectedPage(); page > 0)
-        SelectedPage = page;
-    return SelectedPage > 0;
+        return std::nullopt;
+    SelectedPage = SelectedPageFromChecks(dialog.CheckedPages(), SelectedPage);
+    if (SelectedPage <= 0)
+        return std::nullopt;
+    return SelectedPage;
 }
 
-void PrintCommands::print(int page, int cont)
+std::optional<int> PrintCommands::ChooseParcel(const TAnswer& answers, int)
 {
-    QByteArray rtf;
-    QString message;
-    IDocumentService& docs = w_.Documents();
-    if (!docs.Assemble(page, cont, QuickPrintMode, rtf, message)) {
-        if (!message.isEmpty())
-            ShowWarning(message);
-        return;
+    const std::vector<TParcelChoice> choices = ParcelChoices(answers);
+    if (choices.empty()) {
+        ShowWarning(kNoParcelMessage);
+        return std::nullopt;
     }
-    const QString path = docs.WriteTemporaryDocument(rtf, message);
-    if (path.isEmpty()) {
-        ShowWarning(message);
-        return;
-    }
-    docs.Launch(App().SendToWordDir, QFileInfo(path).fileName());
+    TfrmSelectRealty dialog(choices, &w_);
+    if (Prompts().Exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.SelectedParcel();
+}
+
+void PrintCommands::report(const PrintOutcome& outcome)
+{
+    // A cancelled dialog and a failed launch (already reported) need no further word.
+    if (!outcome.written && !outcome.message.isEmpty())
+        ShowWarning(outcome.message);
 }
 
 void PrintCommands::PreviewPrint()
 {
-    TAppState& app = App();
-    int page = 0;
-    int cont = 0;
-    if (!QuickPrintMode) {
-        w_.Tools().CommitField();
-        if (!SelectForm(0))
-            return;
-        page = SelectedPage;
-        w_.Navigator().Components2Answers();
-        app.TheAnswers->CalculatePage(page, 0);
-    } else {
-        if (app.CurrentPage == -1)
-            return;
-        w_.Tools().CommitField();
-        page = app.CurrentPage;
-        cont = app.CurrentContNo < 0 ? 0 : app.CurrentContNo;
-        w_.Navigator().Recalculate(true);
-    }
-    print(page, cont);
+    w_.Tools().CommitField();
+    report(arbor7::PreviewPrint(App(), this, this, &w_.Navigator()));
 }
 
 void PrintCommands::QuickPrint()
 {
-    QuickPrintMode = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset { QuickPrintMode };
-    PreviewPrint();
+    if (App().CurrentPage == -1)
+        return;
+    w_.Tools().CommitField();
+    report(arbor7::QuickPrint(App(), &w_.Navigator()));
 }
 
 void PrintCommands::ModifyTemplates()
 {
-    if (!SelectForm(1))
+    const std::optional<int> page = SelectPage(SelectionMode::ModifyTemplate);
+    if (!page)
         return;
-    const QDir folder(App().TemplateDir);
-    const QString name = QStringLiteral("page%1.rtf").arg(SelectedPage);
-    const QString backup = folder.filePath(QStringLiteral("page%1_backupa.rtf").arg(SelectedPage));
-    if (!QFileInfo::exists(folder.filePath(name))) {
-        ShowWarning(
-            QStringLiteral("The template \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder.filePath(name))));
-        return;
-    }
-    QFile::remove(backup);
-    if (!QFile::copy(folder.filePath(name), backup)) {
-        ShowWarning(QStringLiteral("The backup \"%1\" could not be written; the template was not opened.")
-                        .arg(QDir::toNativeSeparators(backup)));
-        return;
-    }
-    w_.Documents().Launch(App().TemplateDir, name);
-}
-
-void PrintCommands::CheckFixTemplate()
-{
-    const PromptButton go = Prompts().Ask(PromptIcon::Information, QStringLiteral("Arbor7"),
-        QStringLiteral("Although the Check/Fix function will repair most files, it may not fix all files and therefore "
-                       "a backup will be created of the pagexx.rtf file that you are intending to modify."),
-        { PromptButton::Ok, PromptButton::Cancel });
-    if (go != PromptButton::Ok)
-        return;
-    if (!SelectForm(2))
-        return;
-    const QDir folder(App().TemplateDir);
-    const QString path = folder.filePath(QStringLiteral("page%1.rtf").arg(SelectedPage));
-    const QString backup = folder.filePath(QStringLiteral("page%1_backup.rtf").arg(SelectedPage));
+    const QString path = QDir(App().TemplateDir).filePath(TemplateFileName(*page));
     if (!QFileInfo::exists(path)) {
         ShowWarning(QStringLiteral("The template \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QFile::remove(backup);
-    if (!QFile::copy(path, backup)) {
-        ShowWarning(QStringLiteral("The backup \"%1\" could not be written; the template was not changed.")
-                        .arg(QDir::toNativeSeparators(backup)));
+    ModifyTemplate(App(), *page);
+}
+
+void PrintCommands::CheckFixTemplate()
+{
+    if (Prompts().Ask(PromptIcon::Information, QStringLiteral("Arbor7"), QString::fromLatin1(kCheckFixWarning),
+            { PromptButton::Ok, PromptButton::Cancel })
+        != PromptButton::Ok)
+        return;
+    const std::optional<int> page = SelectPage(SelectionMode::CheckTemplate);
+    if (!page)
+        return;
+    const QString path = QDir(App().TemplateDir).filePath(TemplateFileName(*page));
+    if (!QFileInfo::exists(path)) {
+        ShowWarning(QStringLiteral("The template \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QString message;
-    if (!w_.Documents().FixTemplate(path, message)) {
-        ShowWarning(message);
+    if (const IoStatus status = arbor7::CheckFixTemplate(App().TemplateDir, *page); !status.ok()) {
+        ShowWarning(QStringLiteral("The template \"%1\" could not be repaired.\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), status.message));
         return;
     }
-    ShowInformation(QStringLiteral("Check and fix complete."));
+    ShowInformation(QString::fromLatin1(kCheckFixComplete));
 }
 
 void PrintCommands::FindWordClick()
 {
-    QString message;
-    if (App().WordPath.isEmpty()) {
-        TfrmProgress progress(QStringLiteral("Please Wait. Searching for MS Word."), &w_);
-        progress.ShowNow();
-        message = w_.Documents().FindWord();
+    TAppState& app = App();
+    if (!app.WordPath.isEmpty()) {
+        FindWord(app);
     } else {
-        message = w_.Documents().FindWord();
+        TfrmProgress progress(QString::fromLatin1(kFindWordProgress), &w_);
+        progress.ShowNow();
+        const FindWordOutcome outcome = FindWord(app);
+        progress.close();
+        ShowInformation(FindWordMessage(outcome));
     }
-    if (!message.isEmpty())
-        ShowInformation(message);
     w_.Navigator().UpdateMenuItems(nullptr);
 }
 
 void PrintCommands::ForceWordClick()
 {
-    App().ForceWord = !App().ForceWord;
+    ToggleForceWord(App());
     w_.Navigator().UpdateMenuItems(nullptr);
 }
 

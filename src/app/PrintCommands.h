@@ -1,10 +1,13 @@
 #pragma once
 // Preview and Print, Quick Print, Modify Templates, Check/Fix Template, Find Word, Force Word.
+#include "assembly/Merge.h"
+#include "assembly/Print.h"
+
 namespace arbor7 {
 
 class TfrmMain;
 
-class PrintCommands {
+class PrintCommands : public IPageSelection, public IParcelChooser {
 public:
     explicit PrintCommands(TfrmMain& window)
         : w_(window)
@@ -18,15 +21,15 @@ public:
     void FindWordClick();
     void ForceWordClick();
 
-    // Mode of the selection dialog (0 print, 1 modify, 2 check) and the page chosen in it.
-    int SelectionDialogMode = 0;
+    // The selection dialog (IPageSelection) and the select realty dialog (IParcelChooser).
+    std::optional<int> SelectPage(SelectionMode mode) override;
+    std::optional<int> ChooseParcel(const TAnswer& answers, int page) override;
+
+    // The page chosen last in the selection dialog (0 after start-up).
     int SelectedPage = 0;
-    bool QuickPrintMode = false;
 
 private:
-    // Shows the selection dialog; false when it was closed without OK.
-    bool SelectForm(int mode);
-    void print(int page, int cont);
+    void report(const PrintOutcome& outcome);
 
     TfrmMain& w_;
 };

@@ -63,8 +63,7 @@ void RunScreenshotTour(TfrmMain& window, const QString& folder)
     nav.NextClick();
     grab(window, folder, QStringLiteral("page22-parcel2"));
 
-    PartyDialogParams params;
-    FindPartyButton(225, params);
+    const TPartyDialogParams params = *FindPartyDialog(225);
     TAnswerList& list = CurrentAnswerList();
     list.Put(200, QStringLiteral("James J. Smith"));
     list.Put(201, QStringLiteral("M"));
@@ -72,13 +71,13 @@ void RunScreenshotTour(TfrmMain& window, const QString& folder)
     list.Put(203, QStringLiteral("Mary J. Smith"));
     list.Put(204, QStringLiteral("F"));
     list.Put(205, QStringLiteral("Wife"));
-    TfrmPartyID party(params, list, &window);
+    TfrmPartyID party(params, &window);
     party.show();
     party.btnHelp->click();
     grab(party, folder, QStringLiteral("party-dialog"));
     party.close();
 
-    TfrmSelectedForms forms(0, 15, &window);
+    TfrmSelectedForms forms(SelectionMode::Print, 15, &window);
     forms.show();
     grab(forms, folder, QStringLiteral("print-dialog"));
     forms.close();

@@ -35,6 +35,13 @@ bool isWorksheet(int page)
 
 const QString kChecked = QStringLiteral("X");
 
+// One of a control's two override styles ("EDITOVERRIDEABLE" / "EDITOVERRIDDEN" and so on).
+bool isPair(const QString& style, const char* kind)
+{
+    const QString k = QString::fromLatin1(kind);
+    return style == k + QStringLiteral("OVERRIDEABLE") || style == k + QStringLiteral("OVERRIDDEN");
+}
+
 // Children that are widgets; the internals of edit boxes and memos are not page controls.
 bool walkInto(ControlKind kind)
 {
@@ -55,7 +62,7 @@ void fillControl(QWidget* w, ControlKind kind, TAnswerList& list, int page)
         break;
     case ControlKind::Memo:
         SetControlText(w, list.Get(tag));
-        if (StyleOf(w).startsWith("MEMOOVERRIDE"))
+        if (isPair(StyleOf(w), "MEMO"))
             ApplyOverrideStyle(w, list.GetObject(tag).OvRide);
         break;
     case ControlKind::EditBox: {
@@ -63,7 +70,7 @@ void fillControl(QWidget* w, ControlKind kind, TAnswerList& list, int page)
         const int slot = EditSlot(tag);
         if (kind >= 1 && kind <= 5)
             SetControlText(w, FormatForDisplay(kind, list.Get(slot), page));
-        if (StyleOf(w).startsWith("EDITOVERRIDE"))
+        if (isPair(StyleOf(w), "EDIT"))
             ApplyOverrideStyle(w, list.GetObject(slot).OvRide);
         break;
     }
@@ -74,7 +81,7 @@ void fillControl(QWidget* w, ControlKind kind, TAnswerList& list, int page)
         box->setChecked(checked);
         if (tag >= 1000)
             box->setText(checked ? QStringLiteral("EST") : QString());
-        if (StyleOf(w).startsWith("CHECKBOXOVERRIDE"))
+        if (isPair(StyleOf(w), "CHECKBOX"))
             ApplyOverrideStyle(w, list.GetObject(slot).OvRide);
         break;
     }

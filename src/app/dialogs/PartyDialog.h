@@ -1,6 +1,7 @@
 #pragma once
-// "Party Identification Dialog": a grid of parties written to a block of answer slots,
-// with the name list built from it.
+// "Party Identification Dialog": a grid of parties of the page shown.
+#include "dialogs/PartyDialog.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -10,28 +11,18 @@ class QPushButton;
 
 namespace arbor7 {
 
-class TAnswerList;
-
-struct PartyDialogParams {
-    int MaxParties = 5;
-    int GridMode = 5;
-    int TheEditTag = 0;
-    int TheFirstPartyTag = 0;
-    bool RelationshipListMode = false;
-};
-
 class TfrmPartyID : public QDialog {
     Q_OBJECT
 public:
-    TfrmPartyID(const PartyDialogParams& params, TAnswerList& list, QWidget* parent = nullptr);
+    explicit TfrmPartyID(const TPartyDialogParams& params, QWidget* parent = nullptr);
 
-    // Writes the grid into the party block and the name list into its slot.
+    // Ok: the grid into the party block and the name list into its slot of the page shown.
     void Save();
     void ResetClick();
     void DeleteRowClick();
-    // The cell text of the grid (empty for an empty cell).
     QString Cell(int row, int col) const;
     void SetCell(int row, int col, const QString& text);
+    TPartyRows Rows() const;
 
     QTableWidget* StringGrid1 = nullptr;
     QPushButton* cbtnReset = nullptr;
@@ -47,13 +38,10 @@ protected:
 
 private:
     void applyLayout();
+    void showRows(const TPartyRows& rows);
     void checkGender(int row, int col);
 
-    PartyDialogParams p_;
-    TAnswerList& list_;
+    TPartyDialogParams p_;
 };
-
-// The name list of the rows (column 0 names), in the plain or the relationship style.
-QString BuildPartyNameList(const QList<QStringList>& rows, int gridMode, bool relationshipStyle);
 
 } // namespace arbor7

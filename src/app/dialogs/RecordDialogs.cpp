@@ -2,7 +2,8 @@
 
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
-#include "pages/PageBinding.h"
+#include "dialogs/GlobalsDialog.h"
+#include "dialogs/SpecificBequest.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,9 +21,6 @@
 namespace arbor7 {
 
 namespace {
-
-const QString kOwnershipDefault = QStringLiteral("absolutely and in fee simple");
-const QString kChecked = QStringLiteral("X");
 
 QLabel* headline(const QString& text, QWidget* parent)
 {
@@ -81,7 +79,7 @@ TfrmSpecBeqDlg::TfrmSpecBeqDlg(TAnswerList& list, int base, QWidget* parent)
     form->addRow(QStringLiteral("Optional Interest"), edtInterest);
     edtOwnership = new QLineEdit(this);
     edtOwnership->setObjectName(QStringLiteral("edtOwnership"));
-    edtOwnership->setPlaceholderText(kOwnershipDefault);
+    edtOwnership->setPlaceholderText(kDefaultOwnership);
     form->addRow(QStringLiteral("Ownership"), edtOwnership);
     memTerms = new QPlainTextEdit(this);
     memTerms->setObjectName(QStringLiteral("memTerms"));
@@ -111,16 +109,16 @@ TfrmSpecBeqDlg::TfrmSpecBeqDlg(TAnswerList& list, int base, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(okCancel(this, [this] { Save(); }));
 
-    memDescription->setPlainText(list_.Get(base_));
-    edtName->setText(list_.Get(base_ + 1));
-    edtRelationship->setText(list_.Get(base_ + 2));
-    edtInterest->setText(list_.Get(base_ + 3));
-    const QString ownership = list_.Get(base_ + 4);
-    edtOwnership->setText(ownership.isEmpty() ? kOwnershipDefault : ownership);
-    memTerms->setPlainText(list_.Get(base_ + 5));
-    rbtnPerStirpes->setChecked(list_.Get(base_ + 6) == kChecked);
-    rbtnPerCapita->setChecked(list_.Get(base_ + 7) == kChecked);
-    edtContingent->setText(list_.Get(base_ + 8));
+    const TSpecificBequest b = LoadBequest(list_, base_);
+    memDescription->setPlainText(b.Description);
+    edtName->setText(b.Name);
+    edtRelationship->setText(b.Relationship);
+    edtInterest->setText(b.Interest);
+    edtOwnership->setText(b.Ownership);
+    memTerms->setPlainText(b.Terms);
+    rbtnPerStirpes->setChecked(b.PerStirpes);
+    rbtnPerCapita->setChecked(b.PerCapita);
+    edtContingent->setText(b.ContingentBene);
 
     // Either per stirpes, or per capita, or a named contingent beneficiary.
     connect(edtContingent, &QLineEdit::textEdited, this, [group, this] {
@@ -136,19 +134,22 @@ TfrmSpecBeqDlg::TfrmSpecBeqDlg(TAnswerList& list, int base, QWidget* parent)
 
 void TfrmSpecBeqDlg::Save()
 {
-    list_.Put(base_, MemoToAnswer(memDescription->toPlainText()));
-    list_.Put(base_ + 1, edtName->text());
-    list_.Put(base_ + 2, edtRelationship->text());
-    list_.Put(base_ + 3, edtInterest->text());
-    list_.Put(base_ + 4, edtOwnership->text());
-    list_.Put(base_ + 5, MemoToAnswer(memTerms->toPlainText()));
-    list_.Put(base_ + 6, rbtnPerStirpes->isChecked() ? kChecked : QString());
-    list_.Put(base_ + 7, rbtnPerCapita->isChecked() ? kChecked : QString());
-    list_.Put(base_ + 8, edtContingent->text());
+    TSpecificBequest b;
+    b.Description = memDescription->toPlainText();
+    b.Name = edtName->text();
+    b.Relationship = edtRelationship->text();
+    b.Interest = edtInterest->text();
+    b.Ownership = edtOwnership->text();
+    b.Terms = memTerms->toPlainText();
+    b.PerStirpes = rbtnPerStirpes->isChecked();
+    b.PerCapita = rbtnPerCapita->isChecked();
+    b.ContingentBene = edtContingent->text();
+    SaveBequest(list_, base_, b);
 }
 
-TfrmSelectRealty::TfrmSelectRealty(const TAnswer& answers, QWidget* parent)
+TfrmSelectRealty::TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QWidget* parent)
     : QDialog(parent)
+    , choices_(choices)
 {
     setObjectName(QStringLiteral("frmSelectRealty"));
     setWindowTitle(QStringLiteral("Global Variables"));
@@ -157,8 +158,8 @@ TfrmSelectRealty::TfrmSelectRealty(const TAnswer& answers, QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("Select Real Estate Parcel:"), this));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (int k = 0; k < answers.NoOfDeeds; ++k)
-        ComboBox1->addItem(answers.Get(5, 9 * k + 1));
+    for (const TParcelChoice& choice : choices_)
+        ComboBox1->addItem(choice.Text);
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     layout->addWidget(ComboBox1);
     layout->addWidget(okCancel(this, nullptr));
@@ -167,7 +168,8 @@ TfrmSelectRealty::TfrmSelectRealty(const TAnswer& answers, QWidget* parent)
 
 int TfrmSelectRealty::SelectedParcel() const
 {
-    return ComboBox1->currentIndex();
+    const int i = ComboBox1->currentIndex();
+    return i >= 0 && i < int(choices_.size()) ? choices_[static_cast<size_t>(i)].Parcel : 0;
 }
 
 TfrmGlobalsDlg::TfrmGlobalsDlg(TGlobalDefaults& globals, QWidget* parent)
@@ -180,36 +182,12 @@ TfrmGlobalsDlg::TfrmGlobalsDlg(TGlobalDefaults& globals, QWidget* parent)
     layout->addWidget(headline(QStringLiteral("Set Global Values"), this));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
-    const std::pair<const char*, QString TGlobalDefaults::*> rows[] = {
-        { "Attorney's Name", &TGlobalDefaults::AttorneyName },
-        { "Building or Designation", &TGlobalDefaults::BuildingDesignation },
-        { "Street Address", &TGlobalDefaults::StreetAddress },
-        { "City, State && ZIP", &TGlobalDefaults::CityStateZip },
-        { "Telephone/FAX No.", &TGlobalDefaults::TelephoneFax },
-        { "EMail Address", &TGlobalDefaults::EMail },
-        { "Supreme Court Reg No.", &TGlobalDefaults::SupremeCtRegNo },
-        { "Default Political Subdivision", &TGlobalDefaults::PoliticalSubdivision },
-        { "Default City", &TGlobalDefaults::City },
-        { "Default County", &TGlobalDefaults::County },
-        { "Default State", &TGlobalDefaults::State },
-        { "Default Month", &TGlobalDefaults::Month },
-        { "Default Year", &TGlobalDefaults::Year },
-        { "Default Notary Signature", &TGlobalDefaults::Notary },
-    };
-    const char* names[] = { "edtAttorneyName", "edtBuildingDesignation", "edtStreetAddress", "edtCityStateZip",
-        "edtTelephoneFax", "edtEMail", "edtSupremeCtRegNo", "edtPoliticalSubdivision", "edtCity", "edtCounty",
-        "edtState", "edtMonth", "edtYear", "edtNotary" };
-    int i = 0;
-    for (const auto& [label, field] : rows) {
-        auto* edit = new QLineEdit(globals_.*field, this);
-        edit->setObjectName(QString::fromLatin1(names[i]));
+    for (const TGlobalsField& field : GlobalsDialogFields()) {
+        auto* edit = new QLineEdit(globals_.*field.Field, this);
+        edit->setObjectName(QString::fromLatin1(field.EditName));
         edit->setMinimumWidth(320);
-        edit->setProperty("field", i);
-        QString text = QString::fromLatin1(label);
-        auto* caption = new QLabel(text.replace("&&", "&"), this);
-        form->addRow(caption, edit);
+        form->addRow(new QLabel(QString::fromLatin1(field.Label).replace("&&", "&"), this), edit);
         edits.insert(edit->objectName(), edit);
-        ++i;
     }
     layout->addLayout(form);
     layout->addWidget(okCancel(this, [this] { Save(); }));
@@ -217,20 +195,8 @@ TfrmGlobalsDlg::TfrmGlobalsDlg(TGlobalDefaults& globals, QWidget* parent)
 
 void TfrmGlobalsDlg::Save()
 {
-    globals_.AttorneyName = edits.value("edtAttorneyName")->text();
-    globals_.BuildingDesignation = edits.value("edtBuildingDesignation")->text();
-    globals_.StreetAddress = edits.value("edtStreetAddress")->text();
-    globals_.CityStateZip = edits.value("edtCityStateZip")->text();
-    globals_.TelephoneFax = edits.value("edtTelephoneFax")->text();
-    globals_.EMail = edits.value("edtEMail")->text();
-    globals_.SupremeCtRegNo = edits.value("edtSupremeCtRegNo")->text();
-    globals_.PoliticalSubdivision = edits.value("edtPoliticalSubdivision")->text();
-    globals_.City = edits.value("edtCity")->text();
-    globals_.County = edits.value("edtCounty")->text();
-    globals_.State = edits.value("edtState")->text();
-    globals_.Month = edits.value("edtMonth")->text();
-    globals_.Year = edits.value("edtYear")->text();
-    globals_.Notary = edits.value("edtNotary")->text();
+    for (const TGlobalsField& field : GlobalsDialogFields())
+        globals_.*field.Field = edits.value(QString::fromLatin1(field.EditName))->text();
 }
 
 } // namespace arbor7

@@ -1,7 +1,11 @@
 #pragma once
 // The specific bequest, the select realty and the global defaults dialogs.
+#include "dialogs/SelectRealty.h"
+
 #include <QDialog>
 #include <QMap>
+
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -39,10 +43,13 @@ private:
 class TfrmSelectRealty : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelectRealty(const TAnswer& answers, QWidget* parent = nullptr);
-    // The 0-based parcel chosen.
+    explicit TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QWidget* parent = nullptr);
+    // The parcel chosen: its row on the Real Property worksheet.
     int SelectedParcel() const;
     QComboBox* ComboBox1 = nullptr;
+
+private:
+    std::vector<TParcelChoice> choices_;
 };
 
 class TfrmGlobalsDlg : public QDialog {

@@ -1,7 +1,11 @@
 #pragma once
 // "Print Selected Forms": one check box per printable page on three tabs.
+#include "assembly/Print.h"
+
 #include <QDialog>
 #include <QList>
+
+#include <vector>
 
 class QCheckBox;
 class QTabWidget;
@@ -11,10 +15,9 @@ namespace arbor7 {
 class TfrmSelectedForms : public QDialog {
     Q_OBJECT
 public:
-    // mode: 0 print, 1 modify template, 2 check template.
-    TfrmSelectedForms(int mode, int currentPage, QWidget* parent = nullptr);
-    // The page of the last checked box in the dialog's order, or 0.
-    int SelectedPage() const;
+    TfrmSelectedForms(SelectionMode mode, int currentPage, QWidget* parent = nullptr);
+    // The pages of the checked boxes, in the dialog's order.
+    std::vector<int> CheckedPages() const;
     QCheckBox* BoxForPage(int page) const;
 
     QTabWidget* tabs = nullptr;
