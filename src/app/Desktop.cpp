@@ -58,6 +58,8 @@ int RunDesktop(int argc, char** argv)
             });
         if (const QString shots = qEnvironmentVariable("ARBOR7_SCREENSHOTS"); !shots.isEmpty())
             QTimer::singleShot(0, &window, [&window, shots] { RunScreenshotTour(window, shots); });
+        else if (qEnvironmentVariableIsSet("ARBOR7_MEASURE"))
+            QTimer::singleShot(0, &window, [&window] { RunMeasurements(window); });
         result = app.exec();
         prompts.SetParent(nullptr);
     }

@@ -4,12 +4,19 @@
 #include "app/DialogCommands.h"
 #include "app/dialogs/PartyDialog.h"
 #include "app/dialogs/SelectedFormsDialog.h"
+#include "app/EditingTools.h"
+
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
 #include "app/Prompts.h"
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -82,6 +89,54 @@ void RunScreenshotTour(TfrmMain& window, const QString& folder)
     grab(forms, folder, QStringLiteral("print-dialog"));
     forms.close();
 
+    App().AnswersChanged = false;
+    window.close();
+}
+
+} // namespace arbor7
+
+namespace arbor7 {
+
+void RunMeasurements(TfrmMain& window)
+{
+    SetAnimationsEnabled(false);
+    window.Navigator().ClearPage();
+    App().CurrentPage = -1;
+    sampleAnswers();
+    PageNavigator& nav = window.Navigator();
+    QElapsedTimer timer;
+    const auto median = [](std::vector<qint64> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2] / 1000.0;
+    };
+    std::fprintf(stderr, "page display (load, prepare, calculate, fill), median of 15, ms:\n");
+    for (int page : { 2, 3, 5, 15, 22, 36, 29, 39 }) {
+        std::vector<qint64> times;
+        for (int i = 0; i < 15; ++i) {
+            timer.start();
+            nav.DisplayAPage(page);
+            settle();
+            times.push_back(timer.nsecsElapsed() / 1000);
+        }
+        std::fprintf(stderr, "  page %d: %.1f (%d controls)\n", page, median(times),
+            int(window.pageRoot ? window.pageRoot->findChildren<QWidget*>().size() : 0));
+    }
+    nav.DisplayAPage(36);
+    settle();
+    std::vector<qint64> times;
+    for (int i = 0; i < 15; ++i) {
+        auto* edit = qobject_cast<QLineEdit*>(window.ControlByTag(1029));
+        if (!edit)
+            break;
+        edit->setText(QStringLiteral("Franklin %1").arg(i));
+        timer.start();
+        window.Tools().CalcOnExit(edit);
+        settle();
+        times.push_back(timer.nsecsElapsed() / 1000);
+    }
+    if (!times.empty())
+        std::fprintf(
+            stderr, "leaving a field on page 36 (reformat, recalculate, refill), median: %.2f ms\n", median(times));
     App().AnswersChanged = false;
     window.close();
 }

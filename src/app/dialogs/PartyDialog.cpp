@@ -51,6 +51,8 @@ TfrmPartyID::TfrmPartyID(const TPartyDialogParams& params, QWidget* parent)
     StringGrid1 = new QTableWidget(kPartyGridRows, kPartyColumns, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->verticalHeader()->setDefaultSectionSize(26);
+    StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StringGrid1->setTextElideMode(Qt::ElideRight);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(StringGrid1, 1);
 
@@ -83,7 +85,7 @@ TfrmPartyID::TfrmPartyID(const TPartyDialogParams& params, QWidget* parent)
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
         [this](int, int, int previousRow, int previousCol) { checkGender(previousRow, previousCol); });
 
-    resize(720, 460);
+    resize(860, 480);
     applyLayout();
     showRows(LoadParties(CurrentAnswerList(), p_));
     StringGrid1->setCurrentCell(0, 0);
@@ -92,13 +94,16 @@ TfrmPartyID::TfrmPartyID(const TPartyDialogParams& params, QWidget* parent)
 void TfrmPartyID::applyLayout()
 {
     const TGridLayout layout = PartyGridLayout(p_.GridMode);
-    const int u = (width() - 16) / 10;
+    // The grid's own width, so that the columns fit beside its row numbers and scroll bar.
+    const int u = std::max(10, StringGrid1->viewport()->width() - 2) / 10;
     for (int c = 0; c < kPartyColumns; ++c) {
         const TGridColumn& column = layout.Columns[static_cast<size_t>(c)];
-        StringGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(column.Title));
+        auto* header = new QTableWidgetItem(column.Title);
+        header->setToolTip(column.Title);
+        StringGrid1->setHorizontalHeaderItem(c, header);
         StringGrid1->setColumnHidden(c, !column.Visible);
         if (column.Visible)
-            StringGrid1->setColumnWidth(c, std::max(40, int(column.Width * u) - 4));
+            StringGrid1->setColumnWidth(c, std::max(40, int(column.Width * u)));
     }
     CalloutLabel->setText(layout.HelpText);
 }
@@ -106,6 +111,12 @@ void TfrmPartyID::applyLayout()
 void TfrmPartyID::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    applyLayout();
+}
+
+void TfrmPartyID::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     applyLayout();
 }
 
