@@ -465,9 +465,10 @@ void TfrmMain::FormShow()
         } else if (W < 10000) {
             width = 1435, tree = 400;
         }
-        // A tree of no width would hide the pages: keep a narrow one, its text smaller.
-        pnlTreeView->setFixedWidth(tree > 0 ? tree : 170);
-        if (treeScaled || tree == 0) {
+        // On narrow screens the pages are reached through the Display menu.
+        pnlTreeView->setFixedWidth(tree);
+        pnlTreeView->setVisible(tree > 0);
+        if (treeScaled) {
             QFont f = TreeView1->font();
             f.setPointSizeF(f.pointSizeF() * 0.8);
             TreeView1->setFont(f);
@@ -479,7 +480,6 @@ void TfrmMain::FormShow()
         files_->RebuildRecentMenu();
         const int splashW = std::max(100, VertScrollBox1->viewport()->width() - 50);
         Image1->setGeometry((VertScrollBox1->viewport()->width() - splashW) / 2, 20, splashW, splashW / 2);
-        pnlMainForm->setStyleSheet(PageStyleSheet(app.WindowScale, app.ShrinkFonts));
         nav_->DisplayAPage(2);
         nav_->UpdateMenuItems(nullptr);
         if (W < 1024) {

@@ -10,6 +10,7 @@
 #include "pages/PageBinding.h"
 #include "pages/PageLoader.h"
 #include "pages/PageScale.h"
+#include "pages/StyleBook.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -247,8 +248,18 @@ void PageNavigator::ShowSplash()
 
 void PageNavigator::ApplyScale()
 {
+    ApplyStyleBook();
     if (w_.pageRoot)
         ScalePage(w_.pageRoot, App().WindowScale);
+}
+
+void PageNavigator::ApplyStyleBook()
+{
+    // Font sizes of the style book follow the scale and Shrink Fonts; re-applying an
+    // unchanged sheet would cost a full re-polish of the page.
+    const QString sheet = PageStyleSheet(App().WindowScale, App().ShrinkFonts);
+    if (w_.pnlMainForm->styleSheet() != sheet)
+        w_.pnlMainForm->setStyleSheet(sheet);
 }
 
 void PageNavigator::Components2Answers()

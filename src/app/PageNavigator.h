@@ -33,6 +33,7 @@ public:
     void Recalculate(bool componentTransfer);
     // Applies the window scale to the page now shown.
     void ApplyScale();
+    void ApplyStyleBook();
 
     // IPageView
     void Components2Answers() override;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -172,6 +173,11 @@ void prepareWalk(QWidget* container, IPageEvents& events, const PrepareOptions& 
                 break;
             case ControlKind::CheckBox:
                 prepareCheckBox(static_cast<QCheckBox*>(w), events);
+                break;
+            case ControlKind::RadioButton:
+                // A choice between radio buttons is an answer too: closing must ask to save it.
+                QObject::connect(
+                    static_cast<QRadioButton*>(w), &QRadioButton::toggled, w, [&events] { events.ControlChange(); });
                 break;
             default:
                 break;

@@ -18,6 +18,7 @@
 #include "pages/Controls.h"
 #include "support/AppTest.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -62,10 +63,15 @@ class MainWindowTest : public QObject {
     std::unique_ptr<CodeRecorder> reporter;
     std::unique_ptr<TfrmMain> w;
 
-    void start()
+    void start(int screenWidth = 1920)
     {
+        if (w) {
+            App().AnswersChanged = false;
+            w->close();
+            w.reset();
+        }
         DesktopOptions options;
-        options.screenWidth = 1920;
+        options.screenWidth = screenWidth;
         options.screenHeight = 1080;
         w = std::make_unique<TfrmMain>(options);
         w->show();
@@ -517,6 +523,79 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("text"));
         w->Tools().InsertTodayClick();
         QCOMPARE(e->text(), QStringLiteral("March 15, 2024"));
+    }
+
+    void layoutFollowsTheScreenWidth_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tree");
+        QTest::newRow("1024") << 1024 << 1024 << 0;
+        QTest::newRow("1152") << 1152 << 1100 << 116;
+        QTest::newRow("1280") << 1280 << 1280 << 244;
+        QTest::newRow("1366") << 1366 << 1366 << 330;
+        QTest::newRow("1600") << 1600 << 1400 << 376;
+        QTest::newRow("1920") << 1920 << 1435 << 400;
+    }
+    void layoutFollowsTheScreenWidth()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, width);
+        QFETCH(int, tree);
+        start(screen);
+        QCOMPARE(w->width(), width);
+        QCOMPARE(w->pnlTreeView->isVisible() ? w->pnlTreeView->width() : 0, tree);
+        QCOMPARE(App().WindowScale, 1.0);
+        QCOMPARE(w->height(), 1080 - int(0.075 * 1080));
+    }
+
+    void narrowScreenWarnsAndScalesThePage()
+    {
+        start(800);
+        QCOMPARE(reporter->codes, QList<int> { 11080 });
+        QCOMPARE(App().WindowScale, 0.9);
+    }
+
+    void ghostPromptsComeBackAtOnce()
+    {
+        QVERIFY(!edit(1000)->placeholderText().isEmpty());
+        w->Tools().GhostPromptsClick();
+        QVERIFY(edit(1000)->placeholderText().isEmpty());
+        QVERIFY(!w->Action("mnuGhostPrompts")->isChecked());
+        w->Tools().GhostPromptsClick();
+        QVERIFY(!edit(1000)->placeholderText().isEmpty());
+    }
+
+    void choosingARadioButtonMarksChanges()
+    {
+        auto* married = qobject_cast<QAbstractButton*>(w->ControlByTag(20));
+        QVERIFY(married);
+        QVERIFY(!App().AnswersChanged);
+        married->click();
+        QVERIFY(App().AnswersChanged);
+        show(3);
+        QCOMPARE(slot(2, 20), QStringLiteral("X"));
+    }
+
+    void overrideOnAParcelTouchesOnlyThatParcel()
+    {
+        for (int k = 0; k < 3; ++k)
+            App().TheAnswers->Put(5, 9 * k + 1, QStringLiteral("Parcel %1").arg(k + 1));
+        show(22);
+        w->Navigator().NextClick();
+        w->Navigator().NextClick();
+        QCOMPARE(App().CurrentContNo, 2);
+        focus(edit(1016));
+        w->Override().OverrideClick(nullptr);
+        QVERIFY(App().TheAnswers->AnswerList(22, 2).GetObject(16).OvRide);
+        QVERIFY(!App().TheAnswers->AnswerList(22, 0).GetObject(16).OvRide);
+        QVERIFY(!App().TheAnswers->AnswerList(23).GetObject(16).OvRide);
+        QVERIFY(App().AnswersChanged);
+        // Entering a plain field hides the override commands.
+        focus(edit(1003));
+        QVERIFY(!w->Action("mnuOverride")->isVisible());
+        QVERIFY(!w->Action("mnuCancelOverride")->isVisible());
+        QVERIFY(!w->Action("mnuOverrideLine")->isVisible());
     }
 
     void templatesAreInstalledOnlyIntoAnEmptyFolder()
