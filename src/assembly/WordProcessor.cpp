@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QtEndian>
+#include <QUrl>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -238,6 +239,20 @@ bool LaunchWordProcessor(
     if (!started)
         ReportError(kWordMissingError);
     return started;
+}
+
+LaunchRequest PdfConversionRequest(
+    const QString& rtfFile, const QString& outDir, const QString& profileDir, const QString& program)
+{
+    LaunchRequest request;
+    request.program = program.isEmpty() ? QStringLiteral("soffice") : program;
+    request.arguments = { QStringLiteral("-env:UserInstallation=")
+            + QUrl::fromLocalFile(QFileInfo(profileDir).absoluteFilePath()).toString(),
+        QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+        QFileInfo(outDir).absoluteFilePath(), QFileInfo(rtfFile).absoluteFilePath() };
+    request.workingDir = QFileInfo(rtfFile).absolutePath();
+    request.environment = OfficeProcessEnvironment();
+    return request;
 }
 
 QString SearchFile(const QString& folder, const QString& name)

@@ -83,6 +83,11 @@ WordProcessorChoice ChooseWordProcessor(const TAppState& state, HostOs os = Curr
 bool LaunchWordProcessor(const TAppState& state, const QString& folder, const QString& file,
     HostOs os = CurrentHostOs(), IWordPadSettings* wordPad = nullptr);
 
+// soffice --headless --convert-to pdf for one file, with the font substitution, in a profile of
+// its own (profileDir) so that a LibreOffice the user has open does not take the job.
+LaunchRequest PdfConversionRequest(const QString& rtfFile, const QString& outDir, const QString& profileDir,
+    const QString& program = FindOfficeProgram());
+
 // Depth-first search in listing order; the first file whose name matches ignoring case, or empty.
 QString SearchFile(const QString& folder, const QString& name);
 

@@ -231,12 +231,12 @@ void FillFromAdultChildren(TAnswerList& list, const TAnswer& answers, int base, 
     }
 }
 
-int OldestAdultChild(const TAnswer& answers)
+namespace {
+int OldestOf(const std::vector<TChild>& kids, const QDate& limit)
 {
-    const QDate limit = AgeLimit();
     QDate earliest = Today();
     int result = -1;
-    for (const auto& c : NamedChildrenWithBirth(answers)) {
+    for (const auto& c : kids) {
         if (c.Deceased || c.Birth >= earliest)
             continue;
         earliest = c.Birth;
@@ -245,14 +245,22 @@ int OldestAdultChild(const TAnswer& answers)
     }
     return result;
 }
+} // namespace
+
+int OldestAdultChild(const TAnswer& answers)
+{
+    return OldestOf(NamedChildrenWithBirth(answers), AgeLimit());
+}
 
 int NextOldestAdultChild(const TAnswer& answers)
 {
     const QDate limit = AgeLimit();
-    const int oldest = OldestAdultChild(answers);
+    // One reading of the birth dates, so that an unreadable one is reported once.
+    const auto kids = NamedChildrenWithBirth(answers);
+    const int oldest = OldestOf(kids, limit);
     QDate earliest = Today();
     int result = -1;
-    for (const auto& c : NamedChildrenWithBirth(answers)) {
+    for (const auto& c : kids) {
         if (c.Deceased || c.Row == oldest)
             continue;
         if (c.Birth < earliest && c.Birth < limit) {

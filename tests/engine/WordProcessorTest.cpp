@@ -215,3 +215,32 @@ TEST(OfficeFonts, WingdingsIsDrawnWithOpenSymbol)
     ASSERT_TRUE(match.waitForFinished());
     EXPECT_TRUE(QString::fromUtf8(match.readAllStandardOutput()).contains("OpenSymbol"));
 }
+
+TEST(OfficeFonts, CheckBoxesComeOutAsBoxesInPdf)
+{
+    // The whole way: merged check boxes, converted by LibreOffice with our environment.
+    const QString office = FindOfficeProgram();
+    if (office.isEmpty() || QStandardPaths::findExecutable("pdffonts").isEmpty())
+        GTEST_SKIP() << "LibreOffice or poppler-utils not installed";
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath("boxes.rtf");
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f3\\fnil\\fcharset2 Wingdings;}}\r\n"
+            "\\pard\\fs22 Yes \\f3 \\fs24 \\uc0\\u61693 \\fs22\\f0  No \\f3 \\fs24 \\uc0\\u61551 \\fs22\\f0 "
+            "\\par\r\n}\r\n");
+    f.close();
+    const LaunchRequest request = PdfConversionRequest(rtf, dir.path(), dir.filePath("profile"), office);
+    QProcess convert;
+    convert.setProgram(request.program);
+    convert.setArguments(request.arguments);
+    convert.setWorkingDirectory(request.workingDir);
+    convert.setProcessEnvironment(request.environment);
+    convert.start();
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    ASSERT_TRUE(QFile::exists(dir.filePath("boxes.pdf"))) << convert.readAllStandardError().toStdString();
+    QProcess fonts;
+    fonts.start("pdffonts", { dir.filePath("boxes.pdf") });
+    ASSERT_TRUE(fonts.waitForFinished());
+    EXPECT_TRUE(fonts.readAllStandardOutput().contains("OpenSymbol"));
+}
