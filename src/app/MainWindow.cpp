@@ -508,9 +508,14 @@ void TfrmMain::closeEvent(QCloseEvent* event)
             close = false;
             return;
         }
-        if (const IoStatus status = WriteINI(App()); !status.ok())
-            ShowWarning(QStringLiteral("The settings could not be saved to \"%1\".\n\n%2")
-                            .arg(QDir::toNativeSeparators(SettingsFilePath(App())), status.message));
+        if (const IoStatus status = WriteINI(App()); !status.ok()) {
+            // The answers are safe by now; only the settings would be lost.
+            const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+                QStringLiteral("The settings could not be saved to \"%1\".\n\n%2\n\nClose Arbor7 anyway?")
+                    .arg(QDir::toNativeSeparators(SettingsFilePath(App())), status.message),
+                { PromptButton::Yes, PromptButton::No });
+            close = answer == PromptButton::Yes;
+        }
     });
     if (close)
         event->accept();

@@ -438,6 +438,35 @@ private slots:
         w.reset();
     }
 
+    void failedSaveKeepsTheAnswersAndTheWindow()
+    {
+        const QString blocked = clientFile(QStringLiteral("blocked.qv7"));
+        QVERIFY(QDir().mkpath(blocked)); // a folder where the file should go
+        type(1000, QStringLiteral("Precious"));
+        App().CurrentFileName = blocked;
+        prompts->answers.push_back(PromptButton::Ok);
+        QVERIFY(!w->Files().SaveFile());
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("blocked.qv7")));
+        QVERIFY(App().AnswersChanged);
+        prompts->answers.push_back(PromptButton::Yes); // save your changes?
+        prompts->answers.push_back(PromptButton::Ok); // could not be saved
+        QVERIFY(!w->close());
+        QCOMPARE(slot(2, 0), QStringLiteral("Precious"));
+    }
+
+    void closingWhenTheSettingsCannotBeWritten()
+    {
+        const QString settings = SettingsFilePath(App());
+        QFile::remove(settings);
+        QVERIFY(QDir().mkpath(settings));
+        prompts->answers.push_back(PromptButton::No);
+        QVERIFY(!w->close());
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("arbor7.ini")));
+        prompts->answers.push_back(PromptButton::Yes);
+        QVERIFY(w->close());
+        w.reset();
+    }
+
     void quickPrintWritesTheDocumentAndLaunchesTheWordProcessor()
     {
         QFile tpl(QDir(App().TemplateDir).filePath(QStringLiteral("page2.rtf")));
