@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
@@ -43,6 +44,33 @@ static void initResources()
 }
 
 namespace arbor7 {
+
+namespace {
+// The shipped picture with the program's name written on it.
+QPixmap SplashPicture()
+{
+    QPixmap picture(QStringLiteral(":/icons/splash.png"));
+    if (picture.isNull())
+        return picture;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QColor(QStringLiteral("#ffffff")));
+    QFont title = painter.font();
+    title.setPixelSize(56);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(300, 40, 320, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Arbor7"));
+    QFont line = title;
+    line.setPixelSize(17);
+    line.setBold(false);
+    painter.setFont(line);
+    painter.setPen(QColor(QStringLiteral("#dfe8f3")));
+    painter.drawText(QRect(300, 105, 320, 120), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        QStringLiteral("Estate-planning documents under Ohio law: wills, trusts, powers of attorney, "
+                       "health-care directives, deeds, gifts and transfer-on-death affidavits."));
+    return picture;
+}
+} // namespace
 
 void ReportCommandFailure(const char* what, const QString& detail)
 {
@@ -112,7 +140,7 @@ TfrmMain::TfrmMain(const DesktopOptions& options, QWidget* parent)
     Image1 = new QLabel(VertScrollBox1->viewport());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/splash.png")));
+    Image1->setPixmap(SplashPicture());
     Image1->setScaledContents(true);
     setCentralWidget(central);
     setStyleSheet(WindowStyleSheet());

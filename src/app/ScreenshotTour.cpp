@@ -62,6 +62,8 @@ void RunScreenshotTour(TfrmMain& window, const QString& folder)
     sampleAnswers();
     App().AnswersChanged = false;
     PageNavigator& nav = window.Navigator();
+    nav.ShowSplash();
+    grab(window, folder, QStringLiteral("splash"));
     for (int page : { 2, 3, 5, 15, 22, 36 }) {
         nav.DisplayAPage(page);
         grab(window, folder, QStringLiteral("page%1").arg(page));

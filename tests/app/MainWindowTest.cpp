@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace arbor7;
 
@@ -625,6 +626,42 @@ private slots:
         QVERIFY(!w->Action("mnuOverride")->isVisible());
         QVERIFY(!w->Action("mnuCancelOverride")->isVisible());
         QVERIFY(!w->Action("mnuOverrideLine")->isVisible());
+    }
+
+    void treeItemsShowPagesAndOpenReferences()
+    {
+        QTreeWidgetItem* item23 = nullptr;
+        QTreeWidgetItem* item30 = nullptr;
+        QTreeWidgetItem* item15 = nullptr;
+        QTreeWidgetItem* print = nullptr;
+        for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it) {
+            const int page = (*it)->data(0, Qt::UserRole).toInt();
+            if (page == 23)
+                item23 = *it;
+            else if (page == 30)
+                item30 = *it;
+            else if (page == 15)
+                item15 = *it;
+            else if ((*it)->text(0) == QStringLiteral("4. Preview & Print"))
+                print = *it;
+        }
+        QVERIFY(item23 && item30 && item15 && print);
+        emit w->TreeView1->itemClicked(item23, 0);
+        QCOMPARE(App().CurrentPage, 23);
+        QCOMPARE(w->TreeView1->currentItem(), item23);
+        emit w->TreeView1->itemDoubleClicked(item23, 0);
+        QCOMPARE(prompts->opened,
+            QStringList { QStringLiteral("https://codes.ohio.gov/ohio-revised-code/section-1337.11") });
+        emit w->TreeView1->itemDoubleClicked(item15, 0);
+        QCOMPARE(prompts->opened.size(), 1);
+        prompts->answers.push_back(PromptButton::Ok);
+        emit w->TreeView1->itemDoubleClicked(item30, 0);
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("not yet available")));
+        prompts->dialogs.push_back([](QDialog& d) {
+            return dynamic_cast<TfrmSelectedForms&>(d).BoxForPage(23)->isChecked() ? int(QDialog::Rejected) : -1;
+        });
+        emit w->TreeView1->itemClicked(print, 0);
+        QVERIFY(prompts->dialogs.empty());
     }
 
     void templatesAreInstalledOnlyIntoAnEmptyFolder()
