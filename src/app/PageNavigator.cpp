@@ -209,9 +209,13 @@ void PageNavigator::UpdateMenuItems(QObject* sender)
     for (const char* name : { "cbtnNext", "cbtnNext2" })
         w_.Button(name)->setVisible(next);
 
-    w_.Override().SetOverride(qobject_cast<QWidget*>(sender));
-
     QWidget* focused = QApplication::focusWidget();
+    // Without a sender the commands follow the field being edited.
+    QWidget* control = qobject_cast<QWidget*>(sender);
+    if (!control && focused && w_.pageRoot && w_.pageRoot->isAncestorOf(focused))
+        control = focused;
+    w_.Override().SetOverride(control);
+
     const ControlKind kind = KindOf(focused);
     const bool editing = kind == ControlKind::EditBox || kind == ControlKind::Memo;
     for (const char* name : { "popCopy", "popPaste", "popCut", "popClipboardLine" })

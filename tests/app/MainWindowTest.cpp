@@ -27,7 +27,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -539,6 +542,36 @@ private slots:
         });
         w->Tools().ZoomClick();
         QCOMPARE(App().WindowScale, 0.5);
+    }
+
+    void keysScrollThePage()
+    {
+        show(3);
+        QApplication::processEvents(); // the scroll range follows the new page's layout
+        QScrollBar* bar = w->VertScrollBox1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QLineEdit* e = edit(1000);
+        focus(e);
+        QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(e, Qt::Key_PageDown);
+        QCOMPARE(bar->value(), std::min(bar->maximum(), w->VertScrollBox1->viewport()->height() / 2));
+        QVERIFY(e->hasFocus());
+    }
+
+    void enterInAMemoBreaksTheLine()
+    {
+        auto* memo = qobject_cast<QPlainTextEdit*>(w->ControlByTag(60));
+        QVERIFY(memo);
+        focus(memo);
+        QTest::keyClicks(memo, QStringLiteral("a"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("b"));
+        QVERIFY(memo->hasFocus());
+        show(3);
+        QCOMPARE(slot(2, 60), QStringLiteral("a | b"));
     }
 
     void insertUnderlineAndToday()
