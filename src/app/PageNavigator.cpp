@@ -1,6 +1,7 @@
 #include "app/PageNavigator.h"
 
 #include "answers/AppState.h"
+#include "app/EditingTools.h"
 #include "app/MainWindow.h"
 #include "app/OverrideCommands.h"
 #include "app/PageTable.h"
@@ -74,7 +75,12 @@ void PageNavigator::ClearPage()
         if (w_.pageRoot) {
             QWidget* root = w_.pageRoot;
             w_.pageRoot = nullptr;
+            // Hiding moves the focus away: that is no field being left by the user.
+            bool& inExit = w_.Tools().InExitCalc;
+            const bool wasInExit = inExit;
+            inExit = true;
             root->hide();
+            inExit = wasInExit;
             root->deleteLater();
             // Gone from the walks at once, even before the event loop deletes it.
             root->setParent(nullptr);
