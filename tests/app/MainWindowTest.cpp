@@ -697,6 +697,22 @@ private slots:
         QVERIFY(prompts->dialogs.empty());
     }
 
+    void defaultFileLocationsChangeOnlyWhenChosen()
+    {
+        QString TAppState::*folders[]
+            = { &TAppState::ClientFileDir, &TAppState::TemplateDir, &TAppState::SendToWordDir };
+        for (int tag = 0; tag < 3; ++tag) {
+            const QString before = App().*folders[tag];
+            prompts->folderNames.push_back(QString());
+            w->Dialogs().DefaultFileLocation(tag);
+            QCOMPARE(App().*folders[tag], before);
+            const QString chosen = QDir(env->Home()).filePath(QStringLiteral("chosen%1").arg(tag));
+            prompts->folderNames.push_back(chosen);
+            w->Dialogs().DefaultFileLocation(tag);
+            QCOMPARE(QDir(App().*folders[tag]).absolutePath(), QDir(chosen).absolutePath());
+        }
+    }
+
     void templatesAreInstalledOnlyIntoAnEmptyFolder()
     {
         QTemporaryDir shipped;
