@@ -229,6 +229,10 @@ void TfrmMain::buildToolBars()
         if (QString(c.icon) == "cbtnExit") {
             icons->addStretch(1);
             labels->addStretch(1);
+            lblParcel = new QLabel(pnlCaptionButtonBar);
+            lblParcel->setObjectName(QStringLiteral("lblParcel"));
+            lblParcel->setStyleSheet(QStringLiteral("color: #23324a; font-weight: 600; padding: 0px 12px;"));
+            labels->addWidget(lblParcel);
         }
         addIconButton(pnlToolBar, c.icon, c.picture, c.text, c.run);
         addLabelButton(pnlCaptionButtonBar, c.label, c.text, c.run);
@@ -506,8 +510,7 @@ void TfrmMain::FormShow()
         TreeView1->expandAll();
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
         files_->RebuildRecentMenu();
-        const int splashW = std::max(100, VertScrollBox1->viewport()->width() - 50);
-        Image1->setGeometry((VertScrollBox1->viewport()->width() - splashW) / 2, 20, splashW, splashW / 2);
+        PlaceSplash();
         nav_->DisplayAPage(2);
         nav_->UpdateMenuItems(nullptr);
         if (W < 1024) {
@@ -549,6 +552,18 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void TfrmMain::PlaceSplash()
+{
+    const int width = std::max(100, VertScrollBox1->viewport()->width() - 50);
+    Image1->setGeometry((VertScrollBox1->viewport()->width() - width) / 2, 20, width, width / 2);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    PlaceSplash();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)

@@ -48,6 +48,8 @@ public:
     QScrollArea* VertScrollBox1 = nullptr;
     QWidget* pnlMainForm = nullptr;
     QLabel* Image1 = nullptr;
+    // Which parcel a deed page shows.
+    QLabel* lblParcel = nullptr;
     QMenu* popMain = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuTools = nullptr;
@@ -85,7 +87,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
+public:
+    void PlaceSplash();
+
+private:
 private:
     void FormCreate();
     void FormShow();

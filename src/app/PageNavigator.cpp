@@ -214,6 +214,10 @@ void PageNavigator::UpdateMenuItems(QObject* sender)
         w_.Button(name)->setVisible(prior);
     for (const char* name : { "cbtnNext", "cbtnNext2" })
         w_.Button(name)->setVisible(next);
+    if (deed && deeds > 1)
+        w_.lblParcel->setText(QStringLiteral("Parcel %1 of %2").arg(app.CurrentContNo + 1).arg(deeds));
+    else
+        w_.lblParcel->clear();
 
     QWidget* focused = QApplication::focusWidget();
     // Without a sender the commands follow the field being edited.

@@ -201,6 +201,8 @@ private slots:
             QCOMPARE(!w->Button(name)->isHidden(), prior);
         for (const char* name : { "cbtnNext", "cbtnNext2" })
             QCOMPARE(!w->Button(name)->isHidden(), next);
+        QCOMPARE(
+            w->lblParcel->text(), deeds > 1 ? QStringLiteral("Parcel %1 of %2").arg(cont + 1).arg(deeds) : QString());
         show(5);
         QVERIFY(w->Button("cbtnPrior")->isHidden());
         QVERIFY(w->Button("cbtnNext")->isHidden());
