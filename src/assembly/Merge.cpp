@@ -607,6 +607,9 @@ LoadTemplateResult LoadTemplate(
                 return result;
             }
             st.SelectedParcel = *parcel;
+            // The print calculated continuation 0 only; a parcel never shown would go out without its words.
+            if (st.SelectedParcel >= 0 && st.SelectedParcel <= kMaxContinuation)
+                answers.CalculatePage(page, st.SelectedParcel);
         }
         list = st.SelectedParcel;
     }

@@ -5,6 +5,26 @@
 
 namespace arbor7 {
 
+namespace {
+constexpr int kDowerBox = 69;
+constexpr int kDowerName = 27;
+constexpr int kDowerSignature = 39;
+constexpr int kDowerAcknowledgment = 40;
+
+// The name of the spouse releasing dower, or empty when the box is clear, no name is given or the
+// spouse is one of the grantors.
+QString DowerReleasingSpouse(const TAnswerList& list)
+{
+    const QString name = list.Get(kDowerName).trimmed();
+    if (!IsChecked(list.Get(kDowerBox)) || name.isEmpty())
+        return {};
+    for (int k = 0; k < deed::kGroups; ++k)
+        if (list.Get(deed::kGrantors + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return {};
+    return name;
+}
+} // namespace
+
 void calc22(TAnswer& answers, int cont)
 {
     using namespace deed;
@@ -42,18 +62,30 @@ void calc22(TAnswer& answers, int cont)
     CopyUnlessOverridden(list, 28, QStringLiteral("does"));
     CopyUnlessOverridden(
         list, 29, IsChecked(p2.Get(personal::kSpouseMale)) ? QStringLiteral("his") : QStringLiteral("her"));
+    // The release runs to the grantees; the pronoun is the spouse's own ("all her right").
     if (IsChecked(list.Get(69)))
         list.Put(64,
             QStringLiteral("\\par\\b AND FOR VALUABLE CONSIDERATION ") + list.Get(27) + QStringLiteral(" \\b0 ")
-                + list.Get(28) + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ")
+                + list.Get(28)
+                + QStringLiteral(" hereby remise, release and forever quit-claim unto the said Grantees, their heirs "
+                                 "and assigns, all ")
                 + list.Get(29)
-                + QStringLiteral(", their heirs and assigns, all right and expectancy of Dower in the "
-                                 "above-described premises.\\par\\par"));
+                + QStringLiteral(" right and expectancy of Dower in the above-described premises.\\par\\par"));
     else
         list.Put(64, {});
 
     UpperGrantorNames(list);
     list.Put(38, GrantorSignatures(list));
+    // A spouse who releases dower signs and acknowledges the deed too; a spouse who is a grantor already does.
+    const QString releasing = DowerReleasingSpouse(list);
+    CopyUnlessOverridden(list, kDowerSignature,
+        releasing.isEmpty() ? QString()
+                            : QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ")
+                + releasing.toUpper() + QStringLiteral("\\par\\tab releasing all rights of dower"));
+    CopyUnlessOverridden(list, kDowerAcknowledgment,
+        releasing.isEmpty() ? QString()
+                            : QStringLiteral(", and by \\b ") + releasing
+                + QStringLiteral("\\b0 , who releases all rights of dower therein"));
     UpperCaseInPlace(list, 45);
     UpperCaseInPlace(list, 53);
 }

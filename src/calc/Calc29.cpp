@@ -90,12 +90,23 @@ int grantPowers(TAnswerList& p)
     // The further retirement items continue the article's lettering without gaps.
     const bool retirement = IsChecked(p.Get(kRetirementArticleBox));
     char letter = kRetirementLastLetter;
+    int lastSlot = -1;
     for (const RetirementItem& item : RetirementItems()) {
-        if (retirement && IsChecked(p.Get(item.box)))
+        if (retirement && IsChecked(p.Get(item.box))) {
             p.Put(item.slot,
                 QStringLiteral("(") + QLatin1Char(++letter) + QStringLiteral(") ") + QLatin1String(item.wording));
-        else
+            lastSlot = item.slot;
+        } else {
             p.Put(item.slot, QString());
+        }
+    }
+    // Whichever item ends the retirement article closes its list with a period, not a semicolon.
+    if (retirement) {
+        const int slot = lastSlot >= 0 ? lastSlot : kRetirementArticleSlot;
+        const QString open = QStringLiteral(";\\par\\par ");
+        const QString text = p.Get(slot);
+        if (text.endsWith(open))
+            p.Put(slot, text.chopped(open.size()) + QStringLiteral(".\\par\\par "));
     }
     return k;
 }
@@ -271,7 +282,7 @@ void Calc29(TAnswer& answers, int /*cont*/)
     QStringList signers;
     const int attorneySlots[] = { 133, 136, 139, 142, 145 };
     for (int i = 0; i < 5; ++i) {
-        const QString upper = p.Get(attorneySlots[i]).toUpper();
+        const QString upper = UpperCaseText(p.Get(attorneySlots[i]));
         p.Put(90 + i, upper);
         if (!upper.isEmpty())
             signers << upper;

@@ -29,6 +29,7 @@ struct RetirementItem {
 };
 const std::vector<RetirementItem>& RetirementItems();
 constexpr int kRetirementArticleBox = 108;
+constexpr int kRetirementArticleSlot = 60;
 // Letter of the retirement article's last fixed item.
 constexpr char kRetirementLastLetter = 'F';
 

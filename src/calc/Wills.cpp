@@ -76,7 +76,7 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
                              "Item shall pass as part of the residue of my estate.\\par\\par ");
     } else if (!p.Get(a + 8).isEmpty()) {
         text += lapse
-            + QStringLiteral("days, then in that event I, give, devise and bequeath the property described in ")
+            + QStringLiteral("days, then in that event I give, devise and bequeath the property described in ")
             + (simple ? QStringLiteral("this ITEM ") : QStringLiteral("this Item ")) + QStringLiteral("to \\b ")
             + p.Get(a + 8) + QStringLiteral("\\b0 .\\par\\par ");
     }

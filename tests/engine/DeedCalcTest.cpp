@@ -154,8 +154,8 @@ TEST_F(Deeds, OverriddenParcelDataIsKeptButStillGetsItsPeriod)
 TEST_F(Deeds, WarrantyDeedDower)
 {
     const QString text = "\\par\\b AND FOR VALUABLE CONSIDERATION Mary Doe \\b0 does hereby remise, release and "
-                         "forever quit-claim unto the said her, their heirs and assigns, all right and expectancy of "
-                         "Dower in the above-described premises.\\par\\par";
+                         "forever quit-claim unto the said Grantees, their heirs and assigns, all her right and "
+                         "expectancy of Dower in the above-described premises.\\par\\par";
     TAnswer t;
     SetSpouse(t, "Mary Doe", "F");
     TAnswerList& w = t.AnswerList(22);
@@ -173,6 +173,54 @@ TEST_F(Deeds, WarrantyDeedDower)
     calc22(t, 0);
     EXPECT_EQ(w.Get(27), "Mary Ann Doe");
     EXPECT_EQ(w.Get(29), "his");
+    EXPECT_TRUE(w.Get(64).contains("Mary Ann Doe \\b0 does hereby")) << w.Get(64).toStdString();
+    EXPECT_TRUE(w.Get(64).contains("unto the said Grantees, their heirs and assigns, all his right"));
+}
+
+TEST_F(Deeds, SpouseReleasingDowerSignsAndIsAcknowledged)
+{
+    const QString line = "\\par\\par\\tab _________________________________\\par\\tab MARY DOE\\par\\tab releasing all "
+                         "rights of dower";
+    const QString ack = ", and by \\b Mary Doe\\b0 , who releases all rights of dower therein";
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* secondGrantor; // empty: the client grants alone
+        const char* spouse;
+        bool signs;
+    } cases[] = {
+        { "box clear", "", "", "Mary Doe", false },
+        { "non-grantor spouse releases", "X", "", "Mary Doe", true },
+        { "spouse is a grantor already", "X", "mary doe", "Mary Doe", false },
+        { "box checked without a spouse", "X", "", "", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetClient(t, "John Doe", "M");
+        SetSpouse(t, c.spouse, "F");
+        TAnswerList& w = t.AnswerList(22);
+        w.Put(39, "stale");
+        w.Put(40, "stale");
+        w.Put(69, c.box);
+        if (*c.secondGrantor) {
+            SetParty(w, 70, 0, "John Doe", "M");
+            SetParty(w, 70, 1, c.secondGrantor, "F");
+        }
+        calc22(t, 0);
+        EXPECT_EQ(w.Get(39), c.signs ? line : QString());
+        EXPECT_EQ(w.Get(40), c.signs ? ack : QString());
+    }
+    // An overridden line is the user's.
+    TAnswer t;
+    SetSpouse(t, "Mary Doe", "F");
+    TAnswerList& w = t.AnswerList(22);
+    w.Put(69, "X");
+    w.Put(40, ", and by Mary Doe");
+    w.GetObject(40).OvRide = true;
+    calc22(t, 0);
+    EXPECT_EQ(w.Get(39), line);
+    EXPECT_EQ(w.Get(40), ", and by Mary Doe");
 }
 
 TEST_F(Deeds, QuitClaimGranteeWordsAndDower)

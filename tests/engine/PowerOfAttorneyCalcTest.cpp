@@ -137,13 +137,18 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
         const char* s61;
         const char* s62;
         const char* s63;
+        int last; // the slot whose item ends the article's list, -1 without the article
     } cases[] = {
-        { true, { 122, 123, 124 }, "(G) To elect", "(H) If authorized", "(I) To terminate" },
-        { true, { 123, 124 }, "", "(G) If authorized", "(H) To terminate" },
-        { true, { 124 }, "", "", "(G) To terminate" },
-        { true, { 122, 124 }, "(G) To elect", "", "(H) To terminate" },
+        { true, { 122, 123, 124 }, "(G) To elect", "(H) If authorized", "(I) To terminate", 63 },
+        { true, { 123, 124 }, "", "(G) If authorized", "(H) To terminate", 63 },
+        { true, { 124 }, "", "", "(G) To terminate", 63 },
+        { true, { 122, 124 }, "(G) To elect", "", "(H) To terminate", 63 },
+        // The list ends with a period whichever item comes last, the article's own (F) included.
+        { true, {}, "", "", "", 60 },
+        { true, { 122 }, "(G) To elect", "", "", 61 },
+        { true, { 122, 123 }, "(G) To elect", "(H) If authorized", "", 62 },
         // Without the retirement article the items would stand alone, so none is written.
-        { false, { 122, 123, 124 }, "", "", "" },
+        { false, { 122, 123, 124 }, "", "", "", -1 },
     };
     for (const auto& c : cases) {
         TAnswer fresh;
@@ -160,6 +165,12 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
         EXPECT_EQ(list.Get(61).isEmpty(), QString(c.s61).isEmpty());
         EXPECT_EQ(list.Get(62).isEmpty(), QString(c.s62).isEmpty());
         EXPECT_EQ(list.Get(63).isEmpty(), QString(c.s63).isEmpty());
+        for (int slot : { 60, 61, 62, 63 }) {
+            if (list.Get(slot).isEmpty())
+                continue;
+            EXPECT_TRUE(list.Get(slot).endsWith(slot == c.last ? ".\\par\\par " : ";\\par\\par "))
+                << slot << ": " << list.Get(slot).right(40).toStdString();
+        }
     }
     TAnswer one;
     one.Put(kPage, 108, "X");
@@ -167,7 +178,7 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
     Calc29(one, 0);
     EXPECT_EQ(one.Get(kPage, 62),
         "(G) If authorized under section 145.814 of the Revised Code, to change an election "
-        "made under section 145.19 or 145.191 of the Revised Code;\\par\\par ");
+        "made under section 145.19 or 145.191 of the Revised Code.\\par\\par ");
 }
 
 TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
@@ -177,8 +188,8 @@ TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
     Calc29(a, 0);
     EXPECT_EQ(p().Get(8), "\\b Mary Major\\b0  of 1 Elm St, Dayton, OH 45402,");
     EXPECT_EQ(p().Get(7), "Mary Major of 1 Elm St, Dayton, OH 45402,");
-    EXPECT_EQ(p().Get(90), "\\B MARY MAJOR\\B0 ");
-    EXPECT_EQ(p().Get(199), "\\B MARY MAJOR\\B0 ");
+    EXPECT_EQ(p().Get(90), "\\b MARY MAJOR\\b0 ");
+    EXPECT_EQ(p().Get(199), "\\b MARY MAJOR\\b0 ");
     EXPECT_EQ(p().Get(131), "M");
     EXPECT_EQ(p().Get(41), "he");
     EXPECT_EQ(p().Get(42), "his");
@@ -208,8 +219,8 @@ TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
         "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein both jointly and severally as "
         "\"attorney-in-fact\" or \"agent,\"");
     EXPECT_EQ(p().Get(199),
-        "\\B AL\\B0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\B BO\\B0 "
-        "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\B CY\\B0 ");
+        "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b BO\\b0 "
+        "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
 }
 
 TEST_F(PowerOfAttorney, SingleAttorneyWhoseAddressHoldsAndGetsTheJointWording)
@@ -244,7 +255,7 @@ TEST_F(PowerOfAttorney, NewSpouseReplacesEarlierChildrenAsSigners)
     setSpouse();
     Calc29(a, 0);
     EXPECT_EQ(p().Get(136), "");
-    EXPECT_EQ(p().Get(199), "\\B MARY MAJOR\\B0 ");
+    EXPECT_EQ(p().Get(199), "\\b MARY MAJOR\\b0 ");
 }
 
 TEST_F(PowerOfAttorney, OptionSentencesFollowTheLaterBoxOfEachPair)

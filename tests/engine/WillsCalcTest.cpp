@@ -185,11 +185,11 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
                   "pass as part of the residue of my estate.\\par\\par " },
         { { "car", "Al", "son", "", "absolutely", "", "", "X", "Bo" },
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
-                + "days, then in that event I, give, devise and bequeath the property described in this ITEM to \\b "
+                + "days, then in that event I give, devise and bequeath the property described in this ITEM to \\b "
                   "Bo\\b0 .\\par\\par " },
         { { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" },
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
-                + "days, then in that event I, give, devise and bequeath the property described in this ITEM to \\b "
+                + "days, then in that event I give, devise and bequeath the property described in this ITEM to \\b "
                   "Bo\\b0 .\\par\\par " },
     };
     for (const auto& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
         "\\b\\qc Item I- Specific Bequest\\b0\\par\\par \\ql\\tab I give, devise and "
         "bequeath my car to my son, \\b Al\\b0 , absolutely.\\par\\par "
             + lapse
-            + "days, then in that event I, give, devise and bequeath the property "
+            + "days, then in that event I give, devise and bequeath the property "
               "described in this Item to \\b Bo\\b0 .\\par\\par ");
 }
 
