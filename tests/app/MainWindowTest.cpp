@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -495,6 +496,27 @@ private slots:
         QCOMPARE(QDir(r.workingDir).canonicalPath(), QDir(App().SendToWordDir).canonicalPath());
         QVERIFY(r.arguments.join(' ').contains(QStringLiteral("send_temp.RTF")));
         QVERIFY(!reporter->codes.contains(11500));
+    }
+
+    void sampleClientPrintsItsWillFromTheShippedTemplate()
+    {
+        // First start put the shipped templates into the user's folder.
+        QVERIFY(QFileInfo::exists(QDir(App().TemplateDir).filePath(QStringLiteral("page15.rtf"))));
+        const QString sample = QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/Whitfield, Robert and Margaret.qv7");
+        QVERIFY(QFileInfo::exists(sample));
+        prompts->fileNames.push_back(sample);
+        w->Files().OpenClick();
+        show(15);
+        test::RecordingLauncher launcher;
+        ScopedProcessLauncher recording(&launcher);
+        w->Print().QuickPrint();
+        QCOMPARE(launcher.requests.size(), size_t(1));
+        QFile out(QDir(App().SendToWordDir).filePath(QStringLiteral("send_temp.RTF")));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray rtf = out.readAll();
+        QVERIFY(rtf.contains("Whitfield"));
+        QVERIFY2(!QRegularExpression(QStringLiteral("/[*$&+][0-9]+/")).match(QString::fromLatin1(rtf)).hasMatch(),
+            "a placeholder was left in the document");
     }
 
     void previewPrintCancelledWritesNothing()
