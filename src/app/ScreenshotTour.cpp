@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
+#include "app/PageTable.h"
 #include "app/Prompts.h"
 #include <algorithm>
 #include <cstdio>
@@ -112,7 +113,8 @@ void RunMeasurements(TfrmMain& window)
         return v[v.size() / 2] / 1000.0;
     };
     std::fprintf(stderr, "page display (load, prepare, calculate, fill), median of 15, ms:\n");
-    for (int page : { 2, 3, 5, 15, 22, 36, 29, 39 }) {
+    for (const PageInfo& info : PageTable()) {
+        const int page = info.page;
         std::vector<qint64> times;
         for (int i = 0; i < 15; ++i) {
             timer.start();
