@@ -114,6 +114,9 @@ void Calc23(TAnswer& answers, int /*cont*/)
         p.Put(37,
             QStringLiteral("I choose not to nominate any person as the guardian or conservator of my estate "
                            "under this \\b Power of Attorney\\b0 . "));
+    } else if (p.Get(44).isEmpty() && !IsChecked(p.Get(56))) {
+        // Nobody named: the nomination sentence would print with blanks where the guardian belongs.
+        p.Put(37, QStringLiteral("This Power of Attorney does not nominate a guardian. "));
     } else {
         QString text
             = GuardianNomination(GuardianScope(p.Get(48), p.Get(49)), p.Get(44), p.Get(45), p.Get(46), p.Get(47));

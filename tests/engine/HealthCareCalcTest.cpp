@@ -137,6 +137,12 @@ TEST_F(HealthCare, GuardianParagraph)
         "this \\b Power of Attorney\\b0 . ");
     EXPECT_EQ(p23().Get(44), "");
     EXPECT_EQ(p23().Get(50), "Al");
+
+    // No box at all: no nomination sentence with blanks for the guardian's name and address.
+    for (int box : { 42, 43, 48, 56, 55 })
+        p23().Put(box, "");
+    Calc23(a, 0);
+    EXPECT_EQ(p23().Get(37), "This Power of Attorney does not nominate a guardian. ");
 }
 
 TEST_F(HealthCare, LivingWillNamesSpouseAndOldestChild)
