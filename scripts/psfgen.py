@@ -629,6 +629,7 @@ def page28():
     p.section("Notary")
     p.row([Edit("County", text(23), 4, "FRANKLIN"), Edit("Date", text(24), 4, "December 12, 2026"),
            Edit("Notary public", text(26), 4, "NAME AS SIGNED")])
+    prepared_by(p, 31, 32, 33, 34, 35, 36, 37)
     return p
 
 

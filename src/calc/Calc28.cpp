@@ -59,6 +59,13 @@ void PasteGlobals28(TAnswer& answers, const TGlobalDefaults& globals, int /*cont
         { 14, TGlobalSource::City },
         { 23, TGlobalSource::County },
         { 26, TGlobalSource::Notary },
+        { 31, TGlobalSource::AttorneyName },
+        { 32, TGlobalSource::SupremeCtRegNo },
+        { 33, TGlobalSource::TelephoneFax },
+        { 34, TGlobalSource::BuildingDesignation },
+        { 35, TGlobalSource::StreetAddress },
+        { 36, TGlobalSource::CityStateZip },
+        { 37, TGlobalSource::EMail },
     };
     PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
 }
