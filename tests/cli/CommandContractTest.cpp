@@ -245,7 +245,10 @@ TEST_F(CommandContract, BatchWithoutParcelsSkipsTheDeed)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("page22 Deed, Warranty with Survivorship: skipped, no property is listed"));
     EXPECT_TRUE(r.err.contains("page42 Deed, Quit-Claim: skipped, no property is listed")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("3 documents written, 0 failed")) << r.err.toStdString();
+    // The summary counts the documents written, not the deeds skipped; it does not hang on how many templates ship.
+    const int written = r.err.count(".rtf: written");
+    EXPECT_GE(written, 3);
+    EXPECT_TRUE(r.err.contains(QString("\n%1 documents written, 0 failed").arg(written))) << r.err.toStdString();
 }
 
 TEST_F(CommandContract, CheckTemplateSaysWhereAndFixTemplateRepairsWithABackup)

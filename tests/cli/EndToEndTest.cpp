@@ -27,7 +27,11 @@ const QString kTrust = "page39 Trust, Revocable Living";
 const QString kSimpleWill = "page36 Will, Generic Simple";
 const QString kQuitClaim1 = "page42 Deed, Quit-Claim (parcel 1)";
 const QString kQuitClaim2 = "page42 Deed, Quit-Claim (parcel 2)";
-const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2 };
+// Pages 23 and 28.
+const QString kHealthCare = "page23 Health Care Power of Attorney";
+const QString kLivingWill = "page28 Living Will Declaration";
+const QStringList kDocuments
+    = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -115,7 +119,7 @@ TEST_F(EndToEnd, TheBatchWritesEveryDocumentAsRtfAndPdf)
     ASSERT_FALSE(FindOfficeProgram().isEmpty()) << "LibreOffice is part of the test setup (scripts/deps)";
     const CliRun& batch = Batch();
     EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
-    EXPECT_TRUE(batch.err.contains("7 documents written, 0 failed; 7 PDF files written, 0 failed"))
+    EXPECT_TRUE(batch.err.contains("9 documents written, 0 failed; 9 PDF files written, 0 failed"))
         << batch.err.toStdString();
     for (const QString& doc : kDocuments) {
         SCOPED_TRACE(doc.toStdString());
@@ -263,6 +267,66 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
     EXPECT_EQ(Text(kQuitClaim2).count("_________________________________"), 3);
     EXPECT_FALSE(Text(kQuitClaim1).contains("releasing all rights of dower")) << "both spouses grant the first parcel";
 }
+
+// --- Health care power of attorney (23) and living will declaration (28) ---
+TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
+{
+    const Expected expected[] = {
+        { kHealthCare,
+            { "NOTICE TO ADULT EXECUTING THIS DOCUMENT", "HEALTH CARE POWER OF ATTORNEY\nOF\nROBERT JAMES WHITFIELD",
+                "I, Robert James Whitfield, born April 22, 1958, a resident of the City of Worthington, Franklin "
+                "County, Ohio, with my mailing address in Worthington, Ohio, being of sound mind",
+                "I designate my spouse,", "Margaret Ann Whitfield", "1428 Maple Ridge Drive, Worthington, Ohio  43085",
+                "Emily Whitfield Carter\tNot designated at this time", "77 Linden Court", "Powell, Ohio 43065",
+                "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY AGENT",
+                "My agent shall also follow these instructions, if any: I wish to be cared for at home for as long "
+                "as that is reasonably possible.\n",
+                "I nominate as guardian of my person and estate Margaret Ann Whitfield of 1428 Maple Ridge Drive, "
+                "Worthington, Ohio  43085 (Phone - (614) 555-0142).",
+                "I nominate as alternate guardian of my person and estate Emily Whitfield Carter of 77 Linden Court, "
+                "Powell, Ohio  43065 (Phone - (614) 555-0178).",
+                "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Principal",
+                "Date of birth: April 22, 1958", "the principal, Robert James Whitfield, signed this document",
+                "in our presence on December 13, 2026;", "SUSAN L. PARK\tMICHAEL T. BRENNAN",
+                "COUNTY OF FRANKLIN, ss:", "On the ________________ day of December, 2026, before me",
+                "personally appeared Robert James "
+                "Whitfield, known to me",
+                "LINDA K. MORROW", "Catherine M. Delgado, Attorney at Law", "Registration No. 0071234" },
+            0, 0 },
+        { kLivingWill,
+            { "NOTICE TO DECLARANT", "LIVING WILL DECLARATION\nOF\nROBERT JAMES WHITFIELD",
+                "I, Robert James Whitfield, born April 22, 1958, being of sound mind", "terminal condition",
+                "permanently unconscious state", "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY ATTENDING",
+                "Margaret Ann Whitfield\tEmily Whitfield Carter", "1428 Maple Ridge Drive\t77 Linden Court",
+                "Worthington, Ohio  43085\tPowell, Ohio  43065", "(614) 555-0142\t(614) 555-0178",
+                "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Declarant",
+                "the declarant, Robert James Whitfield, signed this declaration",
+                "SUSAN L. PARK\t212 Oak Street, Worthington, Ohio 43085",
+                "MICHAEL T. BRENNAN\t88 North High Street, Columbus, Ohio 43215",
+                "COUNTY OF FRANKLIN, ss:", "On December 13, 2026, before me", "LINDA K. MORROW",
+                "This instrument was prepared by:", "Catherine M. Delgado, Attorney at Law",
+                "Registration No. 0071234" },
+            0, 0 },
+    };
+    const QRegularExpression placeholder(R"(/\s*[*$%#&@^<+]\s*\d)");
+    const QRegularExpression controlWord(R"(\\[a-zA-Z]+)");
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.doc.toStdString());
+        // The text export writes two blanks as six-per-em spaces around a blank.
+        const QString t = Text(e.doc).remove(QChar(0x2006));
+        ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+        for (const QString& phrase : e.phrases)
+            EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString();
+        EXPECT_FALSE(t.contains(placeholder)) << t.mid(t.indexOf(placeholder) - 20, 60).toStdString();
+        EXPECT_FALSE(t.contains(controlWord)) << t.mid(t.indexOf(controlWord) - 20, 60).toStdString();
+        EXPECT_FALSE(t.contains('{') || t.contains('}'));
+        EXPECT_FALSE(t.contains("..")) << "a period doubled";
+        EXPECT_FALSE(t.contains(" ,") || t.contains(", ,")) << "a blank where a name belongs";
+        EXPECT_EQ(t.count(kChecked), e.checked);
+        EXPECT_EQ(t.count(kUnchecked), e.unchecked);
+    }
+}
+// --- end of pages 23 and 28 ---
 
 // The sample client changed where the documents used to read wrong; see BuildDowerVariantClient.
 TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)

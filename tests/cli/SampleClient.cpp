@@ -210,6 +210,30 @@ void livingTrust(TAnswer& a)
             { 52, kRegNo } });
     p.GetObject(97).OvRide = true;
 }
+
+// --- Health care power of attorney (23) and living will declaration (28) ---
+// Margaret is the agent, Emily the one alternate of age; the guardian choices name both of them.
+void healthCarePowerOfAttorney(TAnswer& a)
+{
+    fill(a.AnswerList(23),
+        { { 43, "X" }, { 48, "X" }, { 49, "X" }, { 56, "X" }, { 54, "X" }, { 55, "X" },
+            { 35, "I wish to be cared for at home for as long as that is reasonably possible" }, { 19, "Worthington" },
+            { 20, "December 13, 2026" }, { 22, "December 13, 2026" }, { 23, "SUSAN L. PARK" },
+            { 24, "MICHAEL T. BRENNAN" }, { 25, "FRANKLIN" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" },
+            { 30, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip },
+            { 36, kPhone }, { 191, kEMail }, { 192, kRegNo } });
+}
+
+void livingWill(TAnswer& a)
+{
+    fill(a.AnswerList(28),
+        { { 13, "December 13, 2026" }, { 14, "Worthington" }, { 16, "December 13, 2026" }, { 17, "SUSAN L. PARK" },
+            { 18, "212 Oak Street, Worthington, Ohio 43085" }, { 20, "MICHAEL T. BRENNAN" },
+            { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" }, { 24, "December 13, 2026" },
+            { 26, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
+            { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
+}
+// --- end of pages 23 and 28 ---
 } // namespace
 
 void BuildSampleClient(TAnswer& answers)
@@ -224,6 +248,9 @@ void BuildSampleClient(TAnswer& answers)
     simpleWill(answers);
     quitClaimDeed(answers, 0, "Instrument No. 199807210184553, Franklin County Recorder's Office");
     quitClaimDeed(answers, 1, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office");
+    // Pages 23 and 28.
+    healthCarePowerOfAttorney(answers);
+    livingWill(answers);
 }
 
 void BuildDowerVariantClient(TAnswer& answers)
