@@ -12,6 +12,21 @@ namespace {
 constexpr int kPage = 23;
 const QString kTwoBlanks = QStringLiteral("  ");
 
+// Empty when city, state and ZIP code are all empty, so no lone comma is printed.
+QString cityLine(const QString& city, const QString& state, const QString& zip, const QString& gap)
+{
+    if (city.isEmpty() && state.isEmpty() && zip.isEmpty())
+        return {};
+    return CityLine(city, state, zip, gap);
+}
+
+QString joinAddress(const QString& street, const QString& line)
+{
+    if (street.isEmpty() || line.isEmpty())
+        return street + line;
+    return street + QStringLiteral(", ") + line;
+}
+
 QString childSlot(const TAnswer& answers, int row, int offset)
 {
     return answers.Get(children::kPage, children::Slot(row, offset));
@@ -19,7 +34,7 @@ QString childSlot(const TAnswer& answers, int row, int offset)
 
 QString childCityLine(const TAnswer& answers, int row, const QString& gap)
 {
-    return CityLine(childSlot(answers, row, children::kCity), childSlot(answers, row, children::kState),
+    return cityLine(childSlot(answers, row, children::kCity), childSlot(answers, row, children::kState),
         childSlot(answers, row, children::kZip), gap);
 }
 
@@ -52,7 +67,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString spouse = me.Get(personal::kSpouseName);
     const bool married = !spouse.isEmpty();
-    const QString spouseLine = CityLine(
+    const QString spouseLine = cityLine(
         me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip), kTwoBlanks);
     const int oldest = OldestAdultChild(answers);
     const int next = NextOldestAdultChild(answers);
@@ -70,7 +85,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
     if (married) {
         CopyUnlessOverridden(p, 5, spouse);
         CopyUnlessOverridden(p, 6, QStringLiteral("spouse"));
-        CopyUnlessOverridden(p, 7, me.Get(personal::kSpouseStreet) + QStringLiteral(", ") + spouseLine);
+        CopyUnlessOverridden(p, 7, joinAddress(me.Get(personal::kSpouseStreet), spouseLine));
         CopyUnlessOverridden(p, 41, me.Get(personal::kSpousePhone));
     } else if (oldest >= 0) {
         CopyUnlessOverridden(p, 5, childSlot(answers, oldest, children::kName));
@@ -79,8 +94,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
         if (IsChecked(answers.Get(children::kPage, children::FemaleBox(oldest))))
             CopyUnlessOverridden(p, 6, QStringLiteral("daughter"));
         CopyUnlessOverridden(p, 7,
-            childSlot(answers, oldest, children::kStreet) + QStringLiteral(", ")
-                + childCityLine(answers, oldest, kTwoBlanks));
+            joinAddress(childSlot(answers, oldest, children::kStreet), childCityLine(answers, oldest, kTwoBlanks)));
         CopyUnlessOverridden(p, 41, childSlot(answers, oldest, children::kPhone));
     } else {
         for (int s : { 5, 6, 7, 41 })

@@ -100,6 +100,41 @@ TEST_F(HealthCare, AddressLinesKeepTheirOwnSpacing)
     EXPECT_EQ(p23().Get(0), "John Major");
 }
 
+// Address parts left empty on the worksheets leave no stray commas in the agent's or an alternate's address.
+TEST_F(HealthCare, EmptyAddressPartsLeaveNoStrayCommas)
+{
+    struct Case {
+        const char* street;
+        const char* city;
+        const char* state;
+        const char* zip;
+        const char* agent;
+        const char* alternate;
+    } cases[] = {
+        { "", "", "", "", "", "" },
+        { "1 Elm St", "", "", "", "1 Elm St", "" },
+        { "", "Dayton", "OH", "45402", "Dayton, OH  45402", "Dayton, OH 45402" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.street) + "|" + c.city);
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        spouseOn(t);
+        childOn(t, 0, "Al", BirthText(30), "M");
+        t.Put(2, 27, c.street);
+        t.Put(2, 30, c.city);
+        t.Put(2, 32, c.state);
+        t.Put(2, 33, c.zip);
+        t.Put(3, 2, c.street);
+        t.Put(3, 4, c.city);
+        t.Put(3, 5, c.state);
+        t.Put(3, 6, c.zip);
+        Calc23(t, 0);
+        EXPECT_EQ(t.Get(23, 7), c.agent);
+        EXPECT_EQ(t.Get(23, 13), c.alternate);
+    }
+}
+
 TEST_F(HealthCare, OverriddenAlternateSurvivesAFamilyChange)
 {
     spouse();
