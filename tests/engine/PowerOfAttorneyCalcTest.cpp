@@ -82,7 +82,8 @@ TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIVAndTheClosingArticlesAfterThem
     for (const PowerArticle& article : PowerArticles())
         check(article.box);
     Calc29(a, 0);
-    EXPECT_TRUE(p().Get(223).startsWith("\\b XXIV. DIGITAL ASSETS \\b0\\par\\par With respect to access"));
+    // The last article keeps its heading with its text like every other one.
+    EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard With respect to access"));
     EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard With respect"));
     EXPECT_EQ(p().Get(13), "XXV");
     EXPECT_EQ(p().Get(27), "XXXIII");
