@@ -224,6 +224,20 @@ TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
         "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
 }
 
+TEST_F(PowerOfAttorney, DeceasedChildIsNeitherProposedNorASigner)
+{
+    setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
+    setChildRow(1, "Bo", BirthText(28), "3 Oak St", "Kent");
+    setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
+    a.Put(3, children::Slot(1, children::kDeceased), "X");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8),
+        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein "
+        "both jointly and severally as \"attorney-in-fact\" or \"agent,\"");
+    EXPECT_EQ(p().Get(136), "");
+    EXPECT_EQ(p().Get(199), "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
+}
+
 TEST_F(PowerOfAttorney, SingleAttorneyWhoseAddressHoldsAndGetsTheJointWording)
 {
     setChildRow(0, "Al", BirthText(30), "9 Highland Ave", "Kent");
