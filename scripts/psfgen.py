@@ -667,7 +667,7 @@ def page29():
     p.row([Radios("Self-dealing", [("allowed if fair to me", 200), ("not allowed", 201)], 12)])
     p.row([Radios("Property covered", [("all property", 202), ("all property except", 203)], 12)])
     p.row([Edit("Property excepted", text(204), 12, "my residence at 1234 Main Street")])
-    p.row([Radios("Durability", [("durable (R.C. 1337.09)", 220), ("ends on my incapacity", 221)], 12)])
+    p.row([Radios("Durability", [("durable (R.C. 1337.24)", 220), ("ends on my incapacity", 221)], 12)])
     p.section("Guardian", "The nominee is the spouse, or else the oldest child of age; the alternate is the "
               "oldest (with a spouse) or the next oldest child of age.")
     p.row([Radios("Guardian of the estate", [("nominate no one", 205), ("nominate a guardian", 206)], 8),

@@ -48,7 +48,8 @@ void proposeAttorneys(TAnswerList& p, const TAnswer& answers)
     } else {
         for (int row = 0; row < 3; ++row) {
             const QString name = kids.Get(children::Slot(row, children::kName));
-            if (name.isEmpty())
+            // A child marked deceased can neither act nor sign.
+            if (name.isEmpty() || IsChecked(kids.Get(children::Slot(row, children::kDeceased))))
                 continue;
             const int g = 133 + 3 * row;
             p.Put(g, bold(name));

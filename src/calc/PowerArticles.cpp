@@ -406,7 +406,7 @@ std::vector<PowerArticle> makeArticles()
                 "To pay a judgment, award, or order against me, or a settlement made in connection with a claim or "
                 "litigation, and to receive, hold, and use any money or property recovered for me.",
             } },
-        { 129, 223, true, "DIGITAL ASSETS",
+        { 129, 223, false, "DIGITAL ASSETS",
             "With respect to access to and management of digital assets and information as those terms are defined in "
             "Ohio Revised Code Chapter 2137, I hereby grant to my Attorney in Fact the authority to do all of the "
             "following:",

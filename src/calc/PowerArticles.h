@@ -9,7 +9,7 @@ namespace arbor7 {
 struct PowerArticle {
     int box; // check box on the page that selects the article
     int slot; // slot that receives the article's text
-    bool plainHeading; // heading without \keepn and \pard (the digital assets article)
+    bool plainHeading; // heading without \keepn and \pard; unused, as such a heading can end a page alone
     const char* heading;
     const char* opening;
     std::vector<const char*> items; // lettered (A), (B), ... in order

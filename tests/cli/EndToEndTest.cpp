@@ -30,8 +30,9 @@ const QString kQuitClaim2 = "page42 Deed, Quit-Claim (parcel 2)";
 // Pages 23 and 28.
 const QString kHealthCare = "page23 Health Care Power of Attorney";
 const QString kLivingWill = "page28 Living Will Declaration";
-const QStringList kDocuments
-    = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill };
+const QString kPowerOfAttorney = "page29 Durable Power of Attorney";
+const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare,
+    kLivingWill, kPowerOfAttorney };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -119,7 +120,8 @@ TEST_F(EndToEnd, TheBatchWritesEveryDocumentAsRtfAndPdf)
     ASSERT_FALSE(FindOfficeProgram().isEmpty()) << "LibreOffice is part of the test setup (scripts/deps)";
     const CliRun& batch = Batch();
     EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
-    EXPECT_TRUE(batch.err.contains("9 documents written, 0 failed; 9 PDF files written, 0 failed"))
+    EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
+                                       .arg(kDocuments.size())))
         << batch.err.toStdString();
     for (const QString& doc : kDocuments) {
         SCOPED_TRACE(doc.toStdString());
@@ -327,6 +329,83 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
     }
 }
 // --- end of pages 23 and 28 ---
+// ---- Financial power of attorney (page 29) ----
+TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
+{
+    const QString t = Text(kPowerOfAttorney);
+    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+    const char* const inOrder[] = {
+        "FINANCIAL POWER OF ATTORNEY\nOF\nROBERT JAMES WHITFIELD",
+        "I, Robert James Whitfield, of 1428 Maple Ridge Drive, Worthington, Ohio, a resident of the City of "
+        "Worthington, Franklin County, Ohio",
+        "I. APPOINTMENT OF ATTORNEY IN FACT",
+        "I hereby appoint Margaret Ann Whitfield of 1428 Maple Ridge Drive, Worthington, Ohio 43085, to be my "
+        "Attorney in Fact, to act for me",
+        "II. REAL PROPERTY",
+        "III. BANK AND FINANCIAL INSTITUTIONS",
+        "IV. RETIREMENT PLANS & ANNUITIES",
+        "(F) To waive the principal's right to be a beneficiary of a survivor benefit under a retirement plan, as an "
+        "express grant;",
+        "(G) To elect or change a retirement allowance plan",
+        "and to name or change any beneficiary under it, as an express grant.\n",
+        "V. ESTATES, TRUSTS, GIFTS AND OTHER RELATIONSHIPS",
+        "VI. TAX MATTERS",
+        "VII. DIGITAL ASSETS",
+        "VIII. GENERAL AUTHORITY AND EXPRESS GRANTS",
+        "IX. PERSONAL HEALTH INFORMATION",
+        "My Attorney in Fact shall be treated as my personal representative",
+        "X. COMPENSATION AND REIMBURSEMENT",
+        "My Attorney in Fact shall not receive compensation",
+        "XI. DUTIES OF MY ATTORNEY IN FACT",
+        "keep our Lakeside cottage in the family if it can reasonably be done.\n",
+        "XII. RELIANCE BY THIRD PARTIES",
+        "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
+        "My Attorney in Fact cannot enter into transactions",
+        "XIV. PROPERTY COVERED",
+        "all of my property, real or personal, wherever located.",
+        "XV. DURABILITY AND EFFECTIVE DATE",
+        "pursuant to Ohio Revised Code Section 1337.24",
+        "XVI. NOMINATION OF GUARDIAN",
+        "I nominate as guardian of my person and estate Margaret Ann Whitfield of 1428 Maple Ridge Drive, "
+        "Worthington, Ohio 43085 (Phone - (614) 555-0142).",
+        "XVII. SUCCESSOR/ALTERNATE GUARDIAN",
+        "I hereby appoint and designate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 (Phone - "
+        "(614) 555-0178) as my alternate guardian of my person and estate",
+        "XVIII. TERMINATION OF AUTHORITY OF A SPOUSE",
+        "XIX. GOVERNING LAW AND SEVERABILITY",
+        "I have signed this Power of Attorney at Columbus, Ohio, on the ________________ day of December, 2026.",
+        "ROBERT JAMES WHITFIELD\n\tPrincipal",
+        "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:",
+        "acknowledged before me at Columbus, Ohio, on the ________________ day of December, 2026, by Robert James "
+        "Whitfield.",
+        "LINDA K. MORROW",
+        "ACCEPTANCE BY ATTORNEY IN FACT",
+        "in accordance with his reasonable expectations",
+        "or that he has died.",
+        "MARGARET ANN WHITFIELD",
+        "This instrument was prepared by:",
+        "Catherine M. Delgado, Attorney at Law",
+        "Supreme Court of Ohio Registration No. 0071234",
+    };
+    qsizetype from = 0;
+    for (const char* phrase : inOrder) {
+        const qsizetype at = t.indexOf(QString::fromUtf8(phrase), from);
+        EXPECT_GE(at, 0) << "missing or out of order: " << phrase;
+        if (at >= 0)
+            from = at;
+    }
+    // Unchosen articles and the unchosen retirement items stay out; nothing is left unmerged.
+    for (const char* absent : { "STOCKS AND BONDS", "CLAIMS AND LITIGATION", "section 145.814",
+             "withdrawing my accumulated", "XX.", "  ", ";.", " ." })
+        EXPECT_FALSE(t.contains(QString::fromUtf8(absent))) << absent;
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
+    EXPECT_FALSE(t.contains('{') || t.contains('}'));
+    EXPECT_FALSE(t.contains(".."));
+    // The principal, the notary and the attorney in fact each sign once.
+    EXPECT_EQ(t.count("_________________________________"), 3);
+}
+// ---- end of page 29 ----
 
 // The sample client changed where the documents used to read wrong; see BuildDowerVariantClient.
 TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)

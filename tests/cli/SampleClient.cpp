@@ -1,5 +1,6 @@
 #include "SampleClient.h"
 
+#include "calc/Calcs.h"
 #include "dialogs/SpecificBequest.h"
 
 #include <initializer_list>
@@ -234,6 +235,25 @@ void livingWill(TAnswer& a)
             { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
 }
 // --- end of pages 23 and 28 ---
+// ---- Financial power of attorney (page 29) ----
+// Robert names Margaret; the calculation proposes her and writes the articles, as the page would on display.
+void powerOfAttorney(TAnswer& a)
+{
+    TAnswerList& p = a.AnswerList(29);
+    // Real property, banks, retirement plans with the plan-of-payment item, estates and gifts, tax matters,
+    // digital assets; health information yes, no compensation, no self-dealing, all property, durable; Margaret as
+    // guardian of person and estate, Emily as the alternate.
+    for (int box : { 100, 104, 108, 122, 110, 116, 129, 125, 128, 201, 202, 220, 206, 211, 212, 213 })
+        p.Put(box, QStringLiteral("X"));
+    fill(p,
+        { { 15, "My Attorney in Fact shall keep our Lakeside cottage in the family if it can reasonably be done" },
+            { 32, "Columbus" }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" }, { 39, "Franklin" },
+            { 43, "Columbus" }, { 44, kBlankDay }, { 45, "December" }, { 46, "2026" }, { 47, "Linda K. Morrow" },
+            { 48, kAttorney }, { 49, kFirm }, { 50, kStreet }, { 51, kCityZip }, { 52, kPhone }, { 191, kEMail },
+            { 192, kRegNo } });
+    Calc29(a, 0);
+}
+// ---- end of page 29 ----
 } // namespace
 
 void BuildSampleClient(TAnswer& answers)
@@ -251,6 +271,7 @@ void BuildSampleClient(TAnswer& answers)
     // Pages 23 and 28.
     healthCarePowerOfAttorney(answers);
     livingWill(answers);
+    powerOfAttorney(answers);
 }
 
 void BuildDowerVariantClient(TAnswer& answers)

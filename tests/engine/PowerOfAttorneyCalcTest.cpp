@@ -82,7 +82,8 @@ TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIVAndTheClosingArticlesAfterThem
     for (const PowerArticle& article : PowerArticles())
         check(article.box);
     Calc29(a, 0);
-    EXPECT_TRUE(p().Get(223).startsWith("\\b XXIV. DIGITAL ASSETS \\b0\\par\\par With respect to access"));
+    // The last article keeps its heading with its text like every other one.
+    EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard With respect to access"));
     EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard With respect"));
     EXPECT_EQ(p().Get(13), "XXV");
     EXPECT_EQ(p().Get(27), "XXXIII");
@@ -221,6 +222,20 @@ TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
     EXPECT_EQ(p().Get(199),
         "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b BO\\b0 "
         "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
+}
+
+TEST_F(PowerOfAttorney, DeceasedChildIsNeitherProposedNorASigner)
+{
+    setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
+    setChildRow(1, "Bo", BirthText(28), "3 Oak St", "Kent");
+    setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
+    a.Put(3, children::Slot(1, children::kDeceased), "X");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8),
+        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein "
+        "both jointly and severally as \"attorney-in-fact\" or \"agent,\"");
+    EXPECT_EQ(p().Get(136), "");
+    EXPECT_EQ(p().Get(199), "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
 }
 
 TEST_F(PowerOfAttorney, SingleAttorneyWhoseAddressHoldsAndGetsTheJointWording)
