@@ -878,12 +878,14 @@ def page41():
               "whose death is confirmed. Other beneficiaries: any further beneficiaries of the designation.")
     party(p, "Affiants", 227, "btnListA", 61, "Affiants")
     p.row([Computed("First affiant", text(41), 12)])
-    party(p, "Deceased Owners", 228, "btnListB", 62, "Deceased owners")
-    party(p, "Other Beneficiaries", 229, "btnListC", 63, "Other beneficiaries")
+    party(p, "Deceased Owners", 229, "btnListC", 63, "Deceased owners")
+    party(p, "Other Beneficiaries", 228, "btnListB", 62, "Other beneficiaries")
     p.section("Property")
     p.row([Edit("Permanent parcel number", text(3), 4, "010-123456-00"), Edit("Date of death", text(5), 4, DATE)])
     p.row([Memo("Legal description", 2, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
-    p.row([Edit("Recording of the designation affidavit", text(4), 12, "Instrument No. 201501010001234")])
+    p.row([Edit("Prior instrument reference", text(11), 6, "Instrument No. 201501010001234"),
+           Edit("Recording of the designation affidavit", text(4), 6, "Instrument No. 202001010004321")])
+    p.row([Edit("Beneficiaries' tax-mailing address", text(12), 12, "1234 Main Street, Columbus, Ohio 43215")])
     p.section("Jurat")
     p.row([Edit("Day", text(47), 2, "____"), Edit("Month", text(48), 3, "December"), Edit("Year", text(49), 2, "2026"),
            Edit("Notary public", text(50), 5, "NAME AS SIGNED")])

@@ -16,6 +16,8 @@ constexpr int kGroups = 10;
 constexpr int kDowerBox = 69;
 constexpr int kSpouseBold = 41;
 constexpr int kSpouseDisplay = 58;
+constexpr int kMaritalStatus = 43;
+constexpr int kJuratSpouse = 44;
 } // namespace
 
 void Calc21(TAnswer& answers, int /*cont*/)
@@ -85,8 +87,28 @@ void Calc21(TAnswer& answers, int /*cont*/)
 
     UpperCaseInPlace(p, 48);
 
+    // A spouse who is one of the affiants already signs and swears; a second line would have the same
+    // person sign twice.
     const QString spouseSigner = p.Get(kSpouseDisplay);
-    const bool spouseSigns = dower && !spouseSigner.isEmpty();
+    bool spouseIsAffiant = false;
+    for (const QString& name : GroupNames(p, kAffiants, kGroups))
+        spouseIsAffiant = spouseIsAffiant || name.trimmed().compare(spouseSigner.trimmed(), Qt::CaseInsensitive) == 0;
+    const bool spouseSigns = dower && !spouseSigner.trimmed().isEmpty() && !spouseIsAffiant;
+    CopyUnlessOverridden(p, kJuratSpouse,
+        spouseSigns ? QStringLiteral(", and by \\b ") + spouseSigner + QStringLiteral("\\b0 ") : QString());
+
+    // The owners state their marital status; an affiant without one is left out of the sentence.
+    QStringList statuses;
+    for (int g : NamedGroups(p, kAffiants, kGroups)) {
+        const QString status = p.Get(kAffiants + 3 * g + 2).trimmed();
+        if (!status.isEmpty())
+            statuses << p.Get(kAffiants + 3 * g).trimmed() + QStringLiteral(", ") + status;
+    }
+    CopyUnlessOverridden(p, kMaritalStatus,
+        statuses.isEmpty()
+            ? QString()
+            : QString::fromLatin1(plural ? " The marital status of each Affiant" : " The marital status of the Affiant")
+                + QStringLiteral(" is as follows: ") + statuses.join(QStringLiteral("; ")) + QStringLiteral("."));
     int firstEmpty = -1;
     for (int i = 0; i < kGroups; ++i) {
         const QString name = p.Get(kAffiants + 3 * i).toUpper();
@@ -100,7 +122,10 @@ void Calc21(TAnswer& answers, int /*cont*/)
     QStringList signers = GroupNames(p, kAffiants, kGroups);
     if (spouseSigns)
         signers << spouseSigner;
-    p.Put(199, SignatureBlock(signers, false));
+    // The spouse who is no owner says beneath the line in what capacity the spouse signs.
+    p.Put(199,
+        SignatureBlock(signers, false)
+            + (spouseSigns ? QStringLiteral("\\par\\tab subordinating dower rights") : QString()));
 
     for (int s = 0; s < 30; ++s)
         p.Put(101 + s, p.Get(kBeneficiaries + s));

@@ -14,6 +14,8 @@ constexpr int kGroups = 10;
 constexpr int kListA = 70;
 constexpr int kListB = 130;
 constexpr int kListC = 240;
+constexpr int kOthersSentence = 44;
+constexpr int kAffiantSignatures = 45;
 
 struct Word {
     int slot;
@@ -75,6 +77,16 @@ void Calc41(TAnswer& answers, int /*cont*/)
     copyList(p, kListB,
         { 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239 }, 198);
     copyList(p, kListC, { 13, 14, 15, 16, 22, 23, 24, 25, 35, 36, 37, 38, 80, 81, 82, 83, 84, 85, 86, 87 }, 199);
+
+    // Beneficiaries who do not swear are named in a sentence of their own, which is left out when there are none.
+    CopyUnlessOverridden(p, kOthersSentence,
+        NamedGroups(p, kListB, kGroups).empty()
+            ? QString()
+            : QStringLiteral(" The following other /*31/ /*32/ also named in the Designation Affidavit as transfer "
+                             "on death /*59/: ")
+                + p.Get(62) + QStringLiteral("."));
+    // Every affiant signs; the names are printed beneath the lines.
+    CopyUnlessOverridden(p, kAffiantSignatures, SignatureBlock(GroupNames(p, kListA, kGroups), false));
 }
 
 void PasteGlobals41(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -245,10 +245,11 @@ TEST_F(CommandContract, BatchWithoutParcelsSkipsTheDeed)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("page22 Deed, Warranty with Survivorship: skipped, no property is listed"));
     EXPECT_TRUE(r.err.contains("page42 Deed, Quit-Claim: skipped, no property is listed")) << r.err.toStdString();
-    // The summary counts the documents written, not the deeds skipped; it does not hang on how many templates ship.
-    const int written = r.err.count(".rtf: written");
+    // Every other page with a template is still written, and the deeds are not counted.
+    const int written = static_cast<int>(r.err.count(QStringLiteral(".rtf: written")));
     EXPECT_GE(written, 3);
-    EXPECT_TRUE(r.err.contains(QString("\n%1 documents written, 0 failed").arg(written))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("(parcel")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString("%1 documents written, 0 failed").arg(written))) << r.err.toStdString();
 }
 
 TEST_F(CommandContract, CheckTemplateSaysWhereAndFixTemplateRepairsWithABackup)

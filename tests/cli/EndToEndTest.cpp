@@ -31,8 +31,10 @@ const QString kQuitClaim2 = "page42 Deed, Quit-Claim (parcel 2)";
 const QString kHealthCare = "page23 Health Care Power of Attorney";
 const QString kLivingWill = "page28 Living Will Declaration";
 const QString kPowerOfAttorney = "page29 Durable Power of Attorney";
+const QString kTodDesignation = "page21 Transfer on Death, Designation Affidavit";
+const QString kTodConfirmation = "page41 Transfer on Death, Confirmation Affidavit";
 const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare,
-    kLivingWill, kPowerOfAttorney };
+    kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -406,6 +408,75 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
     EXPECT_EQ(t.count("_________________________________"), 3);
 }
 // ---- end of page 29 ----
+// ---- Page 21: transfer-on-death designation ----
+TEST_F(EndToEnd, TodDesignationReadsBackWithOwnerBeneficiariesAndDower)
+{
+    const QString t = Text(kTodDesignation);
+    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+    for (const char* phrase : { "TRANSFER ON DEATH DESIGNATION AFFIDAVIT",
+             "COUNTY OF OTTAWA, ss:", "Robert James Whitfield, being first duly sworn, deposes and says as follows:",
+             "1.\tAffiant is the owner of record of the following described real property, and the whole of it is "
+             "the subject of this affidavit. The marital status of the Affiant is as follows: Robert James "
+             "Whitfield, married.",
+             "Situated in the County of Ottawa and State of Ohio, and described as follows: Being Lot Number Twelve "
+             "(12) of Lakeshore Cottages Subdivision, as recorded in Plat Book 9, Page 31, Ottawa County Recorder's "
+             "Office.",
+             "Permanent Parcel Number: 0141-22-007-000", "Property Address: 5120 Lakeshore Drive, Marblehead",
+             "Prior Instrument Reference: Official Records Volume 1187, Page 402",
+             "2.\tThe Affiant hereby designates Emily Whitfield Carter and Thomas Edward Whitfield as the transfer on "
+             "death beneficiaries of the real property described above, who shall take title to it upon his death",
+             "\tEmily Whitfield Carter\tone-half\tfee simple\n\tThomas Edward Whitfield\tone-half\tfee simple",
+             "recorded earlier by him.",
+             "4.\tMargaret Ann Whitfield, spouse of the affiant named above, states that his or her dower rights are "
+             "subordinate to the vesting of title to the real property in the transfer on death beneficiaries named "
+             "herein.",
+             "5.\tThis affidavit is to be recorded in the office of the recorder of Ottawa County, Ohio, before the "
+             "death of the owner.",
+             "AFFIANT:", "\tROBERT JAMES WHITFIELD", "\tMARGARET ANN WHITFIELD\n\tsubordinating dower rights",
+             "Sworn to and subscribed before me by Robert James Whitfield, and by Margaret Ann Whitfield on the "
+             "________________ day of December, 2026.",
+             "LINDA K. MORROW", "Supreme Court of Ohio Registration No. 0071234" })
+        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
+    EXPECT_FALSE(t.contains('{') || t.contains('}'));
+    EXPECT_FALSE(t.contains("..")) << "a period doubled";
+    // The owner, the spouse who is no owner, and the notary sign.
+    EXPECT_EQ(t.count("_________________________________"), 3) << t.toStdString();
+}
+// ---- end page 21 ----
+
+// ---- Page 41: transfer-on-death confirmation ----
+TEST_F(EndToEnd, TodConfirmationReadsBackWithEachListInItsPlace)
+{
+    const QString t = Text(kTodConfirmation);
+    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+    for (const char* phrase :
+        { "TRANSFER ON DEATH CONFIRMATION AFFIDAVIT",
+            "COUNTY OF OTTAWA, ss:", "made under oath by the undersigned person (the \u201cBeneficiary\u201d)",
+            "\tEmily Whitfield Carter\t77 Linden Court, Powell, Ohio 43065",
+            "1.\tThe Beneficiary is the transfer on death Beneficiary named in the Transfer on Death Designation "
+            "Affidavit recorded as Instrument No. 202612150004417",
+            "The following other person is also named in the Designation Affidavit as transfer on death "
+            "Beneficiary: Thomas Edward Whitfield.",
+            "2.\tThe following person is deceased, and by the Designation Affidavit the deceased party designated",
+            "\tRobert James Whitfield\t1428 Maple Ridge Drive, Worthington, Ohio 43085", "Date of death: March 9, 2041",
+            "3.\tAttached to this affidavit is a certified copy of the death certificate of the deceased party.",
+            "4.\tThe real property is situated in the County of Ottawa and State of Ohio",
+            "Permanent Parcel Number: 0141-22-007-000",
+            "Prior Instrument Reference: Official Records Volume 1187, Page 402",
+            "Tax bills for the real property are to be sent to: 77 Linden Court, Powell, Ohio 43065",
+            "BENEFICIARY:", "\tEMILY WHITFIELD CARTER",
+            "Sworn to and subscribed before me by Emily Whitfield Carter on the ________________ day of April, 2041.",
+            "LINDA K. MORROW", "Supreme Court of Ohio Registration No. 0071234" })
+        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
+    EXPECT_FALSE(t.contains('{') || t.contains('}'));
+    EXPECT_FALSE(t.contains("..")) << "a period doubled";
+    EXPECT_EQ(t.count("_________________________________"), 2) << "the affiant and the notary sign";
+}
+// ---- end page 41 ----
 
 // The sample client changed where the documents used to read wrong; see BuildDowerVariantClient.
 TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)

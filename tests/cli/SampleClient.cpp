@@ -254,6 +254,47 @@ void powerOfAttorney(TAnswer& a)
     Calc29(a, 0);
 }
 // ---- end of page 29 ----
+// ---- Page 21: transfer-on-death designation ----
+// The lake parcel, the client's alone, to his daughter and his brother; the spouse subordinates her dower.
+void todDesignation(TAnswer& a)
+{
+    fill(a.AnswerList(21),
+        { { 1, "OTTAWA" }, { 11, "Ottawa" }, { 200, kClient }, { 201, "M" }, { 202, "married" },
+            { 2, "\\b Robert James Whitfield\\b0 " }, { 8, "0141-22-007-000" },
+            { 9, "5120 Lakeshore Drive, Marblehead, Ohio 43440" },
+            { 12,
+                "Being Lot Number Twelve (12) of Lakeshore Cottages Subdivision, as recorded in Plat Book 9, Page 31, "
+                "Ottawa County Recorder's Office" },
+            { 10, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office" },
+            { 230, "Emily Whitfield Carter" }, { 231, "one-half" }, { 232, "fee simple" },
+            { 233, "Thomas Edward Whitfield" }, { 234, "one-half" }, { 235, "fee simple" },
+            { 5, "\\b Emily Whitfield Carter\\b0  and \\b Thomas Edward Whitfield\\b0 " }, { 69, "X" },
+            { 45, kBlankDay }, { 46, "December" }, { 47, "2026" }, { 48, "LINDA K. MORROW" }, { 49, kAttorney },
+            { 50, kRegNo }, { 51, kFirm }, { 52, kStreet }, { 53, kCityZip }, { 54, kPhone }, { 55, kEMail } });
+}
+// ---- end page 21 ----
+
+// ---- Page 41: transfer-on-death confirmation ----
+// The form the daughter would file after the client's death under the designation of page 21; the dates are
+// made up for the demonstration.
+void todConfirmation(TAnswer& a)
+{
+    fill(a.AnswerList(41),
+        { { 1, "OTTAWA" }, { 6, "Ottawa" }, { 70, "Emily Whitfield Carter" },
+            { 71, "77 Linden Court, Powell, Ohio 43065" }, { 61, "\\b Emily Whitfield Carter\\b0 " }, { 240, kClient },
+            { 241, "1428 Maple Ridge Drive, Worthington, Ohio 43085" }, { 63, "\\b Robert James Whitfield\\b0 " },
+            { 130, "Thomas Edward Whitfield" }, { 131, "19 Harbor View Road, Sandusky, Ohio 44870" },
+            { 62, "\\b Thomas Edward Whitfield\\b0 " }, { 5, "3/9/2041" }, { 3, "0141-22-007-000" },
+            { 2,
+                "Being Lot Number Twelve (12) of Lakeshore Cottages Subdivision, as recorded in Plat Book 9, Page 31, "
+                "Ottawa County Recorder's Office." },
+            { 11, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office" },
+            { 4, "Instrument No. 202612150004417, Ottawa County Recorder's Office" },
+            { 12, "77 Linden Court, Powell, Ohio 43065" }, { 47, kBlankDay }, { 48, "April" }, { 49, "2041" },
+            { 50, "LINDA K. MORROW" }, { 52, kAttorney }, { 192, kRegNo }, { 53, kFirm }, { 54, kStreet },
+            { 55, kCityZip }, { 56, kPhone }, { 191, kEMail } });
+}
+// ---- end page 41 ----
 } // namespace
 
 void BuildSampleClient(TAnswer& answers)
@@ -272,6 +313,8 @@ void BuildSampleClient(TAnswer& answers)
     healthCarePowerOfAttorney(answers);
     livingWill(answers);
     powerOfAttorney(answers);
+    todDesignation(answers);
+    todConfirmation(answers);
 }
 
 void BuildDowerVariantClient(TAnswer& answers)

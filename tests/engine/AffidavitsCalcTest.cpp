@@ -89,7 +89,7 @@ TEST_F(Affidavits, DowerParagraphAndSpouseSigner)
     EXPECT_EQ(p21().Get(58), "Mary Major");
     EXPECT_EQ(p21().Get(131), "JOHN MAJOR");
     EXPECT_EQ(p21().Get(132), "MARY MAJOR");
-    EXPECT_EQ(p21().Get(199), "JOHN MAJOR" + kLine + "MARY MAJOR");
+    EXPECT_EQ(p21().Get(199), "JOHN MAJOR" + kLine + "MARY MAJOR\\par\\tab subordinating dower rights");
 
     // The dower box without a spouse: the paragraph stays, no one more signs.
     TAnswer t;
@@ -99,6 +99,66 @@ TEST_F(Affidavits, DowerParagraphAndSpouseSigner)
     EXPECT_FALSE(t.Get(21, 39).isEmpty());
     EXPECT_EQ(t.Get(21, 132), "");
     EXPECT_EQ(t.Get(21, 199), "ANN ROE");
+}
+
+TEST_F(Affidavits, DowerSpouseSwearsOnlyWhenNotAnAffiant)
+{
+    struct Case {
+        bool spouseIsAffiant;
+        const char* jurat;
+    } cases[] = {
+        { false, ", and by \\b Mary Major\\b0 " },
+        { true, "" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        SetSpouse(t, "Mary Major", "F");
+        TAnswerList& p = t.AnswerList(21);
+        p.Put(69, "X");
+        SetParty(p, 200, 0, "John Major", "M");
+        if (c.spouseIsAffiant)
+            SetParty(p, 200, 1, "mary major", "F");
+        Calc21(t, 0);
+        EXPECT_EQ(p.Get(44), c.jurat) << c.spouseIsAffiant;
+        // The spouse signs once, as affiant or below the affiant.
+        EXPECT_EQ(p.Get(199),
+            "JOHN MAJOR" + kLine + "MARY MAJOR" + (c.spouseIsAffiant ? "" : "\\par\\tab subordinating dower rights"))
+            << c.spouseIsAffiant;
+        EXPECT_EQ(p.Get(133), "") << c.spouseIsAffiant;
+    }
+    // The jurat words keep what the user typed.
+    p21().Put(69, "X");
+    SetSpouse(a, "Mary Major", "F");
+    p21().Put(44, ", and by Mary Q. Major");
+    p21().GetObject(44).OvRide = true;
+    Calc21(a, 0);
+    EXPECT_EQ(p21().Get(44), ", and by Mary Q. Major");
+}
+
+TEST_F(Affidavits, DesignationMaritalStatusSentence)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> affiants; // name, marital status
+        const char* sentence;
+    } cases[] = {
+        { { { "John Major", "married" } }, " The marital status of the Affiant is as follows: John Major, married." },
+        { { { "Jane Roe", "unmarried" }, { "Jim Roe", "" }, { "Ann Roe", "widowed" } },
+            " The marital status of each Affiant is as follows: Jane Roe, unmarried; Ann Roe, widowed." },
+        { { { "Roe LLC", "" } }, "" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        TAnswerList& p = t.AnswerList(21);
+        int g = 0;
+        for (const auto& [name, status] : c.affiants) {
+            SetParty(p, 200, g, name, "");
+            p.Put(200 + 3 * g++ + 2, status);
+        }
+        Calc21(t, 0);
+        EXPECT_EQ(p.Get(43), c.sentence);
+    }
 }
 
 TEST_F(Affidavits, OverriddenSpouseNameStandsInParagraphAndSignature)
@@ -111,7 +171,7 @@ TEST_F(Affidavits, OverriddenSpouseNameStandsInParagraphAndSignature)
     EXPECT_EQ(p21().Get(58), "Mary Q. Major");
     EXPECT_EQ(p21().Get(41), "\\b Mary Q. Major\\b0 ");
     EXPECT_EQ(p21().Get(132), "MARY Q. MAJOR");
-    EXPECT_TRUE(p21().Get(199).endsWith("MARY Q. MAJOR"));
+    EXPECT_TRUE(p21().Get(199).endsWith("MARY Q. MAJOR\\par\\tab subordinating dower rights"));
 }
 
 TEST_F(Affidavits, DesignationBeneficiaryTableAndEntries)
@@ -200,6 +260,45 @@ TEST_F(Affidavits, ConfirmationListingsAndCopies)
     EXPECT_EQ(p41().Get(43), "mary roe");
     EXPECT_EQ(p41().Get(41), "MARY ROE");
     EXPECT_EQ(p41().Get(42), "GREENE");
+}
+
+TEST_F(Affidavits, ConfirmationOtherBeneficiariesAndSignatures)
+{
+    struct Case {
+        std::vector<const char*> affiants;
+        std::vector<const char*> others; // list B
+        const char* othersList;
+        const char* sentence;
+        const char* block;
+    } cases[] = {
+        { { "Al" }, {}, "", "", "AL" },
+        { { "Al", "Bo" }, { "Cy" }, "\\b Cy\\b0 ",
+            " The following other /*31/ /*32/ also named in the Designation Affidavit as transfer on death /*59/: Cy.",
+            "AL\\par\\par\\tab \\b0 _________________________________\\par\\tab BO" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& p = t.AnswerList(41);
+        int g = 0;
+        for (const char* name : c.affiants)
+            SetParty(p, 70, g++, name);
+        g = 0;
+        for (const char* name : c.others)
+            SetParty(p, 130, g++, name);
+        p.Put(62, c.othersList);
+        Calc41(t, 0);
+        EXPECT_EQ(p.Get(44), c.sentence);
+        EXPECT_EQ(p.Get(45), c.block);
+    }
+    // Both keep what the user typed.
+    for (int slot : { 44, 45 }) {
+        p41().Put(slot, "typed");
+        p41().GetObject(slot).OvRide = true;
+    }
+    SetParty(p41(), 130, 0, "Cy");
+    Calc41(a, 0);
+    EXPECT_EQ(p41().Get(44), "typed");
+    EXPECT_EQ(p41().Get(45), "typed");
 }
 
 TEST_F(Affidavits, RevocationFirstPersonWords)
