@@ -25,7 +25,7 @@ TextLineReader::TextLineReader(QByteArray bytes) : bytes_(std::move(bytes))
     }
 }
 
-QByteArray TextLineReader::readRawLine()
+QByteArrayView TextLineReader::readRawLine()
 {
     if (AtEnd())
         return {};
@@ -34,7 +34,7 @@ QByteArray TextLineReader::readRawLine()
     qsizetype end = pos_;
     while (end < size && data[end] != '\n' && data[end] != '\r')
         ++end;
-    QByteArray line = bytes_.mid(pos_, end - pos_);
+    const QByteArrayView line(data + pos_, end - pos_);
     // A line ends at CR LF, LF or a lone CR.
     if (end < size) {
         if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
@@ -48,13 +48,13 @@ QByteArray TextLineReader::readRawLine()
 
 QString TextLineReader::ReadLine()
 {
-    const QByteArray raw = readRawLine();
+    const QByteArrayView raw = readRawLine();
     if (raw.isEmpty())
         return {};
-    return utf8_ ? QString::fromUtf8(raw) : DecodeCp1252(raw);
+    return utf8_ ? QString::fromUtf8(raw) : DecodeCp1252(raw.data(), raw.size());
 }
 
-std::optional<QByteArray> TextLineReader::readNumberToken()
+QByteArrayView TextLineReader::readNumberToken()
 {
     const char* data = bytes_.constData();
     const qsizetype size = bytes_.size();
@@ -65,21 +65,21 @@ std::optional<QByteArray> TextLineReader::readNumberToken()
         ++pos_;
     }
     if (pos_ >= size)
-        return QByteArray();
-    const QByteArray line = readRawLine();
+        return {};
+    const QByteArrayView line = readRawLine();
     qsizetype n = 0;
     while (n < line.size() && n < 32 && !isBlank(line[n]))
         ++n;
-    return line.left(n);
+    return line.first(n);
 }
 
 std::optional<int> TextLineReader::ReadInt()
 {
-    const auto token = readNumberToken();
-    if (!token || token->isEmpty())
+    const QByteArrayView token = readNumberToken();
+    if (token.isEmpty())
         return 0;
     bool ok = false;
-    const int value = token->toInt(&ok, 10);
+    const int value = token.toInt(&ok, 10);
     if (!ok)
         return std::nullopt;
     return value;
@@ -87,11 +87,11 @@ std::optional<int> TextLineReader::ReadInt()
 
 std::optional<double> TextLineReader::ReadReal()
 {
-    const auto token = readNumberToken();
-    if (!token || token->isEmpty())
+    const QByteArrayView token = readNumberToken();
+    if (token.isEmpty())
         return 0.0;
     bool ok = false;
-    const double value = token->toDouble(&ok);
+    const double value = token.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -101,26 +101,26 @@ void TextLineWriter::WriteLine(const QString& line)
 {
     if (fitsCp1252_ && !FitsCp1252(line))
         fitsCp1252_ = false;
-    lines_.append(line);
+    text_ += line;
+    text_ += QLatin1StringView("\r\n");
 }
 
-void TextLineWriter::WriteLine(const char* asciiLine) { lines_.append(QString::fromLatin1(asciiLine)); }
+void TextLineWriter::WriteLine(const char* asciiLine)
+{
+    text_ += QLatin1StringView(asciiLine);
+    text_ += QLatin1StringView("\r\n");
+}
 
 QByteArray TextLineWriter::Bytes() const
 {
-    qsizetype total = fitsCp1252_ ? 0 : kUtf8Bom.size();
-    for (const QString& line : lines_)
-        total += line.size() + 2;
-    QByteArray out;
-    out.reserve(fitsCp1252_ ? total : total * 2);
-    if (!fitsCp1252_)
-        out.append(kUtf8Bom);
-    for (const QString& line : lines_) {
-        if (!line.isEmpty())
-            out.append(fitsCp1252_ ? EncodeCp1252(line) : line.toUtf8());
-        out.append("\r\n", 2);
+    if (fitsCp1252_) {
+        QByteArray bytes = EncodeCp1252(text_);
+        // Text that starts with the byte-order mark's three Windows-1252 characters would
+        // read back as UTF-8 without them.
+        if (!bytes.startsWith(kUtf8Bom))
+            return bytes;
     }
-    return out;
+    return kUtf8Bom + text_.toUtf8();
 }
 
 QString FormatPascalReal(double value)

@@ -40,8 +40,8 @@ public:
     int LineNo() const { return lineNo_; }
 
 private:
-    QByteArray readRawLine();
-    std::optional<QByteArray> readNumberToken();
+    QByteArrayView readRawLine();
+    QByteArrayView readNumberToken();
     QByteArray bytes_;
     qsizetype pos_ = 0;
     int lineNo_ = 0;
@@ -57,7 +57,7 @@ public:
     QByteArray Bytes() const;
 
 private:
-    QStringList lines_;
+    QString text_; // every line followed by CR LF
     bool fitsCp1252_ = true;
 };
 
