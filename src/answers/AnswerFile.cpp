@@ -16,6 +16,7 @@ IoStatus invalidNumber(const TextLineReader& reader)
 QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int currentPage)
 {
     TextLineWriter out;
+    out.Reserve(1 << 20);
     out.WriteLine(answers.ProgramName);
     out.WriteLine(FormatPascalReal(answers.VersionNo));
     answers.LastDocNo = IsDefaultAnswerFile(fileName) ? -1 : currentPage;

@@ -35,6 +35,7 @@ public:
 
     const QString& Get(int slot) const { return at(slot).text; }
     void Put(int slot, const QString& text) { at(slot).text = text; }
+    void Put(int slot, QString&& text) { at(slot).text = std::move(text); }
     TAObj& GetObject(int slot) { return at(slot).obj; }
     const TAObj& GetObject(int slot) const { return at(slot).obj; }
     static constexpr int Count() { return kSlotCount; }

@@ -31,17 +31,19 @@ QByteArrayView TextLineReader::readRawLine()
         return {};
     const char* data = bytes_.constData();
     const qsizetype size = bytes_.size();
-    qsizetype end = pos_;
-    while (end < size && data[end] != '\n' && data[end] != '\r')
+    const char* start = data + pos_;
+    const char* stop = data + size;
+    const char* end = start;
+    while (end < stop && *end != '\n' && *end != '\r')
         ++end;
-    const QByteArrayView line(data + pos_, end - pos_);
+    const QByteArrayView line(start, end - start);
     // A line ends at CR LF, LF or a lone CR.
-    if (end < size) {
-        if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+    if (end < stop) {
+        if (*end == '\r' && end + 1 < stop && end[1] == '\n')
             ++end;
         ++end;
     }
-    pos_ = end;
+    pos_ = end - data;
     ++lineNo_;
     return line;
 }
@@ -54,7 +56,7 @@ QString TextLineReader::ReadLine()
     return utf8_ ? QString::fromUtf8(raw) : DecodeCp1252(raw.data(), raw.size());
 }
 
-QByteArrayView TextLineReader::readNumberToken()
+std::optional<QByteArrayView> TextLineReader::readNumberToken()
 {
     const char* data = bytes_.constData();
     const qsizetype size = bytes_.size();
@@ -65,7 +67,7 @@ QByteArrayView TextLineReader::readNumberToken()
         ++pos_;
     }
     if (pos_ >= size)
-        return {};
+        return QByteArrayView();
     const QByteArrayView line = readRawLine();
     qsizetype n = 0;
     while (n < line.size() && n < 32 && !isBlank(line[n]))
@@ -75,11 +77,20 @@ QByteArrayView TextLineReader::readNumberToken()
 
 std::optional<int> TextLineReader::ReadInt()
 {
-    const QByteArrayView token = readNumberToken();
-    if (token.isEmpty())
+    // Override flags are single digits on their own line: take them without the general scan.
+    if (pos_ + 2 < bytes_.size()) {
+        const char* p = bytes_.constData() + pos_;
+        if ((p[0] == '0' || p[0] == '1') && p[1] == '\r' && p[2] == '\n') {
+            pos_ += 3;
+            ++lineNo_;
+            return p[0] - '0';
+        }
+    }
+    const auto token = readNumberToken();
+    if (!token || token->isEmpty())
         return 0;
     bool ok = false;
-    const int value = token.toInt(&ok, 10);
+    const int value = token->toByteArray().toInt(&ok, 10);
     if (!ok)
         return std::nullopt;
     return value;
@@ -87,40 +98,55 @@ std::optional<int> TextLineReader::ReadInt()
 
 std::optional<double> TextLineReader::ReadReal()
 {
-    const QByteArrayView token = readNumberToken();
-    if (token.isEmpty())
+    const auto token = readNumberToken();
+    if (!token || token->isEmpty())
         return 0.0;
     bool ok = false;
-    const double value = token.toDouble(&ok);
+    const double value = token->toByteArray().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-void TextLineWriter::WriteLine(const QString& line)
+void TextLineWriter::WriteLine(QStringView line)
 {
-    if (fitsCp1252_ && !FitsCp1252(line))
-        fitsCp1252_ = false;
-    text_ += line;
-    text_ += QLatin1StringView("\r\n");
+    if (!utf8_) {
+        const qsizetype start = out_.size();
+        out_.resize(start + line.size());
+        char* dst = out_.data() + start;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char16_t c = line[i].unicode();
+            if (c < 0x80) {
+                dst[i] = static_cast<char>(c);
+            } else if (!FitsCp1252(line.sliced(i, 1))) {
+                // A character Windows-1252 cannot hold: the whole file goes out as UTF-8.
+                out_.truncate(start);
+                out_ = kUtf8Bom + DecodeCp1252(out_).toUtf8();
+                utf8_ = true;
+                break;
+            } else {
+                dst[i] = EncodeCp1252(line.sliced(i, 1)).at(0);
+            }
+        }
+        if (!utf8_) {
+            out_.append("\r\n", 2);
+            // A first line starting with the byte-order mark's three Windows-1252 characters
+            // would read back as UTF-8 without them.
+            if (start == 0 && out_.startsWith(kUtf8Bom)) {
+                out_ = kUtf8Bom + DecodeCp1252(out_).toUtf8();
+                utf8_ = true;
+            }
+            return;
+        }
+    }
+    out_.append(line.toUtf8());
+    out_.append("\r\n", 2);
 }
 
 void TextLineWriter::WriteLine(const char* asciiLine)
 {
-    text_ += QLatin1StringView(asciiLine);
-    text_ += QLatin1StringView("\r\n");
-}
-
-QByteArray TextLineWriter::Bytes() const
-{
-    if (fitsCp1252_) {
-        QByteArray bytes = EncodeCp1252(text_);
-        // Text that starts with the byte-order mark's three Windows-1252 characters would
-        // read back as UTF-8 without them.
-        if (!bytes.startsWith(kUtf8Bom))
-            return bytes;
-    }
-    return kUtf8Bom + text_.toUtf8();
+    out_.append(asciiLine);
+    out_.append("\r\n", 2);
 }
 
 QString FormatPascalReal(double value)

@@ -41,24 +41,26 @@ public:
 
 private:
     QByteArrayView readRawLine();
-    QByteArrayView readNumberToken();
+    std::optional<QByteArrayView> readNumberToken();
     QByteArray bytes_;
     qsizetype pos_ = 0;
     int lineNo_ = 0;
     bool utf8_ = false;
 };
 
-// Collects lines and writes them in one piece.
+// Collects lines, CR LF ended: Windows-1252 while every line fits, else the whole
+// text as UTF-8 with a byte-order mark.
 class TextLineWriter {
 public:
-    void WriteLine(const QString& line);
+    void Reserve(qsizetype bytes) { out_.reserve(bytes); }
+    void WriteLine(QStringView line);
+    void WriteLine(const QString& line) { WriteLine(QStringView(line)); }
     void WriteLine(const char* asciiLine);
-    // Windows-1252 when every line fits, else UTF-8 with a byte-order mark.
-    QByteArray Bytes() const;
+    const QByteArray& Bytes() const { return out_; }
 
 private:
-    QString text_; // every line followed by CR LF
-    bool fitsCp1252_ = true;
+    QByteArray out_;
+    bool utf8_ = false;
 };
 
 QString FormatPascalReal(double value);

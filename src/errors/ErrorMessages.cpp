@@ -10,6 +10,8 @@ int LastMergePage = 0;
 int LastMergeSlot = 0;
 
 namespace {
+constexpr qsizetype kMaxAddition = 200;
+
 class StandardErrorReporter : public IErrorReporter {
 public:
     void Show(int, const QString& message) override
@@ -34,7 +36,8 @@ QString CreateErrorString(int code, const QString& text)
     case 1210:
     case 1601:
     case 2120:
-        return *row + text;
+        // A pasted megabyte must not become a megabyte message box.
+        return *row + (text.size() > kMaxAddition ? text.left(kMaxAddition) + QStringLiteral("...") : text);
     case 2118:
         return *row + QString::number(LastMergePage) + QStringLiteral("; Var - ") + QString::number(LastMergeSlot);
     default:

@@ -1,26 +1,344 @@
 #include "text/Conversions.h"
 
+#include "errors/ErrorMessages.h"
+#include "text/Clock.h"
+#include "text/Locale.h"
+
 #include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
 
 namespace arbor7 {
 
-// TODO(text helper): implement.
-QString RemoveCommasAndSigns(const QString& /*s*/) { return {}; }
-double Str2Float_P(const QString& /*s*/) { return {}; }
-double Str2Float_2(const QString& /*s*/) { return {}; }
-double Str2Float_0(const QString& /*s*/) { return {}; }
-int Str2Int(const QString& /*s*/) { return {}; }
-NormalizedDate NormalizeDate(const QString& /*s*/) { return {}; }
-QString ConvertDate(const QString& /*s*/) { return {}; }
-QDate Str2Date(const QString& /*s*/) { return {}; }
-QString FormatShortDate(const QDate& /*date*/) { return {}; }
-QDate ParseShortDate(const QString& /*s*/) { return {}; }
-QString StripRtf(const QString& /*s*/) { return {}; }
-QString JoinLines(const QString& /*s*/) { return {}; }
-QString TrimStr(const QString& /*s*/) { return {}; }
-QString RemoveTrailingPeriod(const QString& /*s*/) { return {}; }
-QString RemoveTrailingBackslash(const QString& /*s*/) { return {}; }
-QString RemoveExtension(const QString& /*name*/) { return {}; }
+namespace {
+
+// Reads a number the way the locale writes it; non-finite results count as unreadable.
+bool ReadDouble(const QString& s, double& value)
+{
+    bool ok = false;
+    const double v = AppLocale().toDouble(s, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+// Shared reading of Str2Float_2 and Str2Float_0: the entry as typed, rounded to places.
+double ReadRounded(const QString& entry, int places, int errorCode)
+{
+    QString s = entry.trimmed();
+    if (s.isEmpty())
+        s = QStringLiteral("0.00");
+    s = RemoveCommasAndSigns(s);
+    double v = 0;
+    if (!ReadDouble(s, v)) {
+        ReportError(errorCode, s);
+        return 0;
+    }
+    return RoundHalfAway(v, places);
+}
+
+// The order of day, month and year in the locale's short date, and what stands between them.
+struct ShortDateShape {
+    bool usable = false;
+    std::array<QChar, 3> order {}; // 'd', 'M', 'y'
+    QRegularExpression pattern;
+    QString outputFormat; // the locale's format with a four-digit year
+};
+
+ShortDateShape ShapeOf(const QLocale& locale)
+{
+    ShortDateShape shape;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    shape.outputFormat = format;
+    shape.outputFormat.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+
+    // Split the format into runs of one field letter and the literal text between them.
+    QStringList literals { QString() };
+    int fields = 0;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == 'd' || c == 'M' || c == 'y') {
+            qsizetype j = i;
+            while (j < format.size() && format[j] == c)
+                ++j;
+            if (fields == 3 || (c == 'M' && j - i > 2) || (c == 'd' && j - i > 2))
+                return shape; // names of months or days: left to the locale's own reader
+            shape.order[fields++] = c;
+            literals.append(QString());
+            i = j;
+        } else if (c == '\'') {
+            return shape;
+        } else {
+            literals.last().append(c);
+            ++i;
+        }
+    }
+    if (fields != 3)
+        return shape;
+    auto literal = [&](int k) { return QRegularExpression::escape(literals[k].trimmed()); };
+    const QString digits = QStringLiteral("\\s*(\\d{1,4})\\s*");
+    const QString re = QStringLiteral("^\\s*(?:%1)?").arg(literal(0)) + digits + literal(1) + digits + literal(2)
+        + digits + QStringLiteral("(?:%1)?\\s*$").arg(literal(3));
+    shape.pattern = QRegularExpression(re);
+    shape.usable = shape.pattern.isValid();
+    return shape;
+}
+
+const ShortDateShape& CurrentShape()
+{
+    static QLocale cachedFor;
+    static ShortDateShape shape;
+    static bool built = false;
+    if (!built || cachedFor != AppLocale()) {
+        cachedFor = AppLocale();
+        shape = ShapeOf(cachedFor);
+        built = true;
+    }
+    return shape;
+}
+
+// A one- or two-digit year falls in the hundred years that begin 50 years before this year.
+int WindowedYear(int yy)
+{
+    const int base = Today().year() - 50;
+    int year = base - ((base % 100) + 100) % 100 + yy;
+    if (year < base)
+        year += 100;
+    return year;
+}
+
+const std::array<const char*, 12> kMonthAbbreviations
+    = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+const std::array<const char*, 12> kMonthNames = { "January", "February", "March", "April", "May", "June", "July",
+    "August", "September", "October", "November", "December" };
+
+} // namespace
+
+double RoundHalfAway(double value, int places)
+{
+    if (!std::isfinite(value) || places < 0 || places > 3)
+        return value;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e15)
+        return value; // no digits this far below the point at this size
+    // Round the shortest decimal form, so that 2.675 typed is 2.68 and not the binary 2.67499...
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return value;
+    const std::string text(buffer, written.ptr);
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const bool up = fraction.size() > static_cast<size_t>(places) && fraction[places] >= '5';
+    fraction.resize(places, '0');
+    long long scaled = 0;
+    for (char c : whole + fraction)
+        scaled = scaled * 10 + (c - '0');
+    scaled += up ? 1 : 0;
+    if (scaled == 0)
+        return 0.0;
+    const double result = static_cast<double>(scaled) / std::pow(10.0, places);
+    return value < 0 ? -result : result;
+}
+
+QString RemoveCommasAndSigns(const QString& s)
+{
+    if (s.isEmpty())
+        return s;
+    const bool negative = s.contains('(') || s.contains('-');
+    QString kept;
+    kept.reserve(s.size() + 1);
+    if (negative)
+        kept.append('-');
+    for (const QChar c : s) {
+        switch (c.unicode()) {
+        case ' ':
+        case '$':
+        case '%':
+        case '(':
+        case ')':
+        case ',':
+        case '-':
+            break;
+        default:
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
+double Str2Float_P(const QString& s)
+{
+    const QString cleaned = RemoveCommasAndSigns(s.isEmpty() ? QStringLiteral("0.00") : s);
+    double v = 0;
+    if (!ReadDouble(cleaned, v)) {
+        ReportError(21182, cleaned);
+        return 0;
+    }
+    return v;
+}
+
+double Str2Float_2(const QString& s)
+{
+    return ReadRounded(s, 2, 21202);
+}
+
+double Str2Float_0(const QString& s)
+{
+    return ReadRounded(s, 0, 21192);
+}
+
+int Str2Int(const QString& s)
+{
+    const QString cleaned = RemoveCommasAndSigns(s.isEmpty() ? QStringLiteral("0") : s);
+    bool ok = false;
+    const int v = AppLocale().toInt(cleaned, &ok);
+    if (!ok) {
+        ReportError(21212, cleaned);
+        return 0;
+    }
+    return v;
+}
+
+QDate ParseShortDate(const QString& s)
+{
+    // No date is longer than this; a long text is not read at all.
+    if (s.isEmpty() || s.size() > 64)
+        return {};
+    const ShortDateShape& shape = CurrentShape();
+    if (!shape.usable)
+        return AppLocale().toDate(s.trimmed(), QLocale::ShortFormat);
+    const QRegularExpressionMatch match = shape.pattern.match(s);
+    if (!match.hasMatch())
+        return {};
+    int day = 0, month = 0, year = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QString digits = match.captured(k + 1);
+        const int n = digits.toInt();
+        switch (shape.order[k].unicode()) {
+        case 'd':
+            if (digits.size() > 2)
+                return {};
+            day = n;
+            break;
+        case 'M':
+            if (digits.size() > 2)
+                return {};
+            month = n;
+            break;
+        default:
+            if (digits.size() == 3)
+                return {};
+            year = digits.size() == 4 ? n : WindowedYear(n);
+        }
+    }
+    const QDate date(year, month, day);
+    return date.isValid() ? date : QDate();
+}
+
+QString FormatShortDate(const QDate& date)
+{
+    if (!date.isValid())
+        return {};
+    return AppLocale().toString(date, CurrentShape().outputFormat);
+}
+
+NormalizedDate NormalizeDate(const QString& s)
+{
+    if (s.isEmpty())
+        return { true, QString() };
+    if (ParseShortDate(s).isValid())
+        return { true, s };
+    for (int m = 0; m < 12; ++m) {
+        if (!s.contains(QLatin1String(kMonthAbbreviations[m])))
+            continue;
+        const qsizetype blank = s.indexOf(' ');
+        const qsizetype comma = s.indexOf(QStringLiteral(", "));
+        const QString day = (blank >= 0 && comma > blank) ? s.mid(blank + 1, comma - blank - 1) : QString();
+        const QString year = comma >= 0 ? s.mid(comma + 2) : QString();
+        return { true, QString::number(m + 1) + '/' + day + '/' + year };
+    }
+    ReportError(21180, s);
+    return { false, FormatShortDate(Today()) };
+}
+
+QString ConvertDate(const QString& s)
+{
+    const QDate date = ParseShortDate(s);
+    if (!date.isValid())
+        return s;
+    return QLatin1String(kMonthNames[date.month() - 1]) + ' ' + QString::number(date.day()) + QStringLiteral(", ")
+        + QString::number(date.year());
+}
+
+QDate Str2Date(const QString& s)
+{
+    const NormalizedDate normalized = NormalizeDate(s);
+    const QString text = normalized.accepted ? normalized.text : QString();
+    if (text.isEmpty())
+        return {};
+    const QDate date = ParseShortDate(text);
+    if (!date.isValid()) {
+        ReportError(21340, text);
+        return Today();
+    }
+    return date;
+}
+
+QString StripRtf(const QString& s)
+{
+    QString plain = s;
+    plain.remove(QStringLiteral("\\b "));
+    plain.remove(QStringLiteral("\\b0 "));
+    plain.remove(QStringLiteral("\\par "));
+    return plain;
+}
+
+QString JoinLines(const QString& s)
+{
+    // Text edits here break lines with LF alone; no answer may hold a break of either kind.
+    QString joined = s;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+    joined.replace('\n', QStringLiteral(" | "));
+    joined.replace('\r', QStringLiteral(" | "));
+    return joined;
+}
+
+QString TrimStr(const QString& s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && s[end - 1] == ' ')
+        --end;
+    return s.left(end);
+}
+
+QString RemoveTrailingPeriod(const QString& s)
+{
+    return s.endsWith('.') ? s.chopped(1) : s;
+}
+
+QString RemoveTrailingBackslash(const QString& s)
+{
+    return s.endsWith('\\') ? s.chopped(1) : s;
+}
+
+QString RemoveExtension(const QString& name)
+{
+    // Only the file's own name has an extension; a dot in a folder name is not one.
+    const qsizetype dot = name.lastIndexOf('.');
+    const qsizetype separator = std::max(name.lastIndexOf('/'), name.lastIndexOf(QDir::separator()));
+    if (dot < 0 || dot < separator)
+        return name;
+    return name.left(dot);
+}
+
 QString WithTrailingSeparator(const QString& folder)
 {
     if (folder.endsWith('/') || folder.endsWith(QDir::separator()))

@@ -5,6 +5,9 @@
 
 namespace arbor7 {
 
+// value rounded half away from zero on its shortest decimal form (places 0..3).
+double RoundHalfAway(double value, int places);
+
 QString RemoveCommasAndSigns(const QString& s);
 double Str2Float_P(const QString& s);
 double Str2Float_2(const QString& s);

@@ -26,6 +26,13 @@ int byteFor(char16_t c)
 
 QString DecodeCp1252(const char* data, qsizetype size)
 {
+    bool latin1 = true;
+    for (qsizetype i = 0; i < size && latin1; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        latin1 = b < 0x80 || b >= 0xA0;
+    }
+    if (latin1)
+        return QString::fromLatin1(data, size);
     QString out(size, Qt::Uninitialized);
     QChar* dst = out.data();
     for (qsizetype i = 0; i < size; ++i) {

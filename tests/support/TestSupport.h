@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <vector>
 
 namespace arbor7::test {
@@ -34,3 +35,6 @@ void PinUsLocale();
 QString TestDataPath(const QString& name);
 
 } // namespace arbor7::test
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
