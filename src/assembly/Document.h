@@ -1,0 +1,54 @@
+#pragma once
+// From a page's answers to an RTF file the word processor can open.
+#include "assembly/Merge.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace arbor7 {
+
+// Lines ended by CR LF, 7-bit ASCII: every other character as a scoped Unicode escape
+// "{\uc1\uN?}" (N negative above 32767, a surrogate pair as two escapes in one group).
+QByteArray ToRtfAscii(const QString& text);
+
+struct AssembleRequest {
+    int page = 0;
+    int cont = 0;
+    QString templateDir;
+    // Deeds: ask for the parcel here unless quickPrint; without a chooser cont is the parcel.
+    IParcelChooser* parcelChooser = nullptr;
+    bool quickPrint = false;
+    const SlotFormatTable* slotFormats = nullptr;
+};
+
+struct AssembleResult {
+    MergeStatus status = MergeStatus::NotPrintable;
+    QByteArray rtf;
+    // For the user: the template's file error, or message 2103 (already reported).
+    QString message;
+    bool ok() const { return status == MergeStatus::Merged; }
+};
+
+// Merges the page's template with the answers as they stand (the caller has run the page's
+// calculation) and returns the document's bytes. Nothing is written anywhere.
+AssembleResult AssembleDocument(TAnswer& answers, const AssembleRequest& request);
+
+struct TempDocumentResult {
+    bool ok = false;
+    QString path;
+    QString message;
+};
+
+constexpr const char* kTempDocumentName = "send_temp.RTF";
+
+// True while a word processor has the file open (on Windows the deletion fails instead).
+bool IsHeldOpen(const QString& path);
+
+// Writes the document as "send_temp.RTF" in the folder after removing the previous one, or as
+// "send_temp<n>.rtf" (n from random, 0..998) while the previous one is still held open.
+TempDocumentResult WriteTempDocument(
+    const QString& sendToWordDir, const QByteArray& rtf, const std::function<int()>& random = {});
+
+} // namespace arbor7

@@ -1,0 +1,56 @@
+#pragma once
+// Preview and Print, Quick Print, and the choice of page the selection dialog offers.
+#include "answers/AppState.h"
+#include "assembly/Document.h"
+#include "assembly/WordProcessor.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace arbor7 {
+
+// What the selection dialog is opened for.
+enum class SelectionMode { Print = 0, ModifyTemplate = 1, CheckTemplate = 2 };
+
+struct SelectablePage {
+    int tab; // 0 "Worksheets", 1 "Estate Planning", 2 "Transfer"
+    const char* name;
+    const char* caption;
+    int page;
+};
+// The dialog's check boxes in the order it holds them (the order decides ties).
+const std::vector<SelectablePage>& SelectablePages();
+// The page of the last checked box in that order; previous when none is checked.
+int SelectedPageFromChecks(const std::vector<int>& checkedPages, int previous);
+// The dialog's caption and OK text by mode.
+QString SelectionCaption(SelectionMode mode);
+QString SelectionOkText(SelectionMode mode);
+// On opening: 1150 when Word is forced but was not found.
+void WarnIfWordForcedButMissing(const TAppState& state);
+
+// Asks which page to print; the desktop shows the selection dialog.
+class IPageSelection {
+public:
+    virtual ~IPageSelection() = default;
+    virtual std::optional<int> SelectPage(SelectionMode mode) = 0;
+};
+
+struct PrintOutcome {
+    MergeStatus status = MergeStatus::NotPrintable;
+    bool written = false;
+    bool launched = false;
+    QString path;
+    // For the user when nothing was written: the file error (2103 has been reported already).
+    QString message;
+};
+
+// Preview and Print: the selection (unless quick print), the page's calculation, the merge,
+// "send_temp.RTF" and the word processor. Nothing is written or opened when a step fails.
+PrintOutcome PreviewPrint(
+    TAppState& state, IPageSelection* selection, IParcelChooser* parcels, IPageView* view, HostOs os = CurrentHostOs());
+// The page shown, without dialogs.
+PrintOutcome QuickPrint(TAppState& state, IPageView* view, HostOs os = CurrentHostOs());
+
+} // namespace arbor7

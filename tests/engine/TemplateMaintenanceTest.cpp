@@ -1,0 +1,106 @@
+#include "assembly/TemplateMaintenance.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace arbor7;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class RecordingLauncher : public IProcessLauncher {
+public:
+    bool StartDetached(const LaunchRequest& request) override
+    {
+        requests.push_back(request);
+        return true;
+    }
+    std::vector<LaunchRequest> requests;
+};
+
+} // namespace
+
+TEST(FixRtf, PlaceholdersSplitByTheWordProcessorAreJoined)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        { "x /*{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\lang1033\\langfe1033 12}/ y", "x /*12/ y" },
+        { "x /*1\r\n2/ y", "x /*12/ y" },
+        { "x /&{50}/ y", "x /&50/ y" },
+        { "x /${\\b 7}/ /+{\\i 8}/ y", "x /$7/ /+8/ y" },
+        { "{\\*\\generator Riched20;}\\par", "{\\*\\generator Riched20;}\\par" },
+        { "dated 1/2/2018 here", "dated 1/2/2018 here" },
+        { "/%{\\b 12}/ and /^{\\b 3}/ stay", "/%{\\b 12}/ and /^{\\b 3}/ stay" },
+        { "clean /*12/ and /&3/ text", "clean /*12/ and /&3/ text" },
+        // A control word with nothing after it loses only its backslash.
+        { "/*1\\x/ tail", "/*1x/ tail" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FixRtfText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST(FixRtf, FileIsRepairedInItsOwnEncodingAndBackedUp)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath("page15.rtf");
+    // Windows-1252 with a non-ASCII character that must come back as the same byte.
+    writeFile(page, "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
+    ASSERT_TRUE(CheckFixTemplate(dir.path(), 15).ok());
+    EXPECT_EQ(readFile(page), "{\\rtf1 caf\xe9 /*12/}\r\n");
+    EXPECT_EQ(readFile(dir.filePath("page15_backup.rtf")), "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
+
+    writeFile(page, "\xef\xbb\xbf{\\rtf1 caf\xc3\xa9 /*1\r\n2/}\r\n");
+    ASSERT_TRUE(FixRtf(page).ok());
+    EXPECT_EQ(readFile(page), "\xef\xbb\xbf{\\rtf1 caf\xc3\xa9 /*12/}\r\n");
+
+    // A clean template is left exactly as it was, line ends included.
+    writeFile(page, "{\\rtf1 /*12/}\n\\par}");
+    ASSERT_TRUE(FixRtf(page).ok());
+    EXPECT_EQ(readFile(page), "{\\rtf1 /*12/}\n\\par}");
+
+    // A missing template: no backup, the file error, nothing written.
+    const IoStatus missing = CheckFixTemplate(dir.path(), 16);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.message.contains("page16.rtf"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("page16_backup.rtf")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("page16.rtf")));
+}
+
+TEST(FixRtf, ModifyTemplateBacksUpAndOpensTheTemplate)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    writeFile(folder + "page39.rtf", "new");
+    writeFile(folder + "page39_backupa.rtf", "older copy");
+    RecordingLauncher launcher;
+    ScopedProcessLauncher scope(&launcher);
+    TAppState state;
+    state.TemplateDir = folder;
+    state.WordFound = true;
+    state.WordPath = "/usr/bin/soffice";
+    EXPECT_TRUE(ModifyTemplate(state, 39, HostOs::Unix));
+    EXPECT_EQ(readFile(folder + "page39_backupa.rtf"), "new");
+    ASSERT_EQ(launcher.requests.size(), 1u);
+    EXPECT_EQ(launcher.requests[0].arguments, QStringList { folder + "page39.rtf" });
+    EXPECT_EQ(launcher.requests[0].workingDir, folder);
+    EXPECT_EQ(TemplateBackupName(39, TemplateBackup::BeforeFix), "page39_backup.rtf");
+}
