@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -50,9 +49,9 @@ bool isWorksheetWithBlankAmounts(int page)
     return page >= 4 && page <= 11;
 }
 
-// The text InsertString puts in, and the font bookkeeping it needs, over a document that is
-// read once from front to back: everything before the scan position is finished output, the
-// rest is a stack of pending pieces (inserted answers over the template text they interrupt).
+// The scan of TransferAnswers, reading the document once from front to back: everything before
+// the scan position is finished output, the rest is a stack of pending pieces (inserted answers
+// over the text they interrupt), so an insertion never moves the rest of the document.
 class Scanner {
 public:
     Scanner(TAnswer& answers, int page, int cont, const QString& document)
@@ -608,6 +607,9 @@ LoadTemplateResult LoadTemplate(
                 return result;
             }
             st.SelectedParcel = *parcel;
+            // The print calculated continuation 0 only; a parcel never shown would go out without its words.
+            if (st.SelectedParcel >= 0 && st.SelectedParcel <= kMaxContinuation)
+                answers.CalculatePage(page, st.SelectedParcel);
         }
         list = st.SelectedParcel;
     }

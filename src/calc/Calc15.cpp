@@ -1,12 +1,218 @@
+// Pour-over will.
+#include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
-
-#include "answers/Answers.h"
-#include "answers/GlobalDefaults.h"
+#include "text/Amounts.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc15(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 15;
+constexpr int kExecutors = 260;
+constexpr int kSuccessors = 275;
+constexpr int kGuardians = 200;
+constexpr int kSecondGuardians = 215;
+constexpr int kAlternateGuardians = 230;
+constexpr int kAlternateSecondGuardians = 245;
 
-void PasteGlobals15(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+QString ChildrenSentence(const TAnswer& answers)
+{
+    int living = 0;
+    const QString livingList = LivingChildrenList(answers, &living);
+    QString text = QStringLiteral("I have ") + NumberToWords(living).toLower();
+    text += living == 1 ? QStringLiteral("child: ")
+        : living > 1    ? QStringLiteral("children: ")
+                        : QStringLiteral("children");
+    text += livingList + QStringLiteral("\\b0 ");
+    int deceased = 0;
+    const QString deceasedList = DeceasedChildrenList(answers, &deceased);
+    // The living children's sentence needs its own period before the deceased children's.
+    if (deceased > 0)
+        text += QStringLiteral(". The following ")
+            + (deceased == 1 ? QStringLiteral("child is") : QStringLiteral("children are"))
+            + QStringLiteral(" deceased: ") + deceasedList;
+    return text + QStringLiteral(".\\par ");
+}
+
+QString GuardianWord(const TAnswerList& list, int base)
+{
+    return WordFor(TWord::Guardian, NamedGroups(list, base, kPartyGroups).size() > 1 ? 2 : 1);
+}
+
+const QString kMinors
+    = QStringLiteral("child or children of mine who may, at the time of my decease, be minors or without a "
+                     "natural parent. ");
+
+QString AlternateSentence(const QString& first, const QString& alternate, const QString& word)
+{
+    return QStringLiteral("\\par \\par In the event ") + first
+        + QStringLiteral(" shall for any reason fail to qualify, or having qualified, shall fail to fulfill the duties "
+                         "of a guardian, I nominate and appoint ")
+        + alternate + QStringLiteral(" as alternate or successor ") + word
+        + QStringLiteral(" with the same rights, powers and immunities. ");
+}
+
+void Guardianship(TAnswerList& list)
+{
+    list.Put(83, {});
+    if (!IsChecked(list.Get(82)))
+        return;
+    const bool second = IsChecked(list.Get(85));
+    const bool alternate = IsChecked(list.Get(86));
+    const bool alternateSecond = IsChecked(list.Get(87));
+    SetDisplayCopy(list, 73, 80);
+    list.Put(74, GuardianWord(list, kGuardians));
+    if (second) {
+        SetDisplayCopy(list, 89, 88);
+        list.Put(90, GuardianWord(list, kSecondGuardians));
+    }
+    if (alternate) {
+        list.Put(92, list.Get(80));
+        SetDisplayCopy(list, 95, 94);
+        list.Put(96, GuardianWord(list, kAlternateGuardians));
+    }
+    if (alternateSecond) {
+        list.Put(97, list.Get(88));
+        SetDisplayCopy(list, 100, 99);
+        list.Put(101, GuardianWord(list, kAlternateSecondGuardians));
+    }
+    list.Put(93, list.Get(73));
+    list.Put(98, list.Get(89));
+
+    QString text
+        = QStringLiteral("\\par\\b\\keepn\\qc\\f1 ITEM IX\\b0\\par\\keepn\\f0\\par \\keepn\\ql\\b Appointment of "
+                         "Guardian\\b0 . I request the appointment of ")
+        + list.Get(73) + QStringLiteral(" as ") + list.Get(74) + QStringLiteral(" of the ") + list.Get(75)
+        + QStringLiteral(" of any ") + kMinors;
+    if (second)
+        text += QStringLiteral("I request the appointment of ") + list.Get(89) + QStringLiteral(" as ") + list.Get(90)
+            + QStringLiteral(" of the ") + list.Get(91) + QStringLiteral(" of any ") + kMinors;
+    if (alternate)
+        text += AlternateSentence(list.Get(93), list.Get(95), list.Get(96));
+    if (alternateSecond)
+        text += AlternateSentence(list.Get(98), list.Get(100), list.Get(101));
+    list.Put(83, text + QStringLiteral("\\par "));
+}
+} // namespace
+
+void Calc15(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& list = answers.AnswerList(kPage);
+    const TAnswerList& p2 = answers.AnswerList(personal::kPage);
+    const QString spouse = SpouseName(answers);
+
+    CountChildren(answers);
+
+    CopyUnlessOverridden(list, 1, ClientName(answers));
+    list.Put(2, list.Get(1));
+    list.Put(36, list.Get(1).toUpper());
+    CopyUnlessOverridden(list, 3, p2.Get(personal::kPoliticalSubdivision));
+    CopyUnlessOverridden(list, 4, p2.Get(personal::kClientCity));
+    CopyUnlessOverridden(list, 5, p2.Get(personal::kClientCounty));
+
+    UpdateDisplayCopy(list, 6, 64, [&] {
+        return spouse.isEmpty() ? QStringLiteral("\\par I am not married. ")
+                                : QStringLiteral("\\par I am married to \\b ") + spouse + QStringLiteral("\\b0 . ");
+    });
+    UpdateDisplayCopy(list, 7, 65, [&] { return ChildrenSentence(answers); });
+
+    CopyUnlessOverridden(list, 61, ClientName(answers) + QStringLiteral(" Trust"));
+    list.Put(69, list.Get(61));
+    list.Put(9, list.Get(8));
+    list.Put(63, list.Get(8));
+
+    // Executors: the spouse, else the children of age.
+    if (list.Get(kExecutors).isEmpty()) {
+        if (!spouse.isEmpty()) {
+            list.Put(kExecutors, spouse);
+            if (list.Get(kExecutors + 1).isEmpty())
+                PutPartyGender(list, kExecutors + 1, p2.Get(personal::kSpouseMale), p2.Get(personal::kSpouseFemale));
+            list.Put(11, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
+        } else {
+            FillFromAdultChildren(list, answers, kExecutors);
+            list.Put(11, AdultLivingChildrenList(answers, nullptr, kPartyGroups));
+        }
+    }
+    SetDisplayCopy(list, 11, 70);
+
+    const TExecutorWords words = ExecutorTitle(list, kExecutors);
+    if (words.Title)
+        list.Put(12, *words.Title);
+    if (words.Pronouns) {
+        for (int slot : { 13, 14 })
+            list.Put(slot, words.Pronouns->Object);
+        list.Put(16, words.Pronouns->Subject);
+        for (int slot : { 21, 30 })
+            list.Put(slot, words.Pronouns->Possessive);
+    }
+    for (int slot : { 15, 18, 19, 22, 25, 26 })
+        list.Put(slot, list.Get(12));
+    for (int slot : { 17, 23 })
+        list.Put(slot, list.Get(13));
+    for (int slot : { 20, 24 })
+        list.Put(slot, list.Get(16));
+    list.Put(72, list.Get(70));
+    list.Put(27, list.Get(11));
+
+    // Successors: a married client's children of age follow the spouse.
+    if (list.Get(kSuccessors).isEmpty()) {
+        if (!spouse.isEmpty()) {
+            FillFromAdultChildren(list, answers, kSuccessors);
+            list.Put(29, AdultLivingChildrenList(answers, nullptr, kPartyGroups));
+            SetDisplayCopy(list, 29, 71);
+        } else {
+            list.Put(29, {});
+            list.Put(71, {});
+        }
+    } else {
+        SetDisplayCopy(list, 29, 71);
+    }
+    const auto successors = NamedGroups(list, kSuccessors, kPartyGroups);
+    if (successors.empty())
+        list.Put(31, {});
+    else if (const auto p
+        = PronounSet(FirstNamedGender(list, kSuccessors, kPartyGroups), static_cast<int>(successors.size())))
+        list.Put(31, p->Object);
+
+    Guardianship(list);
+
+    UpperCaseInPlace(list, 49);
+    UpperCaseInPlace(list, 52);
+
+    list.Put(37, list.Get(150));
+    const QString testator = list.Get(151).toUpper();
+    if (testator == QLatin1String("M") || testator == QLatin1String("F")) {
+        list.Put(38, WordFor(TWord::Testator, 1, testator));
+        const QString his = PronounSet(testator, 1)->Possessive;
+        list.Put(39, his);
+        list.Put(40, his);
+    }
+    list.Put(41, list.Get(38));
+    list.Put(42, list.Get(38));
+}
+
+void PasteGlobals15(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    using S = TGlobalSource;
+    static const TGlobalsPasteEntry kTable[] = {
+        { 33, S::BlankDay },
+        { 34, S::Month },
+        { 47, S::Month },
+        { 35, S::Year },
+        { 48, S::Year },
+        { 43, S::PoliticalSubdivision },
+        { 44, S::City },
+        { 45, S::County },
+        { 46, S::BlankDay },
+        { 55, S::AttorneyName },
+        { 56, S::BuildingDesignation },
+        { 57, S::StreetAddress },
+        { 58, S::CityStateZip },
+        { 59, S::TelephoneFax },
+        { 67, S::EMail },
+        { 68, S::SupremeCtRegNo },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

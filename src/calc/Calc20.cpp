@@ -1,12 +1,77 @@
-#include "calc/Calcs.h"
-
+// Bill of transfer.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc20(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 20;
+constexpr int kTransferors = 100;
+} // namespace
 
-void PasteGlobals20(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+void Calc20(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString client = me.Get(personal::kClientName);
+
+    if (p.Get(kTransferors).isEmpty()) {
+        p.Put(kTransferors, client);
+        p.Put(1, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
+        PutPartyGender(p, kTransferors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+    }
+    SetDisplayCopy(p, 1, 30);
+
+    if (!p.Get(kTransferors + 3).isEmpty()) {
+        p.Put(7, QStringLiteral("undersigned, do"));
+        p.Put(9, QStringLiteral("their"));
+        p.Put(13, QStringLiteral("set their hands"));
+    } else {
+        const QString gender = p.Get(kTransferors + 1).toUpper();
+        const QString possessive = gender == QLatin1String("M") ? QStringLiteral("his")
+            : gender == QLatin1String("F")                      ? QStringLiteral("her")
+                                                                : QStringLiteral("its");
+        p.Put(7, QStringLiteral("undersigned, does"));
+        p.Put(9, possessive);
+        p.Put(13, QStringLiteral("sets ") + possessive + QStringLiteral(" hand"));
+    }
+
+    CopyUnlessOverridden(p, 2, me.Get(personal::kClientStreet));
+    CopyUnlessOverridden(p, 3, me.Get(personal::kPoliticalSubdivision));
+    CopyUnlessOverridden(p, 4, me.Get(personal::kClientCity));
+    CopyUnlessOverridden(p, 5, me.Get(personal::kClientCounty));
+    CopyUnlessOverridden(p, 6, me.Get(personal::kClientState));
+
+    QStringList signers;
+    for (int i = 0; i < 5; ++i) {
+        const QString upper = p.Get(kTransferors + 3 * i).toUpper();
+        p.Put(31 + i, upper);
+        if (!upper.isEmpty())
+            signers << upper;
+    }
+    p.Put(19, SignatureBlock(signers, true));
+}
+
+void PasteGlobals20(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 14, TGlobalSource::City },
+        { 15, TGlobalSource::State },
+        { 16, TGlobalSource::BlankDay },
+        { 17, TGlobalSource::Month },
+        { 18, TGlobalSource::Year },
+        { 21, TGlobalSource::AttorneyName },
+        { 22, TGlobalSource::SupremeCtRegNo },
+        { 23, TGlobalSource::BuildingDesignation },
+        { 24, TGlobalSource::StreetAddress },
+        { 25, TGlobalSource::CityStateZip },
+        { 26, TGlobalSource::TelephoneFax },
+        { 27, TGlobalSource::EMail },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

@@ -1,12 +1,136 @@
-#include "calc/Calcs.h"
-
+// Transfer on death designation affidavit.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
+#include "calc/Calcs.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc21(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 21;
+constexpr int kAffiants = 200;
+constexpr int kBeneficiaries = 230;
+constexpr int kGroups = 10;
+constexpr int kDowerBox = 69;
+constexpr int kSpouseBold = 41;
+constexpr int kSpouseDisplay = 58;
+} // namespace
 
-void PasteGlobals21(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+void Calc21(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const TAnswerList& personalList = answers.AnswerList(personal::kPage);
+    const QString client = ClientName(answers);
+    const QString spouse = SpouseName(answers);
+
+    if (p.Get(kAffiants).isEmpty()) {
+        p.Put(kAffiants, client);
+        p.Put(100, StripRtf(p.Get(kAffiants)));
+        p.Put(2, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
+        PutPartyGender(
+            p, kAffiants + 1, personalList.Get(personal::kClientMale), personalList.Get(personal::kClientFemale));
+    }
+
+    const bool plural = !p.Get(kAffiants + 3).isEmpty();
+    const QString gender = p.Get(kAffiants + 1).toUpper();
+    auto pick = [plural](const char* many, const char* one) { return QString::fromLatin1(plural ? many : one); };
+    p.Put(3, pick("depose and say", "deposes and says"));
+    p.Put(4, pick("Affiants are", "Affiant is"));
+    p.Put(7, pick("owners", "owner"));
+    for (int slot : { 14, 16, 22, 40 })
+        p.Put(slot, pick("Affiants", "Affiant"));
+    p.Put(17, pick("designate", "designates"));
+    if (plural) {
+        p.Put(19, QStringLiteral("them"));
+        p.Put(23, QStringLiteral("their"));
+    } else {
+        const bool male = gender == QLatin1String("M");
+        const bool female = gender == QLatin1String("F");
+        p.Put(19, male ? QStringLiteral("him") : female ? QStringLiteral("her") : QStringLiteral("them"));
+        p.Put(23, male ? QStringLiteral("his") : female ? QStringLiteral("her") : QStringLiteral("its"));
+    }
+    p.Put(42, pick("AFFIANTS", "AFFIANT"));
+
+    const bool pluralBeneficiaries = !p.Get(kBeneficiaries + 3).isEmpty();
+    p.Put(20, pluralBeneficiaries ? QStringLiteral("beneficiaries") : QStringLiteral("beneficiary"));
+    p.Put(56, pluralBeneficiaries ? QStringLiteral("designations") : QStringLiteral("designation"));
+
+    SetDisplayCopy(p, 5, 197);
+    UpperCaseInPlace(p, 1);
+    EnsureFinalPeriod(p, 12);
+
+    // An overridden spouse's name is carried into the bold copy, so the dower paragraph and the
+    // signature line name the same person.
+    if (!IsOverridden(p, kSpouseDisplay)) {
+        p.Put(kSpouseBold, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
+        SetDisplayCopy(p, kSpouseBold, kSpouseDisplay);
+    } else {
+        p.Put(kSpouseBold, QStringLiteral("\\b ") + p.Get(kSpouseDisplay) + QStringLiteral("\\b0 "));
+    }
+
+    // The dower paragraph names the beneficiaries through slot 20; slot 59 numbers the paragraph after it.
+    const bool dower = IsChecked(p.Get(kDowerBox));
+    if (dower) {
+        p.Put(39,
+            QStringLiteral("4.\\tab /*41/, spouse of the affiant named above, states that his or her dower "
+                           "rights are subordinate to the vesting of title to the real property in the "
+                           "transfer on death /*20/ named herein.\\par\\par "));
+        p.Put(59, QStringLiteral("5."));
+    } else {
+        p.Put(39, QString());
+        p.Put(59, QStringLiteral("4."));
+    }
+
+    UpperCaseInPlace(p, 48);
+
+    const QString spouseSigner = p.Get(kSpouseDisplay);
+    const bool spouseSigns = dower && !spouseSigner.isEmpty();
+    int firstEmpty = -1;
+    for (int i = 0; i < kGroups; ++i) {
+        const QString name = p.Get(kAffiants + 3 * i).toUpper();
+        p.Put(131 + i, name);
+        if (name.isEmpty() && firstEmpty < 0)
+            firstEmpty = 131 + i;
+    }
+    if (spouseSigns && firstEmpty >= 0)
+        p.Put(firstEmpty, spouseSigner.toUpper());
+
+    QStringList signers = GroupNames(p, kAffiants, kGroups);
+    if (spouseSigns)
+        signers << spouseSigner;
+    p.Put(199, SignatureBlock(signers, false));
+
+    for (int s = 0; s < 30; ++s)
+        p.Put(101 + s, p.Get(kBeneficiaries + s));
+
+    std::vector<QStringList> rows;
+    for (int g : NamedGroups(p, kBeneficiaries, kGroups)) {
+        const int b = kBeneficiaries + 3 * g;
+        rows.push_back({ p.Get(b), p.Get(b + 1), p.Get(b + 2) });
+    }
+    p.Put(198, TabbedListing(rows));
+}
+
+void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 1, TGlobalSource::County, true },
+        { 11, TGlobalSource::County },
+        { 45, TGlobalSource::BlankDay },
+        { 46, TGlobalSource::Month },
+        { 47, TGlobalSource::Year },
+        { 48, TGlobalSource::Notary, true },
+        { 49, TGlobalSource::AttorneyName },
+        { 50, TGlobalSource::SupremeCtRegNo },
+        { 51, TGlobalSource::BuildingDesignation },
+        { 52, TGlobalSource::StreetAddress },
+        { 53, TGlobalSource::CityStateZip },
+        { 54, TGlobalSource::TelephoneFax },
+        { 55, TGlobalSource::EMail },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

@@ -1,12 +1,155 @@
-#include "calc/Calcs.h"
-
+// Health care power of attorney.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
+#include "calc/Calcs.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc23(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 23;
+const QString kTwoBlanks = QStringLiteral("  ");
 
-void PasteGlobals23(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+QString childSlot(const TAnswer& answers, int row, int offset)
+{
+    return answers.Get(children::kPage, children::Slot(row, offset));
+}
+
+QString childCityLine(const TAnswer& answers, int row, const QString& gap)
+{
+    return CityLine(childSlot(answers, row, children::kCity), childSlot(answers, row, children::kState),
+        childSlot(answers, row, children::kZip), gap);
+}
+
+// Name, street, address line and telephone of a proposed person into four guarded slots.
+void putPerson(
+    TAnswerList& p, int base, const QString& name, const QString& street, const QString& line, const QString& phone)
+{
+    CopyUnlessOverridden(p, base, name);
+    CopyUnlessOverridden(p, base + 1, street);
+    CopyUnlessOverridden(p, base + 2, line);
+    CopyUnlessOverridden(p, base + 3, phone);
+}
+
+void putChild(TAnswerList& p, const TAnswer& answers, int base, int row, const QString& gap)
+{
+    putPerson(p, base, childSlot(answers, row, children::kName), childSlot(answers, row, children::kStreet),
+        childCityLine(answers, row, gap), childSlot(answers, row, children::kPhone));
+}
+
+void clear(TAnswerList& p, int first, int last)
+{
+    for (int s = first; s <= last; ++s)
+        p.Put(s, QString());
+}
+} // namespace
+
+void Calc23(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString spouse = me.Get(personal::kSpouseName);
+    const bool married = !spouse.isEmpty();
+    const QString spouseLine = CityLine(
+        me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip), kTwoBlanks);
+    const int oldest = OldestAdultChild(answers);
+    const int next = NextOldestAdultChild(answers);
+
+    CopyUnlessOverridden(p, 1, me.Get(personal::kClientName));
+    p.Put(21, p.Get(1).toUpper());
+    p.Put(29, p.Get(1));
+    p.Put(0, p.Get(29));
+    CopyUnlessOverridden(p, 40, ConvertDate(me.Get(personal::kClientBirthDate)));
+    CopyUnlessOverridden(p, 2, me.Get(personal::kPoliticalSubdivision));
+    CopyUnlessOverridden(p, 3, me.Get(personal::kClientCity));
+    CopyUnlessOverridden(p, 4, me.Get(personal::kClientCounty));
+
+    // Agent: the spouse, else the oldest child of age.
+    if (married) {
+        CopyUnlessOverridden(p, 5, spouse);
+        CopyUnlessOverridden(p, 6, QStringLiteral("spouse"));
+        CopyUnlessOverridden(p, 7, me.Get(personal::kSpouseStreet) + QStringLiteral(", ") + spouseLine);
+        CopyUnlessOverridden(p, 41, me.Get(personal::kSpousePhone));
+    } else if (oldest >= 0) {
+        CopyUnlessOverridden(p, 5, childSlot(answers, oldest, children::kName));
+        if (IsChecked(answers.Get(children::kPage, children::MaleBox(oldest))))
+            CopyUnlessOverridden(p, 6, QStringLiteral("son"));
+        if (IsChecked(answers.Get(children::kPage, children::FemaleBox(oldest))))
+            CopyUnlessOverridden(p, 6, QStringLiteral("daughter"));
+        CopyUnlessOverridden(p, 7,
+            childSlot(answers, oldest, children::kStreet) + QStringLiteral(", ")
+                + childCityLine(answers, oldest, kTwoBlanks));
+        CopyUnlessOverridden(p, 41, childSlot(answers, oldest, children::kPhone));
+    } else {
+        for (int s : { 5, 6, 7, 41 })
+            CopyUnlessOverridden(p, s, QString());
+    }
+
+    // Alternates: the children of age, only when the spouse is the agent.
+    putPerson(p, 11, QStringLiteral("Not designated at this time"), {}, {}, {});
+    if (married && oldest >= 0)
+        putChild(p, answers, 11, oldest, QStringLiteral(" "));
+    putPerson(p, 15, QStringLiteral("Not designated at this time"), {}, {}, {});
+    if (married && oldest >= 0 && next >= 0)
+        putChild(p, answers, 15, next, kTwoBlanks);
+
+    for (int s : { 23, 24, 25, 30 })
+        UpperCaseInPlace(p, s);
+
+    // An unchecked box clears its nominee whatever was typed; a checked box keeps overrides.
+    if (IsChecked(p.Get(43)))
+        putPerson(p, 44, spouse, me.Get(personal::kSpouseStreet), spouseLine, me.Get(personal::kSpousePhone));
+    else
+        clear(p, 44, 47);
+    if (!IsChecked(p.Get(56)))
+        clear(p, 50, 53);
+    else if (oldest >= 0)
+        putChild(p, answers, 50, oldest, kTwoBlanks);
+    else
+        putPerson(p, 50, {}, {}, {}, {});
+
+    if (IsChecked(p.Get(42))) {
+        p.Put(37,
+            QStringLiteral("I choose not to nominate any person as the guardian or conservator of my estate "
+                           "under this \\b Power of Attorney\\b0 . "));
+    } else {
+        QString text
+            = GuardianNomination(GuardianScope(p.Get(48), p.Get(49)), p.Get(44), p.Get(45), p.Get(46), p.Get(47));
+        if (IsChecked(p.Get(56)))
+            text += QStringLiteral("\\par\\par\\tab Should however my guardian nominated above fail to qualify or "
+                                   "having qualified fail or be unable to perform the duties of guardian, I nominate "
+                                   "as alternate guardian of my ")
+                + GuardianScope(p.Get(54), p.Get(55)) + QLatin1Char(' ') + p.Get(50) + QStringLiteral(" of ")
+                + p.Get(51) + QStringLiteral(", ") + p.Get(52) + QStringLiteral(" (Phone - ") + p.Get(53)
+                + QStringLiteral(").");
+        p.Put(37, text);
+    }
+
+    EnsureFinalPeriod(p, 35);
+}
+
+void PasteGlobals23(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 20, TGlobalSource::Today },
+        { 22, TGlobalSource::Today },
+        { 19, TGlobalSource::City },
+        { 25, TGlobalSource::County },
+        { 26, TGlobalSource::BlankDay },
+        { 27, TGlobalSource::Month },
+        { 28, TGlobalSource::Year },
+        { 30, TGlobalSource::Notary },
+        { 31, TGlobalSource::AttorneyName },
+        { 32, TGlobalSource::BuildingDesignation },
+        { 33, TGlobalSource::StreetAddress },
+        { 34, TGlobalSource::CityStateZip },
+        { 36, TGlobalSource::TelephoneFax },
+        { 191, TGlobalSource::EMail },
+        { 192, TGlobalSource::SupremeCtRegNo },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

@@ -1,12 +1,55 @@
-#include "calc/Calcs.h"
-
+// Renunciation of gift.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
+#include "calc/Calcs.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc27(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 27;
+} // namespace
 
-void PasteGlobals27(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+void Calc27(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const int n = CountedParties(p, 100, 10);
+    SetDisplayCopy(p, 2, 30);
+    p.Put(50, n == 1 ? QStringLiteral("renounces") : QStringLiteral("renounce"));
+    p.Put(51, n == 1 ? QStringLiteral("conveys and transfers") : QStringLiteral("convey and transfer"));
+    const int m = CountedParties(p, 130, 10);
+    p.Put(20, m == 1 ? QStringLiteral("donor and maker") : QStringLiteral("donors and makers"));
+    SetDisplayCopy(p, 11, 31);
+    for (int i = 0; i < 10; ++i)
+        p.Put(70 + i, p.Get(100 + 3 * i).toUpper());
+    p.Put(21, DatedSignatureBlock(p, 70, 60));
+}
+
+void PasteGlobals27(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 4, TGlobalSource::PoliticalSubdivision },
+        { 13, TGlobalSource::PoliticalSubdivision },
+        { 5, TGlobalSource::City },
+        { 14, TGlobalSource::City },
+        { 6, TGlobalSource::County },
+        { 15, TGlobalSource::County },
+        { 7, TGlobalSource::State },
+        { 16, TGlobalSource::State },
+        { 10, TGlobalSource::BlankDay },
+        { 22, TGlobalSource::AttorneyName },
+        { 23, TGlobalSource::SupremeCtRegNo },
+        { 24, TGlobalSource::BuildingDesignation },
+        { 25, TGlobalSource::StreetAddress },
+        { 26, TGlobalSource::CityStateZip },
+        { 27, TGlobalSource::TelephoneFax },
+        { 28, TGlobalSource::EMail },
+    };
+    TAnswerList& p = answers.AnswerList(kPage);
+    PasteGlobalsTable(p, globals, kTable);
+    PasteSigningDates(p, 70, 60);
+}
 
 } // namespace arbor7

@@ -1,12 +1,320 @@
-#include "calc/Calcs.h"
-
+// Durable power of attorney.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
+#include "calc/Calcs.h"
+#include "calc/PowerArticles.h"
+#include "text/Amounts.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc29(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 29;
+constexpr int kAttorneysDisplay = 7;
+constexpr int kAttorneysRtf = 8;
+constexpr int kAlternateGuardianBox = 213;
 
-void PasteGlobals29(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+QString bold(const QString& s)
+{
+    return QStringLiteral("\\b ") + s + QStringLiteral("\\b0 ");
+}
+
+// Proposes the spouse, or else the first three children, as attorneys in fact.
+void proposeAttorneys(TAnswerList& p, const TAnswer& answers)
+{
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const TAnswerList& kids = answers.AnswerList(children::kPage);
+    if (IsOverridden(p, kAttorneysDisplay)) {
+        // The typed phrase stands for the computed one in the document as well.
+        p.Put(kAttorneysRtf, p.Get(kAttorneysDisplay));
+        return;
+    }
+    p.Put(kAttorneysDisplay, QString());
+    p.Put(kAttorneysRtf, QString());
+    // Earlier proposals go first, so that the names signing match the phrase.
+    for (int s = 133; s <= 141; ++s)
+        p.Put(s, QString());
+    const QString spouse = me.Get(personal::kSpouseName);
+    if (!spouse.isEmpty()) {
+        p.Put(133, bold(spouse));
+        p.Put(134, me.Get(personal::kSpouseStreet));
+        if (!me.Get(personal::kSpouseCity).isEmpty()) {
+            p.Put(135,
+                CityLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
+            p.Put(kAttorneysRtf, p.Get(133) + QStringLiteral(" of ") + p.Get(134) + QStringLiteral(", ") + p.Get(135));
+        }
+    } else {
+        for (int row = 0; row < 3; ++row) {
+            const QString name = kids.Get(children::Slot(row, children::kName));
+            if (name.isEmpty())
+                continue;
+            const int g = 133 + 3 * row;
+            p.Put(g, bold(name));
+            p.Put(g + 1, kids.Get(children::Slot(row, children::kStreet)));
+            const QString city = kids.Get(children::Slot(row, children::kCity));
+            if (city.isEmpty())
+                continue;
+            p.Put(g + 2,
+                CityLine(city, kids.Get(children::Slot(row, children::kState)),
+                    kids.Get(children::Slot(row, children::kZip))));
+            const QString phrase
+                = p.Get(g) + QStringLiteral(" of ") + p.Get(g + 1) + QStringLiteral(", ") + p.Get(g + 2);
+            const QString sofar = p.Get(kAttorneysRtf);
+            p.Put(kAttorneysRtf, row == 0 || sofar.isEmpty() ? phrase : sofar + QStringLiteral(" and ") + phrase);
+        }
+    }
+    QString phrase = p.Get(kAttorneysRtf);
+    if (!phrase.isEmpty()) {
+        if (phrase.contains(QLatin1String("and")))
+            phrase
+                += QStringLiteral(", referred herein both jointly and severally as \"attorney-in-fact\" or \"agent,\"");
+        else
+            phrase += QLatin1Char(',');
+        p.Put(kAttorneysRtf, phrase);
+    }
+    SetDisplayCopy(p, kAttorneysRtf, kAttorneysDisplay);
+}
+
+// Selected articles numbered II, III, ... in table order; returns the last number used.
+int grantPowers(TAnswerList& p)
+{
+    int k = 1;
+    for (const PowerArticle& article : PowerArticles()) {
+        if (IsChecked(p.Get(article.box)))
+            p.Put(article.slot, PowerArticleText(article, ++k));
+        else
+            p.Put(article.slot, QString());
+    }
+    // The further retirement items continue the article's lettering without gaps.
+    const bool retirement = IsChecked(p.Get(kRetirementArticleBox));
+    char letter = kRetirementLastLetter;
+    int lastSlot = -1;
+    for (const RetirementItem& item : RetirementItems()) {
+        if (retirement && IsChecked(p.Get(item.box))) {
+            p.Put(item.slot,
+                QStringLiteral("(") + QLatin1Char(++letter) + QStringLiteral(") ") + QLatin1String(item.wording));
+            lastSlot = item.slot;
+        } else {
+            p.Put(item.slot, QString());
+        }
+    }
+    // Whichever item ends the retirement article closes its list with a period, not a semicolon.
+    if (retirement) {
+        const int slot = lastSlot >= 0 ? lastSlot : kRetirementArticleSlot;
+        const QString open = QStringLiteral(";\\par\\par ");
+        const QString text = p.Get(slot);
+        if (text.endsWith(open))
+            p.Put(slot, text.chopped(open.size()) + QStringLiteral(".\\par\\par "));
+    }
+    return k;
+}
+
+// A later box of a pair wins; with neither box checked the slot keeps its text.
+void choose(TAnswerList& p, int slot, int box1, const QString& text1, int box2, const QString& text2)
+{
+    if (IsChecked(p.Get(box1)))
+        p.Put(slot, text1);
+    if (IsChecked(p.Get(box2)))
+        p.Put(slot, text2);
+}
+
+struct Person {
+    QString name, street, cityLine, phone;
+};
+
+Person childPerson(const TAnswer& answers, int row)
+{
+    const TAnswerList& kids = answers.AnswerList(children::kPage);
+    Person who;
+    who.name = kids.Get(children::Slot(row, children::kName));
+    who.street = kids.Get(children::Slot(row, children::kStreet));
+    const QString city = kids.Get(children::Slot(row, children::kCity));
+    if (!city.isEmpty())
+        who.cityLine = CityLine(
+            city, kids.Get(children::Slot(row, children::kState)), kids.Get(children::Slot(row, children::kZip)));
+    who.phone = kids.Get(children::Slot(row, children::kPhone));
+    return who;
+}
+
+void guardians(TAnswerList& p, const TAnswer& answers, int k)
+{
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const bool married = !me.Get(personal::kSpouseName).isEmpty();
+    QString scope;
+    if (!IsChecked(p.Get(206))) {
+        for (int s = 207; s <= 212; ++s)
+            p.Put(s, QString());
+    } else {
+        scope = GuardianScope(p.Get(211), p.Get(212));
+        std::optional<Person> nominee;
+        if (married) {
+            Person spouse;
+            spouse.name = me.Get(personal::kSpouseName);
+            spouse.street = me.Get(personal::kSpouseStreet);
+            if (!me.Get(personal::kSpouseCity).isEmpty())
+                spouse.cityLine = CityLine(
+                    me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip));
+            spouse.phone = me.Get(personal::kSpousePhone);
+            nominee = spouse;
+        } else if (const int row = OldestAdultChild(answers); row >= 0) {
+            nominee = childPerson(answers, row);
+        }
+        if (nominee) {
+            p.Put(207, nominee->name);
+            p.Put(208, nominee->street);
+            p.Put(209, nominee->cityLine);
+            p.Put(210, nominee->phone);
+            p.Put(28, GuardianNomination(scope, p.Get(207), p.Get(208), p.Get(209), p.Get(210)));
+        } else {
+            for (int s = 207; s <= 209; ++s)
+                p.Put(s, QString());
+        }
+    }
+
+    if (!IsChecked(p.Get(kAlternateGuardianBox))) {
+        for (int s = 214; s <= 219; ++s)
+            p.Put(s, QString());
+        p.Put(29, QString());
+        return;
+    }
+    const QString alternateScope = GuardianScope(p.Get(218), p.Get(219));
+    if (!alternateScope.isEmpty())
+        scope = alternateScope;
+    const int row = married ? OldestAdultChild(answers) : NextOldestAdultChild(answers);
+    if (row < 0) {
+        for (int s = 214; s <= 217; ++s)
+            p.Put(s, QString());
+        p.Put(29, QString());
+        return;
+    }
+    const Person alt = childPerson(answers, row);
+    p.Put(214, alt.name);
+    p.Put(215, alt.street);
+    p.Put(216, alt.cityLine);
+    p.Put(217, alt.phone);
+    p.Put(29,
+        QStringLiteral("\\b\\keepn ") + RomanNumeral(k + 10)
+            + QStringLiteral(". SUCCESSOR/ALTERNATE GUARDIAN \\b0\\par\\par\\pard ")
+            + QStringLiteral("I hereby appoint and designate ") + p.Get(214) + QStringLiteral(" of ") + p.Get(215)
+            + QStringLiteral(", ") + p.Get(216) + QStringLiteral(" (Phone - ") + p.Get(217)
+            + QStringLiteral(") as my alternate guardian of my ") + scope
+            + QStringLiteral(" in the event that my primary guardian refuses or is unable to serve as my "
+                             "guardian.\\par\\par "));
+}
+} // namespace
+
+void Calc29(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+
+    CopyUnlessOverridden(p, 1, me.Get(personal::kClientName));
+    p.Put(130, me.Get(personal::kClientName));
+    p.Put(131, IsChecked(me.Get(personal::kClientMale)) ? QStringLiteral("M") : QStringLiteral("F"));
+    CopyUnlessOverridden(p, 2, me.Get(personal::kClientStreet));
+    CopyUnlessOverridden(p, 3, me.Get(personal::kPoliticalSubdivision));
+    CopyUnlessOverridden(p, 4, me.Get(personal::kClientCity));
+    CopyUnlessOverridden(p, 5, me.Get(personal::kClientCounty));
+
+    proposeAttorneys(p, answers);
+
+    const int k = grantPowers(p);
+
+    const int fixed[] = { 13, 16, 18, 20, 21, 22, 24, 26, 27 };
+    for (int i = 0; i < 9; ++i)
+        p.Put(fixed[i], RomanNumeral(k + 1 + i));
+    // The alternate guardian article keeps its number even when no alternate can be named.
+    const int m = IsChecked(p.Get(kAlternateGuardianBox)) ? k + 10 : k + 9;
+    p.Put(30, RomanNumeral(m + 1));
+    p.Put(31, RomanNumeral(m + 2));
+
+    const QString health = QStringLiteral("My Attorney in Fact %1 be treated as my personal representative for all "
+                                          "purposes relating to my Personal Health Information as provided in 45 CFR "
+                                          "164.502(g)(2) and for the Health Insurance Portability and Accountability "
+                                          "Act of 1996.");
+    choose(p, 17, 125, health.arg(QLatin1String("shall")), 126, health.arg(QLatin1String("shall not")));
+    choose(p, 19, 127,
+        QStringLiteral("My Attorney in Fact is entitled to reasonable compensation for services rendered as "
+                       "Attorney in Fact under this \\b Power of Attorney\\b0 ."),
+        128,
+        QStringLiteral("My Attorney in Fact shall not receive compensation for services rendered under this \\b "
+                       "Power of Attorney\\b0 ."));
+    choose(p, 23, 200,
+        QStringLiteral("My Attorney in Fact can enter into transactions with me or on my behalf in which my "
+                       "Attorney in Fact is personally interested as long as the terms of the transactions are "
+                       "fair to me, notwithstanding any law prohibiting acts of self dealing. "),
+        201,
+        QStringLiteral("My Attorney in Fact cannot enter into transactions with me or on my behalf in which my "
+                       "Attorney in Fact is personally interested either directly or indirectly. "));
+    EnsureFinalPeriod(p, 204);
+    const QString property = QStringLiteral("This instrument will apply to all of my property, real or personal, "
+                                            "wherever located");
+    choose(p, 25, 202, property + QStringLiteral(". "), 203,
+        property + QStringLiteral(" except for the following: ") + p.Get(204));
+    if (IsChecked(p.Get(205)))
+        p.Put(28,
+            QStringLiteral("I choose not to nominate any person as the guardian or conservator of my estate "
+                           "under this \\b Power of Attorney\\b0 . "));
+    // Durability rests on the Uniform Power of Attorney Act (1337.24); 1337.09 was repealed with its enactment.
+    choose(p, 222, 220,
+        QStringLiteral("This Power of Attorney shall be considered a durable power of attorney pursuant to Ohio "
+                       "Revised Code Section 1337.24 and shall not be affected by my disability or incapacity. "),
+        221,
+        QStringLiteral("This Power of Attorney is not a durable power of attorney and shall terminate on my "
+                       "disability or incapacity. "));
+
+    guardians(p, answers, k);
+
+    const bool male = p.Get(131) == QLatin1String("M");
+    p.Put(41, male ? QStringLiteral("he") : QStringLiteral("she"));
+    p.Put(42, male ? QStringLiteral("his") : QStringLiteral("her"));
+    for (int slot : { 14, 15, 19, 17 })
+        EnsureFinalPeriod(p, slot);
+
+    p.Put(36, p.Get(1).toUpper());
+    for (int slot : { 40, 77, 78 })
+        p.Put(slot, p.Get(1));
+    p.Put(79, p.Get(kAttorneysDisplay));
+    for (int slot : { 37, 38, 39, 47 })
+        UpperCaseInPlace(p, slot);
+    QStringList signers;
+    const int attorneySlots[] = { 133, 136, 139, 142, 145 };
+    for (int i = 0; i < 5; ++i) {
+        const QString upper = p.Get(attorneySlots[i]).toUpper();
+        p.Put(90 + i, upper);
+        if (!upper.isEmpty())
+            signers << upper;
+    }
+    p.Put(199, SignatureBlock(signers, false));
+}
+
+void PasteGlobals29(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 3, TGlobalSource::PoliticalSubdivision },
+        { 4, TGlobalSource::City },
+        { 32, TGlobalSource::City },
+        { 43, TGlobalSource::City },
+        { 5, TGlobalSource::County },
+        { 39, TGlobalSource::County },
+        { 33, TGlobalSource::BlankDay },
+        { 44, TGlobalSource::BlankDay },
+        { 34, TGlobalSource::Month },
+        { 45, TGlobalSource::Month },
+        { 35, TGlobalSource::Year },
+        { 46, TGlobalSource::Year },
+        { 47, TGlobalSource::Notary },
+        { 48, TGlobalSource::AttorneyName },
+        { 49, TGlobalSource::BuildingDesignation },
+        { 50, TGlobalSource::StreetAddress },
+        { 51, TGlobalSource::CityStateZip },
+        { 52, TGlobalSource::TelephoneFax },
+        { 191, TGlobalSource::EMail },
+        { 192, TGlobalSource::SupremeCtRegNo },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

@@ -1,12 +1,86 @@
-#include "calc/Calcs.h"
-
+// Discretionary trust.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "calc/TrustFamily.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc34(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 34;
+constexpr int kGrantors = 100;
+constexpr int kBeneficiary = 130;
+constexpr trusts::TTrustLayout kLayout { 115, 76, 48, 118, "TRUSTEES", "TRUSTEE", 50, 34, 11, 12, 36, 13,
+    " as Grantor and ", false, 35, 40 };
+} // namespace
 
-void PasteGlobals34(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+void Calc34(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString client = ClientName(answers);
+
+    if (p.Get(kGrantors).isEmpty()) {
+        p.Put(kGrantors, client);
+        p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
+        PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+    }
+    SetDisplayCopy(p, kGrantors, 75);
+    CopyUnlessOverridden(p, 6, me.Get(personal::kPoliticalSubdivision));
+    CopyUnlessOverridden(p, 7, me.Get(personal::kClientCity));
+    CopyUnlessOverridden(p, 8, me.Get(personal::kClientCounty));
+    SetDisplayCopy(p, 9, 76);
+
+    // The default beneficiary is the client, named, born and gendered as on the worksheet.
+    if (p.Get(kBeneficiary).isEmpty()) {
+        p.Put(kBeneficiary, client);
+        p.Put(14, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
+        PutPartyGender(p, kBeneficiary + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+    }
+    SetDisplayCopy(p, 14, 77);
+    CopyUnlessOverridden(p, 15, ConvertDate(me.Get(personal::kClientBirthDate)));
+
+    const bool named = !p.Get(kBeneficiary).isEmpty();
+    const bool male = p.Get(kBeneficiary + 1) == QLatin1String("M");
+    const QString possessive = !named ? QString() : male ? QStringLiteral("his") : QStringLiteral("her");
+    p.Put(18, !named ? QString() : male ? QStringLiteral("he") : QStringLiteral("she"));
+    p.Put(19, possessive);
+    p.Put(20, possessive);
+    for (int s : { 78, 25, 26 })
+        CopyUnlessOverridden(p, s, p.Get(21));
+    p.Put(27, possessive);
+    p.Put(28, possessive);
+
+    trusts::NamesAndSignatures(p, kGrantors, 55, 103, "GRANTORS", "GRANTOR", 56, 33);
+    trusts::CommonSteps(p, kLayout);
+}
+
+void PasteGlobals34(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 11, TGlobalSource::PoliticalSubdivision },
+        { 12, TGlobalSource::City },
+        { 36, TGlobalSource::City },
+        { 13, TGlobalSource::County },
+        { 35, TGlobalSource::County },
+        { 30, TGlobalSource::BlankDay },
+        { 37, TGlobalSource::BlankDay },
+        { 31, TGlobalSource::Month },
+        { 38, TGlobalSource::Month },
+        { 32, TGlobalSource::Year },
+        { 39, TGlobalSource::Year },
+        { 40, TGlobalSource::Notary },
+        { 41, TGlobalSource::AttorneyName },
+        { 42, TGlobalSource::SupremeCtRegNo },
+        { 43, TGlobalSource::BuildingDesignation },
+        { 44, TGlobalSource::StreetAddress },
+        { 45, TGlobalSource::CityStateZip },
+        { 46, TGlobalSource::TelephoneFax },
+        { 47, TGlobalSource::EMail },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

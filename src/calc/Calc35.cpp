@@ -1,12 +1,61 @@
-#include "calc/Calcs.h"
-
+// Qualified personal residence trust.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "calc/TrustFamily.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc35(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 35;
+constexpr int kGrantors = 200;
+constexpr trusts::TTrustLayout kLayout { 215, 99, 86, 218, "TRUSTEES", "TRUSTEE", 105, 71, 88, 89, 73, 90,
+    " as Grantor and ", true, 72, 77 };
+} // namespace
 
-void PasteGlobals35(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+void Calc35(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString client = ClientName(answers);
+
+    if (p.Get(kGrantors).isEmpty()) {
+        p.Put(kGrantors, client);
+        p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
+        PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+    }
+    SetDisplayCopy(p, 4, 98);
+    SetDisplayCopy(p, 9, 99);
+    const TAnswerList& realty = answers.AnswerList(5);
+    CopyUnlessOverridden(
+        p, 87, realty.Get(1) + QStringLiteral(", ") + realty.Get(2) + QStringLiteral(", ") + realty.Get(3));
+    trusts::NamesAndSignatures(p, kGrantors, 85, 203, "GRANTORS", "GRANTOR", 100, 70);
+    trusts::CommonSteps(p, kLayout);
+}
+
+void PasteGlobals35(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 73, TGlobalSource::City },
+        { 72, TGlobalSource::County, true },
+        { 67, TGlobalSource::BlankDay },
+        { 74, TGlobalSource::BlankDay },
+        { 68, TGlobalSource::Month },
+        { 75, TGlobalSource::Month },
+        { 69, TGlobalSource::Year },
+        { 76, TGlobalSource::Year },
+        { 77, TGlobalSource::Notary, true },
+        { 78, TGlobalSource::AttorneyName },
+        { 79, TGlobalSource::SupremeCtRegNo },
+        { 80, TGlobalSource::BuildingDesignation },
+        { 81, TGlobalSource::StreetAddress },
+        { 82, TGlobalSource::CityStateZip },
+        { 83, TGlobalSource::TelephoneFax },
+        { 84, TGlobalSource::EMail },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

@@ -1,12 +1,126 @@
-#include "calc/Calcs.h"
-
+// Generic simple will.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "calc/Wills.h"
+#include "text/Amounts.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc36(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 36;
+constexpr int kResiduary = 273;
+constexpr int kAlternateBox = 392;
+const QString kEqually = QStringLiteral(", equally, share and share alike");
 
-void PasteGlobals36(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+QString issueSentence(bool plural, const QString& single)
+{
+    return (plural ? QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me ")
+                   : QStringLiteral("\\tab Should however ") + single + QStringLiteral(", predecease me "))
+        + QStringLiteral(
+            "or fail to survive me by thirty (30) days leaving child or children surviving, then said child "
+            "or children shall take the share of the deceased parent as if the deceased parent had "
+            "survived me.");
+}
+
+// Only the plural has a sentence; the singular keeps the paragraph mark that follows.
+QString survivorsSentence(bool plural)
+{
+    if (!plural)
+        return {};
+    return QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail to "
+                          "survive me by thirty (30) days, then the deceased beneficiary's share shall be divided "
+                          "equally among the survivor(s).");
+}
+} // namespace
+
+void Calc36(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const QString spouse = SpouseName(answers);
+
+    wills::TestatorDefault(p, answers);
+    SetDisplayCopy(p, 1, 9);
+    p.Put(60, p.Get(9));
+    wills::CopyPlace(p, answers);
+
+    int item = 1;
+    p.Put(5, wills::SpecificBequests(p, item, wills::TWillKind::Simple));
+
+    if (p.Get(kResiduary).isEmpty()) {
+        p.Put(kResiduary, spouse);
+        p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
+        p.Put(kResiduary + 1, QStringLiteral("spouse"));
+    }
+    SetDisplayCopy(p, 376, 66);
+    const bool alternate = IsChecked(p.Get(kAlternateBox));
+    if (alternate) {
+        p.Put(63, QString());
+        p.Put(64, QString());
+    }
+
+    const bool plural = !p.Get(kResiduary + 3).isEmpty();
+    CopyUnlessOverridden(p, 375, p.Get(kResiduary + 1));
+    p.Put(62, plural ? kEqually : QString());
+
+    QString text = QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(item) + QStringLiteral("\\b0\\par\\par ");
+    if (item == 1)
+        text += QStringLiteral("\\ql\\tab I give, devise and bequeath my entire estate, ");
+    else
+        text
+            += QStringLiteral("\\ql\\tab I give, devise and bequeath the residue and remainder of my estate, including "
+                              "any void, lapsed or otherwise ineffective bequests, ");
+    text += QStringLiteral("whether real, personal or mixed, of every kind, nature and description whatsoever, and "
+                           "wheresoever situated, which I may now own or hereafter acquire, or have the right to "
+                           "dispose of at the time of my decease, by power of appointment or otherwise, to ")
+        + p.Get(376) + p.Get(62) + QStringLiteral(", absolutely and in fee simple.\\par\\par ");
+    if (IsChecked(p.Get(63)))
+        text += issueSentence(plural, p.Get(66)) + QStringLiteral("\\par\\par ");
+    if (IsChecked(p.Get(64)))
+        text += survivorsSentence(plural) + QStringLiteral("\\par\\par ");
+    p.Put(6, text);
+    ++item;
+
+    if (alternate) {
+        p.Put(58, p.Get(376));
+        p.Put(59, p.Get(66));
+        SetDisplayCopy(p, 67, 381);
+        p.Put(65, p.Get(306).isEmpty() ? QString() : kEqually);
+        QString alt = plural ? QStringLiteral("\\tab Should however all of the beneficiaries named in this ITEM "
+                                              "predecease me or fail to survive me by thirty (30) days, then I give, "
+                                              "devise and bequeath the property described in this ITEM to ")
+                             : QStringLiteral("\\tab Should however ") + p.Get(376)
+                + QStringLiteral(", predecease me or fail to survive me by thirty (30) days, then I give, devise and "
+                                 "bequeath the property described in this ITEM to ");
+        alt += p.Get(67) + p.Get(65) + QStringLiteral(".\\par\\par ");
+        if (IsChecked(p.Get(265)))
+            alt += issueSentence(plural, p.Get(66)) + QStringLiteral("\\par\\par ");
+        if (IsChecked(p.Get(266)))
+            alt += survivorsSentence(plural) + QStringLiteral("\\par\\par ");
+        p.Put(7, alt);
+    } else {
+        for (int s : { 58, 59, 379, 381, 67, 65, 265, 266 })
+            p.Put(s, QString());
+        // No alternate disposition: none may linger in the article.
+        p.Put(7, QString());
+    }
+
+    wills::GuardianArticle(p, item, wills::TWillKind::Simple);
+
+    wills::ExecutorDefault(p, answers);
+    p.Put(10, QStringLiteral("ITEM ") + RomanNumeral(item) + QStringLiteral("\\par\\par\\ql "));
+    wills::ExecutorWords(p, wills::TWillKind::Simple);
+    wills::SuccessorExecutorWords(p);
+    p.Put(32, p.Get(9));
+    p.Put(33, p.Get(9));
+    wills::TestatorWords(p);
+}
+
+void PasteGlobals36(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    wills::PasteGlobals(answers.AnswerList(kPage), globals);
+}
 
 } // namespace arbor7

@@ -1,12 +1,34 @@
-#include "calc/Calcs.h"
-
+// Do not resuscitate identification.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc37(TAnswer& /*answers*/, int /*cont*/) {}
+void Calc37(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(37);
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    CopyUnlessOverridden(p, 3, me.Get(personal::kClientName));
+    CopyUnlessOverridden(p, 4, me.Get(personal::kClientStreet));
+    CopyUnlessOverridden(p, 5, me.Get(personal::kClientCity));
+    CopyUnlessOverridden(p, 6, me.Get(personal::kClientState));
+    CopyUnlessOverridden(p, 7, me.Get(personal::kClientZip));
+    CopyUnlessOverridden(p, 8, ConvertDate(me.Get(personal::kClientBirthDate)));
+    CopyUnlessOverridden(p, 9, me.Get(personal::kClientMale));
+    CopyUnlessOverridden(p, 10, me.Get(personal::kClientFemale));
+}
 
-void PasteGlobals37(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+void PasteGlobals37(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 14, TGlobalSource::Today },
+        { 17, TGlobalSource::City },
+        { 18, TGlobalSource::State },
+    };
+    PasteGlobalsTable(answers.AnswerList(37), globals, kTable);
+}
 
 } // namespace arbor7

@@ -1,12 +1,101 @@
-#include "calc/Calcs.h"
-
+// Transfer on death confirmation affidavit.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
+#include "calc/Calcs.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc41(TAnswer& /*answers*/, int /*cont*/) {}
+namespace {
+constexpr int kPage = 41;
+constexpr int kGroups = 10;
+constexpr int kListA = 70;
+constexpr int kListB = 130;
+constexpr int kListC = 240;
 
-void PasteGlobals41(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+struct Word {
+    int slot;
+    const char* plural;
+    const char* singular;
+};
+
+void putWords(TAnswerList& p, bool plural, std::initializer_list<Word> words)
+{
+    for (const Word& w : words)
+        p.Put(w.slot, QString::fromLatin1(plural ? w.plural : w.singular));
+}
+
+// Name and address of each group into the copy slots, two by two; then the tabbed listing.
+void copyList(TAnswerList& p, int base, std::initializer_list<int> copySlots, int listingSlot)
+{
+    auto it = copySlots.begin();
+    for (int g = 0; g < kGroups && it != copySlots.end(); ++g) {
+        p.Put(*it++, p.Get(base + 3 * g));
+        p.Put(*it++, p.Get(base + 3 * g + 1));
+    }
+    // A gap in the list neither leaves an empty row nor drops a later name.
+    std::vector<QStringList> rows;
+    for (int g : NamedGroups(p, base, kGroups))
+        rows.push_back({ p.Get(base + 3 * g), p.Get(base + 3 * g + 1) });
+    p.Put(listingSlot, TabbedListing(rows));
+}
+} // namespace
+
+void Calc41(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+
+    // One word set per list: the first follows list A, the second list C, the third list B.
+    putWords(p, !p.Get(kListA + 3).isEmpty(),
+        { { 7, "persons", "person" }, { 8, "Beneficiaries", "Beneficiary" }, { 10, "are", "is" },
+            { 39, "Beneficiaries", "Beneficiary" }, { 60, "BENEFICIARIES", "BENEFICIARY" } });
+    SetDisplayCopy(p, 61, 61);
+    putWords(p, !p.Get(kListC + 3).isEmpty(),
+        { { 17, "persons", "person" }, { 18, "Beneficiaries", "Beneficiary" }, { 19, "are", "is" },
+            { 26, "certified copies", "a certified copy" }, { 28, "certificates", "certificate" }, { 29, "are", "is" },
+            { 30, "parties", "party" }, { 57, "BENEFICIARIES", "BENEFICIARY" } });
+    SetDisplayCopy(p, 62, 62);
+    putWords(p, !p.Get(kListB + 3).isEmpty(),
+        { { 31, "persons", "person" }, { 32, "are", "is" }, { 40, "Beneficiaries", "Beneficiary" },
+            { 58, "BENEFICIARIES", "BENEFICIARY" }, { 59, "Beneficiaries", "Beneficiary" } });
+    SetDisplayCopy(p, 63, 63);
+
+    UpperCaseInPlace(p, 1);
+    p.Put(42, p.Get(1));
+    UpperCaseInPlace(p, 50);
+
+    CopyUnlessOverridden(p, 41, p.Get(kListA));
+    p.Put(43, p.Get(41));
+    UpperCaseInPlace(p, 41);
+
+    copyList(p, kListA,
+        { 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219 }, 197);
+    copyList(p, kListB,
+        { 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239 }, 198);
+    copyList(p, kListC, { 13, 14, 15, 16, 22, 23, 24, 25, 35, 36, 37, 38, 80, 81, 82, 83, 84, 85, 86, 87 }, 199);
+}
+
+void PasteGlobals41(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 1, TGlobalSource::County, true },
+        { 6, TGlobalSource::County },
+        { 42, TGlobalSource::County, true },
+        { 47, TGlobalSource::BlankDay },
+        { 48, TGlobalSource::Month },
+        { 49, TGlobalSource::Year },
+        { 50, TGlobalSource::Notary, true },
+        { 52, TGlobalSource::AttorneyName },
+        { 53, TGlobalSource::BuildingDesignation },
+        { 54, TGlobalSource::StreetAddress },
+        { 55, TGlobalSource::CityStateZip },
+        { 56, TGlobalSource::TelephoneFax },
+        { 191, TGlobalSource::EMail },
+        { 192, TGlobalSource::SupremeCtRegNo },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
 
 } // namespace arbor7

@@ -1,12 +1,86 @@
+// Quit-claim deed, one continuation per parcel.
 #include "calc/Calcs.h"
-
-#include "answers/Answers.h"
-#include "answers/GlobalDefaults.h"
+#include "calc/DeedCommon.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
-void Calc42(TAnswer& /*answers*/, int /*cont*/) {}
+void Calc42(TAnswer& answers, int cont)
+{
+    using namespace deed;
+    TAnswerList& list = answers.AnswerList(kQuitClaimDeedPage, cont);
 
-void PasteGlobals42(TAnswer& /*answers*/, const TGlobalDefaults& /*globals*/, int /*cont*/) {}
+    DefaultGrantor(list, answers);
+    const TParties g = ReadParties(list, kGrantors);
+    list.Put(2, Pick(g, "Grantors", "Grantor", "Grantor", "Grantor"));
+    list.Put(8, Pick(g, "their", "his", "her", "its"));
+    list.Put(12, Pick(g, "do", "does", "does", "does"));
+    for (int slot : { 15, 29 })
+        list.Put(slot, Pick(g, "Grantors have", "Grantor has", "Grantor has", "Grantor has"));
+    list.Put(46, Pick(g, "they", "he", "she", "it"));
+    list.Put(47, Pick(g, "their", "his", "her", "its"));
+    list.Put(111, Pick(g, "GRANTORS", "GRANTOR", "GRANTOR", "GRANTOR"));
+    SetDisplayCopy(list, 1, 60);
+
+    const TParties e = ReadParties(list, kGrantees);
+    for (int slot : { 10, 13, 22, 26 })
+        list.Put(slot, Pick(e, "Grantees", "Grantee", "Grantee", "Grantee"));
+    for (int slot : { 14, 23, 27 })
+        list.Put(slot, Pick(e, "their", "his", "her", "its"));
+    SetDisplayCopy(list, 9, 61);
+
+    Consideration(list, 7, 6);
+    CopyParcel(list, answers, cont, { { 18, 2 }, { 19, 4 }, { 20, 8 }, { 21, 0 } });
+    EndWithPeriod(list, 20);
+    UpperCaseInPlace(list, 52);
+
+    if (!IsOverridden(list, 64)) {
+        list.Put(24, QStringLiteral("\\b ") + SpouseName(answers) + QStringLiteral("\\b0 "));
+        SetDisplayCopy(list, 24, 64);
+    }
+    if (IsChecked(list.Get(69)))
+        list.Put(190,
+            QStringLiteral("\\par\\tab\\b AND FOR VALUABLE CONSIDERATION ") + list.Get(24)
+                + QStringLiteral(" \\b0 does hereby remise, release and forever quit-claim unto the said ")
+                + list.Get(26) + QStringLiteral(", ") + list.Get(27)
+                + QStringLiteral(" heirs and assigns, all right and expectancy of Dower in the "
+                                 "above-described premises.\\par"));
+    else
+        list.Put(190, {});
+
+    UpperGrantorNames(list);
+    list.Put(199, GrantorSignatures(list));
+    UpperCaseInPlace(list, 44);
+    UpperCaseInPlace(list, 52);
+    list.Put(45, list.Get(1));
+    list.Put(62, list.Get(60));
+}
+
+void PasteGlobals42(TAnswer& answers, const TGlobalDefaults& globals, int cont)
+{
+    using S = TGlobalSource;
+    static const TGlobalsPasteEntry kTable[] = {
+        { 5, S::County },
+        { 17, S::PoliticalSubdivision },
+        { 18, S::City },
+        { 19, S::County },
+        { 33, S::BlankDay },
+        { 34, S::Month },
+        { 35, S::Year },
+        { 44, S::County, true },
+        { 49, S::BlankDay },
+        { 50, S::Month },
+        { 51, S::Year },
+        { 52, S::Notary, true },
+        { 53, S::AttorneyName },
+        { 54, S::SupremeCtRegNo },
+        { 55, S::BuildingDesignation },
+        { 56, S::StreetAddress },
+        { 57, S::CityStateZip },
+        { 58, S::TelephoneFax },
+        { 59, S::EMail },
+    };
+    PasteGlobalsTable(answers.AnswerList(kQuitClaimDeedPage, cont), globals, kTable);
+}
 
 } // namespace arbor7

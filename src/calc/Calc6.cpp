@@ -1,10 +1,12 @@
 #include "calc/Calcs.h"
-
-#include "answers/Answers.h"
-#include "answers/GlobalDefaults.h"
+#include "calc/WorksheetTotals.h"
 
 namespace arbor7 {
 
-void Calc6(TAnswer& /*answers*/, int /*cont*/) {}
+// Business interests: one amount per row.
+void Calc6(TAnswer& answers, int /*cont*/)
+{
+    WriteColumnTotal(answers.AnswerList(6), 1, 2, 41, 82);
+}
 
 } // namespace arbor7

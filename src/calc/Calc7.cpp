@@ -1,10 +1,12 @@
 #include "calc/Calcs.h"
-
-#include "answers/Answers.h"
-#include "answers/GlobalDefaults.h"
+#include "calc/WorksheetTotals.h"
 
 namespace arbor7 {
 
-void Calc7(TAnswer& /*answers*/, int /*cont*/) {}
+// Bank accounts.
+void Calc7(TAnswer& answers, int /*cont*/)
+{
+    WriteColumnTotal(answers.AnswerList(7), 3, 4, 37, 148);
+}
 
 } // namespace arbor7

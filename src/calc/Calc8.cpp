@@ -1,10 +1,12 @@
 #include "calc/Calcs.h"
-
-#include "answers/Answers.h"
-#include "answers/GlobalDefaults.h"
+#include "calc/WorksheetTotals.h"
 
 namespace arbor7 {
 
-void Calc8(TAnswer& /*answers*/, int /*cont*/) {}
+// Stocks and bonds.
+void Calc8(TAnswer& answers, int /*cont*/)
+{
+    WriteColumnTotal(answers.AnswerList(8), 3, 4, 40, 160);
+}
 
 } // namespace arbor7

@@ -1,10 +1,12 @@
 #include "calc/Calcs.h"
-
-#include "answers/Answers.h"
-#include "answers/GlobalDefaults.h"
+#include "calc/WorksheetTotals.h"
 
 namespace arbor7 {
 
-void Calc9(TAnswer& /*answers*/, int /*cont*/) {}
+// Insurance and annuities.
+void Calc9(TAnswer& answers, int /*cont*/)
+{
+    WriteColumnTotal(answers.AnswerList(9), 4, 5, 37, 185);
+}
 
 } // namespace arbor7

@@ -1,9 +1,72 @@
 #include "cli/Cli.h"
 
-#include <cstdio>
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <cstring>
+#include <exception>
+#include <memory>
 
 namespace arbor7 {
+
+namespace {
+const char* const kOverview
+    = "usage: arbor7 [COMMAND [ARGUMENTS]]\n"
+      "\n"
+      "Without a command the desktop program starts.\n"
+      "\n"
+      "Commands:\n"
+      "  calc ANSWERS --page N          run a page's calculation and save the answers\n"
+      "  paste-globals ANSWERS --page N paste the attorney's defaults into a page\n"
+      "  assemble ANSWERS --page N      assemble one document as RTF or PDF\n"
+      "  assemble ANSWERS --all         assemble every document of a client\n"
+      "  check-template FILE.rtf        list a template's placeholders and what breaks a merge\n"
+      "  fix-template FILE.rtf          repair placeholders split by RTF codes (keeps a backup)\n"
+      "\n"
+      "\"arbor7 COMMAND --help\" shows a command's options.\n"
+      "Exit status: 0 done, 1 failed, 2 wrong usage.";
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList&);
+};
+constexpr Command kCommands[] = {
+    { "calc", cli::RunCalc },
+    { "paste-globals", cli::RunPasteGlobals },
+    { "assemble", cli::RunAssemble },
+    { "check-template", cli::RunCheckTemplate },
+    { "fix-template", cli::RunFixTemplate },
+};
+
+int dispatch(int argc, char** argv)
+{
+    if (argc < 2) {
+        cli::Err(QString::fromUtf8(kOverview));
+        return cli::kWrongUsage;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    if (name == "--version") {
+        cli::Out(QStringLiteral("arbor7 " ARBOR7_VERSION));
+        return cli::kDone;
+    }
+    if (name == "--help" || name == "-h" || name == "help") {
+        cli::Out(QString::fromUtf8(kOverview));
+        return cli::kDone;
+    }
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    for (const Command& command : kCommands)
+        if (name == QLatin1String(command.name))
+            return command.run(args);
+    cli::Err(QStringLiteral("error: unknown command \"%1\"").arg(name));
+    cli::Err(QString::fromUtf8(kOverview));
+    return cli::kWrongUsage;
+}
+} // namespace
 
 bool IsCommandLine(int argc, char** argv)
 {
@@ -11,17 +74,25 @@ bool IsCommandLine(int argc, char** argv)
         return false;
     const char* first = argv[1];
     // Options such as "-platform" belong to the desktop toolkit.
-    return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "--version") == 0;
+    return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0
+        || std::strcmp(first, "--version") == 0;
 }
 
 int RunCommandLine(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("arbor7 %s\n", ARBOR7_VERSION);
-        return 0;
+    try {
+        // Some of Qt's services (processes, standard paths) expect an application object.
+        // It gets the program's name only, so that no argument is taken as one of Qt's.
+        int appArgc = 1;
+        std::unique_ptr<QCoreApplication> app;
+        if (!QCoreApplication::instance())
+            app = std::make_unique<QCoreApplication>(appArgc, argv);
+        return dispatch(argc, argv);
+    } catch (const std::exception& e) {
+        return cli::Fail(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return cli::Fail(QStringLiteral("unexpected failure"));
     }
-    std::fprintf(stderr, "usage: arbor7 [--version]\n");
-    return 2;
 }
 
 } // namespace arbor7

@@ -115,11 +115,12 @@ TEST_F(DocumentTest, GoldenMerges)
         EXPECT_EQ(LastMergeSlot, 12);
     }
     {
-        // The deed of the parcel the user picks: its continuation list is merged.
+        // The deed of the parcel the user picks: its continuation list is calculated and merged.
         TAnswer a;
-        a.AnswerList(22, 0).Put(1, "Lot 1 of Green Acres");
-        a.AnswerList(22, 2).Put(1, "Lot 3 of Green Acres");
-        a.AnswerList(22, 2).Put(2, "John Doe");
+        a.AnswerList(22, 0).Put(999, "Lot 1 of Green Acres");
+        a.AnswerList(22, 2).Put(999, "Lot 3 of Green Acres");
+        a.AnswerList(22, 2).Put(998, "John Doe");
+        a.Put(5, 9 * 2 + 2, "12 Elm Street");
         ScriptedParcels parcels(2);
         AssembleRequest request;
         request.page = 22;

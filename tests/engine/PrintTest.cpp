@@ -80,7 +80,7 @@ protected:
         s.WordPath = "/opt/lo/program/soffice";
         QDir().mkpath(s.TemplateDir);
         writeTemplate(60, "{\\rtf1 Client: /*1/}");
-        writeTemplate(42, "{\\rtf1 Parcel: /*1/}");
+        writeTemplate(42, "{\\rtf1 Parcel: /*999/}");
     }
     void TearDown() override
     {
@@ -156,7 +156,7 @@ TEST_F(PrintTest, QuickPrintTakesThePageAndParcelShown)
     TAppState& s = App();
     s.CurrentPage = 42;
     s.CurrentContNo = 2;
-    s.TheAnswers->AnswerList(42, 2).Put(1, "Lot 3");
+    s.TheAnswers->AnswerList(42, 2).Put(999, "Lot 3"); // a slot no calculation writes
     RecordingView view;
     const PrintOutcome outcome = QuickPrint(s, &view, HostOs::Unix);
     ASSERT_TRUE(outcome.written) << outcome.message.toStdString();

@@ -1,0 +1,959 @@
+#!/usr/bin/env python3
+"""Writes the page definition files data/psf/pageN.psf from the page data below.
+
+Usage: scripts/psfgen.py [output folder]   (default: data/psf beside this script)
+Slot numbers are those the calculations and templates use; the layout helpers
+live in psfgen_lib.py. See data/psf/README.md for the conventions.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from psfgen_lib import (Page, Edit, Computed, Shown, Memo, Check, Radios, Button, Value, Note, Skip,  # noqa: E402
+                        text, amount)
+
+DATE = "mm/dd/yyyy"
+
+
+def signing(p, day, month, year, heading="Signing", extra=None):
+    p.section(heading, "Paste Globals fills the empty day with a blank line to be completed by hand, "
+              "and the month and year with the defaults of Set Global Defaults.")
+    row = [Edit("Day", text(day), 2, "____"), Edit("Month", text(month), 3, "December"),
+           Edit("Year", text(year), 2, "2026")]
+    if extra:
+        row += extra
+    p.row(row)
+
+
+def prepared_by(p, name, regno, phone, building, street, csz, email):
+    """The preparer's block; a slot given as None is left out (not every page has every field)."""
+    p.section("Prepared by", "The \"This instrument prepared by\" block. Paste Globals fills these fields "
+              "from Set Global Defaults when they are empty.")
+    first = [Edit("Attorney or preparer", text(name), 6, "Jane A. Lawyer")]
+    if regno is not None:
+        first.append(Edit("Supreme Court Reg. No.", text(regno), 3, "0012345"))
+    if phone is not None:
+        first.append(Edit("Telephone / fax", text(phone), 3, "(614) 555-0100"))
+    p.row(first)
+    second = []
+    if building is not None:
+        second.append(Edit("Building or firm", text(building), 4, "Lawyer & Lawyer LLC"))
+    if street is not None:
+        second.append(Edit("Street address", text(street), 4, "100 East Broad Street"))
+    if csz is not None:
+        second.append(Edit("City, state and ZIP", text(csz), 4, "Columbus, Ohio 43215"))
+    if second:
+        p.row(second)
+    if email is not None:
+        p.row([Edit("E-mail", text(email), 6, "jlawyer@example.com")])
+
+
+def acknowledgment(p, county, day, month, year, notary, city=None, state=None, help_text=None,
+                   heading="Acknowledgment"):
+    p.section(heading, help_text or "The notary's certificate. Paste Globals fills the county, a blank "
+              "day, the month, the year and the notary's name from Set Global Defaults.")
+    row = []
+    if state is not None:
+        row.append(Edit("State", text(state), 2, "Ohio"))
+    row.append(Edit("County", text(county), 3, "Franklin"))
+    if city is not None:
+        row.append(Edit("City", text(city), 3, "Columbus"))
+    p.row(row)
+    p.row([Edit("Day", text(day), 2, "____"), Edit("Month", text(month), 3, "December"),
+           Edit("Year", text(year), 2, "2026"), Edit("Notary public", text(notary), 5, "name as signed")])
+
+
+def place(p, polsub=None, city=None, county=None, state=None):
+    row = []
+    if polsub is not None:
+        row.append(Edit("Political subdivision", text(polsub), 3, "City of Columbus"))
+    if city is not None:
+        row.append(Edit("City", text(city), 3, "Columbus"))
+    if county is not None:
+        row.append(Edit("County", text(county), 3, "Franklin"))
+    if state is not None:
+        row.append(Edit("State", text(state), 3, "Ohio"))
+    p.row(row)
+
+
+def party(p, caption, tag, name, shown, shown_caption, called=None, called_caption="Called"):
+    """A party button with the plain name list it fills (and optionally the word chosen for the parties)."""
+    row = [Button(caption + "...", tag, 3, name=name)]
+    if called is None:
+        row.append(Value(shown_caption, shown, 9))
+    else:
+        row += [Value(shown_caption, shown, 6), Value(called_caption, called, 3)]
+    p.row(row)
+
+
+def witnesses(p, place, city, county, day, month, year, w1, w1addr, w2, w2addr):
+    p.section("Attestation", "Ohio wills are signed at the end by the testator before two competent witnesses "
+              "who sign in the testator's presence. A witness should take nothing under the will. "
+              "The witnesses' names are printed in capitals under their signature lines.")
+    p.row([Edit("Political subdivision", text(place), 4, "City of Columbus"),
+           Edit("City", text(city), 4, "Columbus"), Edit("County", text(county), 4, "Franklin")])
+    p.row([Edit("Day", text(day), 2, "____"), Edit("Month", text(month), 3, "December"),
+           Edit("Year", text(year), 2, "2026")])
+    p.row([Edit("First witness", text(w1), 5, "name"), Edit("Address", text(w1addr), 7, "street, city, state")])
+    p.row([Edit("Second witness", text(w2), 5, "name"), Edit("Address", text(w2addr), 7, "street, city, state")])
+
+
+def page2():
+    p = Page(2, "Personal Information",
+             "Start here. The documents take the client's and the spouse's names, addresses and genders from this "
+             "page. Enter names exactly as they are to appear in the documents.")
+    p.section("Client", "The client is the person for whom the documents are prepared.\n"
+              "Male or Female chooses the words of the documents: he or she, his or her, Testator or Testatrix.\n"
+              "The political subdivision is the township, village or city the client lives in, written as the "
+              "documents name it (\"Township of Clinton\").")
+    p.row([Edit("Full legal name", text(0), 6, "John Quincy Public"),
+           Edit("Also known as", text(1), 3, "J. Q. Public"), Check("Male", 3, 1), Check("Female", 4, 2)])
+    p.row([Edit("Street address", text(2), 6, "1234 Main Street"), Edit("City", text(5), 3, "Columbus"),
+           Edit("County", text(6), 3, "Franklin")])
+    p.row([Edit("State", text(7), 2, "Ohio"), Edit("ZIP code", text(8), 2, "43215"),
+           Edit("Political subdivision", text(50), 4, "City of Columbus"),
+           Edit("Telephone", text(9), 4, "(614) 555-0123")])
+    p.row([Edit("E-mail", text(10), 4, "name@example.com"), Edit("Date of birth", text(15), 2, DATE),
+           Edit("Occupation", text(11), 6, "retired teacher")])
+    p.section("Marriage", "Leave the spouse's name empty when the client is not married: the wills then say "
+              "\"I am not married\" and name no spouse as executor or beneficiary.")
+    p.row([Radios("Marital status", [("Married", 20), ("Single", 21), ("Widowed", 22), ("Divorced", 23)], 8),
+           Edit("Date of marriage", text(17), 4, DATE)])
+    p.section("Spouse")
+    p.row([Edit("Spouse's full legal name", text(25), 6, "Mary Ann Public"),
+           Edit("Also known as", text(26), 3, ""), Check("Male", 28, 1), Check("Female", 29, 2)])
+    p.row([Edit("Street address", text(27), 6, "if different from the client's"), Edit("City", text(30), 3),
+           Edit("County", text(31), 3)])
+    p.row([Edit("State", text(32), 2), Edit("ZIP code", text(33), 2), Edit("Telephone", text(34), 4),
+           Edit("E-mail", text(35), 4)])
+    p.row([Edit("Date of birth", text(40), 2, DATE), Edit("Occupation", text(36), 6)])
+    p.section("Notes")
+    p.row([Memo("Notes for the file (not used in the documents)", 60, 12, 4,
+                "Family circumstances, prior marriages, special concerns")])
+    return p
+
+
+def page3():
+    p = Page(3, "Children",
+             "Enter the children from the first row down without leaving a row empty: the documents count the "
+             "named children and read that many rows from the top. Check Deceased for a child who has died.")
+    for i in range(7):
+        b = 15 * i
+        p.section("Child %d" % (i + 1), None if i else
+                  "Male or Female gives the child's gender code when a child is named executor or trustee.\n"
+                  "The date of birth decides whether a child is of age (18 or older); an empty date counts "
+                  "as of age.\nPaste Globals gives a named child with no county, city or state the defaults.")
+        p.row([Edit("Full name", text(b), 4, "full legal name"), Check("Male", 105 + 2 * i, 1),
+               Check("Female", 106 + 2 * i, 1.5), Edit("Date of birth", text(b + 11), 2, DATE),
+               Edit("Relationship", text(b + 1), 1.5, "son"), Check("Deceased", b + 9, 2)])
+        p.row([Edit("Street address", text(b + 2), 4), Edit("City", text(b + 4), 2), Edit("County", text(b + 3), 2),
+               Edit("State", text(b + 5), 1), Edit("ZIP", text(b + 6), 1), Edit("Telephone", text(b + 7), 2)])
+    return p
+
+
+def page5():
+    p = Page(5, "Real Property",
+             "One row per parcel of real estate. Each parcel with a street address gets its own warranty deed and "
+             "quit-claim deed; the deeds copy the parcel number, city, county and legal description from here.")
+    for k in range(5):
+        b = 9 * k
+
+        def hint(t):
+            return t if k == 0 else ""
+        p.section("Parcel %d" % (k + 1), None if k else
+                  "Parcel number: the county auditor's permanent parcel number.\n"
+                  "Legal description: as in the last deed of record, in one paragraph (a line break shows "
+                  "as \" | \" in the documents).\n"
+                  "Check Est. when the market value is an estimate.")
+        p.row([Edit("Permanent parcel number", text(b), 3, hint("010-123456-00")),
+               Edit("Street address", text(b + 1), 5, hint("1234 Main Street")),
+               Edit("City, township or village", text(b + 2), 4, hint("Columbus"))])
+        p.row([Edit("State and ZIP code", text(b + 3), 3, hint("Ohio 43215")), Edit("County", text(b + 4), 2, hint("Franklin")),
+               Edit("Purchase price", amount(b + 5), 2), Edit("Market value", amount(b + 6), 2),
+               Check("", 1048 + k, 1, caption="Est."), Edit("Mortgage balance", amount(b + 7), 2)])
+        p.row([Memo("Legal description", b + 8, 12, 2,
+                    hint("Situated in the City of Columbus, County of Franklin and State of Ohio: being Lot 12 ..."))])
+    p.section("Totals")
+    p.row([Note("Totals of the five parcels", 5), Shown("Purchase price", amount(45), 2),
+           Shown("Market value", amount(46), 2), Skip(1), Shown("Mortgage balances", amount(47), 2)])
+    return p
+
+
+def page15():
+    p = Page(15, "Will, Pour Over",
+             "A will that leaves the estate to the client's living trust. Names, places and the family sentences "
+             "come from the worksheets; grey fields are computed: double-click one (or use Override) to change it.")
+    p.section("Testator", "The client's name, city and county come from Personal Information.\n"
+              "Name as signed and Gender are used for the signature line and for the words Testator or "
+              "Testatrix and his or her; enter M or F.")
+    p.row([Computed("Client's name", text(1), 6), Edit("Name as signed", text(150), 4, "John Q. Public"),
+           Edit("Gender", text(151), 2, "M or F")])
+    p.row([Computed("Political subdivision", text(3), 4), Computed("City", text(4), 4),
+           Computed("County", text(5), 4)])
+    p.section("Family", "Both sentences are written from Personal Information and Children. Override a "
+              "sentence to change its wording; cancel the override to have it written again.")
+    p.row([Memo("Marriage", 64, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Memo("Children", 65, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.section("Trust", "The trust that receives the estate. Its name defaults to the client's name followed by "
+              "\"Trust\".")
+    p.row([Computed("Name of the trust", text(61), 8), Edit("Date of the trust agreement", text(8), 4,
+                                                                "December 1, 2026")])
+    p.section("Executors", "Without executors entered, a married client's spouse is the executor and the "
+              "children of age are the successors; an unmarried client's children of age are the executors.\n"
+              "Enter M or F for each executor to choose Executor or Executrix and the pronouns.")
+    p.row([Button("Executors...", 195, 3, name="btnExecutors"), Value("Executors named", 70, 6),
+           Value("Called", 12, 3)])
+    p.row([Button("Successor Executors...", 194, 3, name="btnSuccessorExecutors"),
+           Value("Successor executors named", 71, 9)])
+    p.section("Guardians of minor children",
+              "Check Appoint guardians to add the guardianship article. Guardianship of the: the words after "
+              "\"guardian of the\", usually \"person and estate\". A second appointment may cover, for example, "
+              "the estate only.\nAlternates: type the names as they are to appear in the will.")
+    p.row([Check("Appoint guardians", 82, 4), Edit("Guardianship of the", text(75), 8, "person and estate")])
+    p.row([Button("Guardians...", 199, 3, name="btnGuardians"), Value("Guardians named", 80, 9)])
+    p.row([Check("Name alternate guardians", 86, 4),
+           Edit("Alternate guardians", text(95), 8, "Robert Smith and Alice Smith")])
+    p.row([Check("Appoint second guardians", 85, 4), Edit("Second guardianship of the", text(91), 8, "estate")])
+    p.row([Button("Second Guardians...", 198, 3, name="btnSecondGuardians"),
+           Value("Second guardians named", 88, 9)])
+    p.row([Check("Name alternate second guardians", 87, 4),
+           Edit("Alternate second guardians", text(100), 8, "names as they are to appear")])
+    signing(p, 33, 34, 35)
+    witnesses(p, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53)
+    prepared_by(p, 55, 68, 59, 56, 57, 58, 67)
+    return p
+
+
+def page22():
+    p = Page(22, "Deed, Warranty with Survivorship",
+             "One deed for each parcel of the Real Property worksheet. Prior and Next on the tool bar move between "
+             "the parcels' deeds; each deed keeps its own answers.")
+    p.title_help("General warranty deed with survivorship to the grantees for their joint lives, remainder to the "
+                 "survivor. The grantor defaults to the client. The property fields are copied from the parcel's "
+                 "row of Real Property until you override them.")
+    p.section("Grantors", "Enter each grantor's name and M or F (leave it empty for a trust or company): the deed "
+              "chooses Grantor or Grantors, his, her, its or their from them.")
+    p.row([Button("Grantors...", 200, 3, name="btnGrantors"), Value("Grantors", 60, 6),
+           Value("Called", 2, 3)])
+    p.section("Grantees", "Survivorship needs two or more grantees. State where the tax bills are to be mailed.")
+    p.row([Button("Grantees...", 201, 3, name="btnGrantees"), Value("Grantees", 61, 9)])
+    p.row([Edit("Grantees' tax-mailing address", text(3), 12, "1234 Main Street, Columbus, Ohio 43215")])
+    p.section("Consideration")
+    p.row([Edit("Consideration ($)", amount(7), 3, "10.00"), Value("In words", 6, 9)])
+    p.section("Property", "Copied from this parcel's row of Real Property. Double-click a field (or use "
+              "Override) to change it for this deed only.")
+    p.row([Computed("Permanent parcel number", text(16), 3), Computed("Political subdivision", text(12), 3),
+           Computed("City, township or village", text(13), 3), Computed("County", text(14), 3)])
+    p.row([Memo("Legal description", 15, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Edit("Prior instrument reference", text(4), 12, "Instrument No. 201501010001234, Franklin County Recorder")])
+    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower. The spouse's "
+              "name comes from Personal Information.")
+    p.row([Check("The grantor's spouse releases dower", 69, 5), Computed("Spouse's name", text(27), 4),
+           Computed("Verb", text(28), 1), Computed("Pronoun", text(29), 2)])
+    signing(p, 34, 35, 36, extra=[Edit("County", text(5), 5, "Franklin")])
+    p.section("Acknowledgment", "The notary's acknowledgment. County and notary's name are printed in capitals.")
+    p.row([Edit("County", text(45), 5, "Franklin"), Edit("Day", text(50), 2, "____"),
+           Edit("Month", text(51), 3, "December"), Edit("Year", text(52), 2, "2026")])
+    p.row([Edit("Notary public", text(53), 6, "name as signed")])
+    prepared_by(p, 54, 192, 68, 55, 56, 57, 191)
+    return p
+
+
+def page36():
+    p = Page(36, "Will, Generic Simple",
+             "A simple will: specific bequests, the residue, guardians and executors. Grey fields are computed: "
+             "double-click one (or use Override) to change it.")
+    p.section("Testator", "The testator defaults to the client of Personal Information. Use Testator to change "
+              "the name or to enter M or F, which chooses Testator or Testatrix.")
+    p.row([Button("Testator...", 300, 3, name="btnTestator"), Value("Testator", 9, 6), Value("Called", 34, 3)])
+    p.row([Computed("Political subdivision", text(2), 4), Computed("City", text(3), 4),
+           Computed("County", text(4), 4)])
+    p.section("Specific bequests", "Each button opens one specific bequest: what is given, to whom, and what "
+              "happens if the beneficiary dies first. The button then shows the beneficiary's name. A bequest "
+              "without a description is left out of the will.")
+    for r in range(7):
+        p.row([Button("Specific Bequest %d" % (3 * r + c + 1), 301 + 3 * r + c, 4,
+                      name="btnBequest%d" % (3 * r + c + 1)) for c in range(3)])
+    p.section("Residue", "Without residuary beneficiaries entered, the spouse receives the residue.\n"
+              "Name alternate beneficiaries to say who takes when all of the residuary beneficiaries die first; "
+              "the two choices above then no longer apply, and may be made again for the alternates.")
+    p.row([Button("Residuary Beneficiaries...", 322, 3, name="btnResiduary"),
+           Value("Residuary beneficiaries", 66, 6), Computed("Relationship", text(375), 3)])
+    p.row([Check("A beneficiary's children take the share of a beneficiary who dies first", 63, 12)])
+    p.row([Check("The share of a beneficiary who dies first is divided among the survivors", 64, 12)])
+    p.row([Check("Name alternate beneficiaries", 392, 12)])
+    p.row([Button("Alternate Beneficiaries...", 323, 3, name="btnAlternates"),
+           Value("Alternate beneficiaries", 381, 9)])
+    p.row([Check("An alternate's children take the share of an alternate who dies first", 265, 12)])
+    p.row([Check("The share of an alternate who dies first is divided among the survivors", 266, 12)])
+    p.section("Guardians", "Guardians of the person and estate of minor children. Successor guardians serve when "
+              "the guardians cannot.")
+    p.row([Check("Appoint guardians", 383, 4), Check("Name successor guardians", 61, 4)])
+    p.row([Button("Guardians...", 324, 3, name="btnGuardians"), Value("Guardians named", 385, 9)])
+    p.row([Button("Successor Guardians...", 325, 3, name="btnSuccessorGuardians"),
+           Value("Successor guardians named", 390, 9)])
+    p.section("Executors", "Without executors entered, the spouse is the executor. Enter M or F for each "
+              "executor to choose Executor, Executrix or Executrices and the pronouns.")
+    p.row([Button("Executors...", 326, 3, name="btnExecutors"), Value("Executors named", 11, 6),
+           Value("Called", 12, 3)])
+    p.row([Button("Successor Executors...", 327, 3, name="btnSuccessorExecutors"),
+           Value("Successor executors named", 25, 9)])
+    signing(p, 29, 30, 31)
+    witnesses(p, 39, 40, 41, 42, 43, 44, 45, 46, 48, 49)
+    prepared_by(p, 51, 52, 56, 53, 54, 55, 57)
+    return p
+
+
+def asset_table(number, title, intro, help_text, columns, rows, total_slot, amount_caption, amount_span):
+    """A worksheet of asset rows whose last column is an amount added up into the total slot."""
+    p = Page(number, title, intro)
+    p.title_help(help_text)
+    p.table(columns, rows)
+    p.section("Total")
+    p.row([Note("Total of the amounts above (written when the page is calculated)", 12 - amount_span),
+           Shown(amount_caption, amount(total_slot), amount_span)])
+    return p
+
+
+ACCOUNT_HINT = "Enter only the last four digits of an account number: recorded documents may not show more."
+
+
+def page4():
+    p = Page(4, "Tangible Personal Property",
+             "Jewellery, vehicles, furniture, collections and other things the client owns that are not real estate. "
+             "Note who is to receive an item so that the will or a memorandum can name it.")
+    p.title_help("This worksheet is a record for the interview; the documents do not read it. A memorandum of "
+                 "tangible property binds only if it existed and was referred to when the will was signed.")
+    p.table([("Item", 4, lambda i: text(5 * i), "1998 Steinway piano"),
+             ("Location", 2, lambda i: text(5 * i + 1), "living room"),
+             ("Owner", 2, lambda i: text(5 * i + 2), "client"),
+             ("To be given to", 2, lambda i: text(5 * i + 3), "granddaughter Ann"),
+             ("Value", 2, lambda i: amount(5 * i + 4), "")], 30)
+    p.section("Notes")
+    p.row([Memo("Notes", 150, 12, 3, "heirlooms, items already promised, storage")])
+    return p
+
+
+def page6():
+    return asset_table(6, "Business Interests",
+                       "Sole proprietorships, partnership and LLC interests, closely held shares. Give the business's "
+                       "name, its form and the client's share.",
+                       "Enter the value of the client's interest, not of the whole business. A buy-sell agreement or "
+                       "operating agreement may restrict who can receive the interest.",
+                       [("Business, form and share", 9, lambda i: text(2 * i), "Public Hardware LLC, 50% member"),
+                        ("Value of the interest", 3, lambda i: amount(2 * i + 1), "")], 41, 82, "Total value", 3)
+
+
+def page7():
+    return asset_table(7, "Bank Accounts",
+                       "Checking, savings, money market accounts and certificates of deposit. " + ACCOUNT_HINT,
+                       "Owner: how the account is titled (client, joint with spouse, trust). An account payable on "
+                       "death passes to its beneficiary outside the will: note the beneficiary with the owner.",
+                       [("Bank", 3, lambda i: text(4 * i), "First National Bank"),
+                        ("Account type and number", 3, lambda i: text(4 * i + 1), "savings ...1234"),
+                        ("Owner / POD beneficiary", 4, lambda i: text(4 * i + 2), "joint with spouse"),
+                        ("Balance", 2, lambda i: amount(4 * i + 3), "")], 37, 148, "Total balance", 2)
+
+
+def page8():
+    return asset_table(8, "Stocks & Bonds",
+                       "Shares, bonds, mutual funds and brokerage accounts. " + ACCOUNT_HINT,
+                       "Owner: how the holding is titled. A transfer-on-death registration passes the holding to "
+                       "its beneficiary outside the will.",
+                       [("Security or account", 4, lambda i: text(4 * i), "Acme Corp. common, 100 sh."),
+                        ("Broker or custodian", 2, lambda i: text(4 * i + 1), ""),
+                        ("Owner / TOD beneficiary", 4, lambda i: text(4 * i + 2), ""),
+                        ("Value", 2, lambda i: amount(4 * i + 3), "")], 40, 160, "Total value", 2)
+
+
+def page9():
+    return asset_table(9, "Insurance/Annuities",
+                       "Life insurance policies and annuities, with their owners and beneficiaries.",
+                       "The death benefit passes to the named beneficiary outside the will. For a life insurance "
+                       "trust the trust should be owner and beneficiary.",
+                       [("Company", 3, lambda i: text(5 * i), "Buckeye Mutual Life"),
+                        ("Type and policy number", 2, lambda i: text(5 * i + 1), "term ...5678"),
+                        ("Insured / owner", 2, lambda i: text(5 * i + 2), "client"),
+                        ("Beneficiary", 3, lambda i: text(5 * i + 3), "spouse"),
+                        ("Death benefit", 2, lambda i: amount(5 * i + 4), "")], 37, 185, "Total benefits", 2)
+
+
+def page10():
+    return asset_table(10, "Retirement/Profit Sharing",
+                       "IRAs, 401(k) and 403(b) plans, pensions and profit-sharing plans. " + ACCOUNT_HINT,
+                       "Retirement accounts pass by their beneficiary designation, not by the will; check that the "
+                       "designation fits the plan.",
+                       [("Plan or custodian", 4, lambda i: text(4 * i), "Fidelity rollover IRA"),
+                        ("Type", 2, lambda i: text(4 * i + 1), "IRA"),
+                        ("Beneficiary", 4, lambda i: text(4 * i + 2), "spouse, then children"),
+                        ("Value", 2, lambda i: amount(4 * i + 3), "")], 37, 148, "Total value", 2)
+
+
+def page11():
+    return asset_table(11, "Miscellaneous",
+                       "Anything else of value: notes and loans receivable, claims, royalties, expected inheritances, "
+                       "digital assets.",
+                       "Record how each item is owned and whether it names a beneficiary.",
+                       [("Description", 4, lambda i: text(4 * i), "note receivable from John Doe"),
+                        ("Owner", 2, lambda i: text(4 * i + 1), "client"),
+                        ("Remarks", 4, lambda i: text(4 * i + 2), ""),
+                        ("Value", 2, lambda i: amount(4 * i + 3), "")], 38, 154, "Total value", 2)
+
+
+COMPUTED_NOTE = ("Grey fields are computed from the worksheets: double-click one (or use Override) to change it; "
+                 "Cancel Override brings the computed value back.")
+
+
+def page12():
+    p = Page(12, "Gift, Anatomical",
+             "The client's gift of organs, tissues or the whole body, effective at death. " + COMPUTED_NOTE)
+    p.section("Donor")
+    p.row([Computed("Donor's name", text(1), 8), Computed("Date of birth", text(11), 4)])
+    p.section("The gift", "Name the parts given or give any needed parts, and the purposes. A recipient may be "
+              "named (a hospital, an organ procurement organization or a person in need).")
+    p.row([Radios("I give", [("any needed organs, tissues or eyes", 2), ("only the parts below", 3),
+                             ("my entire body", 5)], 12)])
+    p.row([Edit("Only these parts", text(4), 12, "kidneys, corneas")])
+    p.row([Check("transplantation", 6, 3, caption="For the purposes of"), Check("therapy", 7, 3),
+           Check("research", 8, 3), Check("education", 9, 3)])
+    p.row([Edit("Named recipient (optional)", text(10), 12, "Lifeline of Ohio")])
+    p.section("Signing", "Paste Globals fills today's date and the default city and state. Two adult "
+              "witnesses are needed when another person signs at the donor's direction.")
+    p.row([Edit("Date", text(12), 4, "December 12, 2026"), Edit("City", text(13), 4, "Columbus"),
+           Edit("State", text(14), 4, "Ohio")])
+    p.row([Edit("First witness", text(15), 6, "name"), Edit("Second witness", text(16), 6, "name")])
+    return p
+
+
+def page20():
+    p = Page(20, "Bill of Transfer",
+             "The client's transfer of personal property to the trustee of a living trust. " + COMPUTED_NOTE)
+    p.section("Transferors", "The transferor defaults to the client. Enter M or F for each transferor; the "
+              "words \"does\", \"his\" or \"her\" follow the first one.")
+    party(p, "Transferors", 254, "btnTransferors", 30, "Transferors", 7, "Signs as")
+    p.row([Computed("Street address", text(2), 6), Computed("Political subdivision", text(3), 6)])
+    p.row([Computed("City", text(4), 4), Computed("County", text(5), 4), Computed("State", text(6), 4)])
+    p.section("Transferee")
+    p.row([Edit("Name of the trust", text(8), 8, "John Q. Public Trust"),
+           Edit("Date of the trust agreement", text(10), 4, "December 1, 2026")])
+    p.row([Edit("Trustees", text(11), 12, "John Q. Public and Mary A. Public, Trustees")])
+    p.row([Memo("Property transferred", 12, 12, 3,
+                "all of my tangible personal property, household goods, furniture, jewelry and vehicles")])
+    p.section("Signing", "Paste Globals fills the city, state, a blank day, the month and the year.")
+    p.row([Edit("City", text(14), 4, "Columbus"), Edit("State", text(15), 2, "Ohio"),
+           Edit("Day", text(16), 2, "____"), Edit("Month", text(17), 2, "December"), Edit("Year", text(18), 2, "2026")])
+    prepared_by(p, 21, 22, 26, 23, 24, 25, 27)
+    return p
+
+
+def page21():
+    p = Page(21, "Transfer on Death Designation Affidavit",
+             "The owners' sworn designation of the beneficiaries who receive a parcel of real estate at their death. "
+             "Record it in the county where the land lies before the owner's death.")
+    p.section("Venue", "The county of the affidavit's caption (printed in capitals) and the county where the "
+              "property lies.")
+    p.row([Edit("County (caption)", text(1), 6, "FRANKLIN"), Edit("County where the property lies", text(11), 6,
+                                                                  "Franklin")])
+    p.section("Owners", "The affiants are the owners of record; they default to the client. Give each owner's "
+              "gender and marital status in the dialog.")
+    party(p, "Owners (Affiants)", 225, "btnAffiants", 131, "First owner", 4, "Wording")
+    p.section("Property", "Legal description as in the last deed of record; the prior instrument reference is "
+              "the recording of the owners' deed.")
+    p.row([Edit("Permanent parcel number", text(8), 4, "010-123456-00"),
+           Edit("Property address", text(9), 8, "1234 Main Street, Columbus, Ohio 43215")])
+    p.row([Memo("Legal description", 12, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.row([Edit("Prior instrument reference", text(10), 12, "Instrument No. 201501010001234")])
+    p.section("Beneficiaries", "Enter each beneficiary with the undivided interest (\"an undivided one-half "
+              "interest\") and the tenancy (\"fee simple\", \"life estate\").")
+    party(p, "Beneficiaries", 226, "btnBeneficiaries", 197, "Beneficiaries")
+    p.section("Spouse's dower", "A married owner's spouse states that dower rights are subordinate to the "
+              "beneficiaries' title and signs as well.")
+    p.row([Check("The owner's spouse signs the dower statement", 69, 6), Computed("Spouse's name", text(58), 6)])
+    p.section("Jurat", "Sworn before a notary public. Paste Globals fills a blank day, month, year and notary.")
+    p.row([Edit("Day", text(45), 2, "____"), Edit("Month", text(46), 3, "December"), Edit("Year", text(47), 2, "2026"),
+           Edit("Notary public", text(48), 5, "NAME AS SIGNED")])
+    prepared_by(p, 49, 50, 54, 51, 52, 53, 55)
+    return p
+
+
+def page23():
+    p = Page(23, "Health Care Power of Attorney",
+             "Names an agent for health-care decisions and up to two alternates; the spouse, then the oldest children "
+             "of age are proposed. " + COMPUTED_NOTE)
+    p.section("Principal")
+    p.row([Computed("Principal's name", text(1), 8), Computed("Date of birth", text(40), 4)])
+    p.row([Computed("Political subdivision", text(2), 4), Computed("City", text(3), 4), Computed("County", text(4), 4)])
+    p.section("Agent", "Proposed: the spouse; without a spouse, the oldest child of age.")
+    p.row([Computed("Name", text(5), 5), Computed("Relationship", text(6), 3), Computed("Telephone", text(41), 4)])
+    p.row([Computed("Address", text(7), 12)])
+    p.section("First alternate agent")
+    p.row([Computed("Name", text(11), 8), Computed("Telephone", text(14), 4)])
+    p.row([Computed("Street", text(12), 6), Computed("City, state and ZIP", text(13), 6)])
+    p.section("Second alternate agent")
+    p.row([Computed("Name", text(15), 8), Computed("Telephone", text(18), 4)])
+    p.row([Computed("Street", text(16), 6), Computed("City, state and ZIP", text(17), 6)])
+    p.section("Guardian", "Choose no nomination, or nominate the spouse (and optionally the oldest child of age as "
+              "alternate), and say whether of the person, the estate or both.")
+    p.row([Check("Nominate no guardian", 42, 4), Check("Nominate the spouse", 43, 4), Check("of the person", 48, 2),
+           Check("of the estate", 49, 2)])
+    p.row([Computed("Guardian", text(44), 4), Computed("Street", text(45), 3), Computed("City, state and ZIP", text(46), 3),
+           Computed("Telephone", text(47), 2)])
+    p.row([Check("Nominate an alternate guardian", 56, 8), Check("of the person", 54, 2),
+           Check("of the estate", 55, 2)])
+    p.row([Computed("Alternate guardian", text(50), 4), Computed("Street", text(51), 3),
+           Computed("City, state and ZIP", text(52), 3), Computed("Telephone", text(53), 2)])
+    p.section("Special instructions")
+    p.row([Memo("Instructions (optional)", 35, 12, 2, "wishes about particular treatments")])
+    p.section("Signing and witnesses", "Signed before two adult witnesses or a notary. A witness may not be the "
+              "agent, a relative or the attending physician. Witness names are printed in capitals.")
+    p.row([Edit("City", text(19), 4, "Columbus"), Edit("Date signed", text(20), 4, "December 12, 2026"),
+           Edit("Date witnessed", text(22), 4, "December 12, 2026")])
+    p.row([Edit("First witness", text(23), 6, "name"), Edit("Second witness", text(24), 6, "name")])
+    acknowledgment(p, 25, 26, 27, 28, 30)
+    prepared_by(p, 31, 192, 36, 32, 33, 34, 191)
+    return p
+
+
+def gift_pages():
+    pages = []
+
+    p = Page(24, "Gift, Inter Vivos", "A present gift of personal property from the donors to the donees. "
+             + COMPUTED_NOTE)
+    p.section("Donors", "The donors default to the client and the spouse.")
+    party(p, "Donors", 270, "btnDonors", 30, "Donors", 33, "Wording")
+    p.row([Computed("Street address", text(3), 6), Computed("Political subdivision", text(4), 6)])
+    p.row([Computed("City", text(5), 4), Computed("County", text(6), 4), Computed("State", text(7), 4)])
+    p.section("Donees")
+    party(p, "Donees", 271, "btnDonees", 31, "Donees")
+    p.section("The gift")
+    p.row([Memo("Property given", 8, 12, 3, "100 shares of Acme Corp. common stock, certificate no. 1234")])
+    p.section("Signing", "Paste Globals fills the place and today's date.")
+    place(p, 12, 13, 14, 15)
+    p.row([Edit("Date", text(18), 4, "December 12, 2026")])
+    prepared_by(p, 21, 29, 25, 22, 23, 24, 28)
+    pages.append(p)
+
+    p = Page(25, "Deed, Gift Of", "A deed of gift of real estate from the donors to the donees. " + COMPUTED_NOTE)
+    p.section("Donors", "The donors default to the client and the spouse. Enter M or F for each donor.")
+    party(p, "Donors", 190, "btnDonors", 40, "Donors", 19, "Signs as")
+    p.row([Computed("Street address", text(3), 6), Computed("Political subdivision", text(4), 6)])
+    p.row([Computed("City", text(5), 6), Computed("County", text(6), 6)])
+    p.section("Donees")
+    party(p, "Donees", 189, "btnDonees", 41, "Donees")
+    p.section("Property")
+    p.row([Memo("Legal description", 11, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.row([Edit("Prior instrument reference", text(12), 6, "Instrument No. 201501010001234"),
+           Edit("Donees' tax-mailing address", text(15), 6, "street, city, state and ZIP")])
+    p.section("Signing")
+    place(p, 8, 9, None, 10)
+    p.row([Edit("Day", text(16), 2, "____"), Edit("Month", text(17), 3, "December"), Edit("Year", text(18), 2, "2026")])
+    acknowledgment(p, 24, 25, 26, 27, 30)
+    prepared_by(p, 31, 39, 35, 32, 33, 34, 38)
+    pages.append(p)
+
+    for number, title, intro, first, first_caption, signs, second, second_list in (
+            (26, "Gift, Acceptance of", "The donees' written acceptance of a gift.", 237, "Donees Accepting", 50,
+             239, 14),
+            (27, "Gift, Renunciation of", "The donees' renunciation of a gift made to them.", 238,
+             "Persons Renouncing", 50, 240, 11)):
+        p = Page(number, title, intro + " " + COMPUTED_NOTE)
+        p.section(first_caption, "Enter everyone who signs; each signature gets its own dated line.")
+        party(p, first_caption, first, "btnSigners", 30, first_caption.capitalize(), signs, "Wording")
+        p.section("Donors")
+        if number == 27:
+            party(p, "Donors", second, "btnDonors", 31, "Donors", 20, "Called")
+        else:
+            party(p, "Donors", second, "btnDonors", 31, "Donors")
+        p.section("The gift")
+        p.row([Memo("Property given", 8, 12, 2, "100 shares of Acme Corp. common stock"),
+               ])
+        p.row([Edit("Date of the gift", text(9), 4, "December 1, 2026")])
+        p.section("Place of the gift", "Paste Globals fills both places with the defaults.")
+        place(p, 4, 5, 6, 7)
+        p.section("Place of acceptance" if number == 26 else "Place of renunciation")
+        if number == 26:
+            place(p, 16, 17, 18, 19)
+        else:
+            place(p, 13, 14, 15, 16)
+        p.row([Edit("Day", text(10), 2, "____")])
+        p.section("Dates of signing", "The date on which each signer signs; Paste Globals gives every named "
+                  "signer today's date when the first date is empty.")
+        p.row([Edit("Signer %d" % (k + 1), text(60 + k), 2, "date" if k == 0 else "") for k in range(5)])
+        p.row([Edit("Signer %d" % (k + 1), text(60 + k), 2) for k in range(5, 10)])
+        prepared_by(p, 22, 23, 27, 24, 25, 26, 28)
+        pages.append(p)
+    return pages
+
+
+def page24():
+    return gift_pages()[0]
+
+
+def page25():
+    return gift_pages()[1]
+
+
+def page26():
+    return gift_pages()[2]
+
+
+def page27():
+    return gift_pages()[3]
+
+
+def page28():
+    p = Page(28, "Living Will Declaration",
+             "The declarant's wishes about life-sustaining treatment, with the persons to be notified. "
+             + COMPUTED_NOTE)
+    p.section("Declarant")
+    p.row([Computed("Declarant's name", text(0), 8), Computed("Date of birth", text(2), 4)])
+    p.section("Persons to notify", "Proposed: the spouse and the oldest child of age.")
+    p.row([Computed("Spouse", text(3), 8), Computed("Telephone", text(6), 4)])
+    p.row([Computed("Street", text(4), 6), Computed("City, state and ZIP", text(5), 6)])
+    p.row([Computed("Child", text(7), 8), Computed("Telephone", text(10), 4)])
+    p.row([Computed("Street", text(8), 6), Computed("City, state and ZIP", text(9), 6)])
+    p.section("Signing and witnesses", "Signed before two adult witnesses or a notary. Witness names are "
+              "printed in capitals. Paste Globals fills today's date, the city, the county and the notary.")
+    p.row([Edit("Date signed", text(13), 4, "December 12, 2026"), Edit("City", text(14), 4, "Columbus"),
+           Edit("Date witnessed", text(16), 4, "December 12, 2026")])
+    p.row([Edit("First witness", text(17), 5, "name"), Edit("Address", text(18), 7, "street, city, state")])
+    p.row([Edit("Second witness", text(20), 5, "name"), Edit("Address", text(21), 7, "street, city, state")])
+    p.section("Notary")
+    p.row([Edit("County", text(23), 4, "FRANKLIN"), Edit("Date", text(24), 4, "December 12, 2026"),
+           Edit("Notary public", text(26), 4, "NAME AS SIGNED")])
+    return p
+
+
+POWERS = [(100, "Real property"), (101, "Tangible personal property"), (102, "Stocks and bonds"),
+          (103, "Commodities and options"), (104, "Banks and financial institutions"), (105, "Businesses"),
+          (106, "Proprietary interests and materials"), (107, "Insurance and annuities"),
+          (108, "Retirement plans and annuities"), (109, "Safe deposit transactions"),
+          (110, "Estates, trusts and gifts"), (111, "Borrowing transactions"),
+          (112, "Fiduciary transactions"), (113, "Personal and family maintenance"),
+          (114, "Social Security, Medicare, Medicaid"), (115, "Records, reports and statements"),
+          (116, "Tax matters"), (117, "Licenses"), (118, "Access to documents"), (119, "Employment of agents"),
+          (120, "Delegation of authority"), (121, "Claims and litigation"), (129, "Digital assets")]
+
+
+def page29():
+    p = Page(29, "Durable Power of Attorney",
+             "The client's financial power of attorney: the attorneys in fact, the powers granted and the options. "
+             + COMPUTED_NOTE)
+    p.section("Principal")
+    p.row([Computed("Principal's name", text(1), 6), Computed("Street address", text(2), 6)])
+    p.row([Computed("Political subdivision", text(3), 4), Computed("City", text(4), 4), Computed("County", text(5), 4)])
+    p.section("Attorneys in fact", "Proposed: the spouse; without a spouse, the first three children. Override "
+              "the text to name others; the whole proposal then stays as you typed it.")
+    p.row([Memo("Attorneys in fact", 7, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.section("Powers granted", "Each checked power becomes a numbered article of the document, in this order.")
+    for i in range(0, len(POWERS), 3):
+        p.row([Check(label, slot, 4) for slot, label in POWERS[i:i + 3]])
+    p.row([Note("With retirement plans, also the power:", 12)])
+    p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
+           Check("to withdraw from a public pension", 124, 4)])
+    p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
+    p.row([Radios("Health information (HIPAA)", [("agent is my personal representative", 125),
+                                                  ("agent is not", 126)], 12)])
+    p.row([Radios("Compensation", [("reasonable compensation", 127), ("no compensation", 128)], 12)])
+    p.row([Radios("Self-dealing", [("allowed if fair to me", 200), ("not allowed", 201)], 12)])
+    p.row([Radios("Property covered", [("all property", 202), ("all property except", 203)], 12)])
+    p.row([Edit("Property excepted", text(204), 12, "my residence at 1234 Main Street")])
+    p.row([Radios("Durability", [("durable (R.C. 1337.09)", 220), ("ends on my incapacity", 221)], 12)])
+    p.section("Guardian", "The nominee is the spouse, or else the oldest child of age; the alternate is the "
+              "oldest (with a spouse) or the next oldest child of age.")
+    p.row([Radios("Guardian of the estate", [("nominate no one", 205), ("nominate a guardian", 206)], 8),
+           Check("of the person", 211, 2), Check("of the estate", 212, 2)])
+    p.row([Value("Guardian", 207, 4), Value("Street", 208, 3), Value("City, state and ZIP", 209, 3),
+           Value("Telephone", 210, 2)])
+    p.row([Check("Nominate an alternate guardian", 213, 8), Check("of the person", 218, 2),
+           Check("of the estate", 219, 2)])
+    p.row([Value("Alternate guardian", 214, 4), Value("Street", 215, 3), Value("City, state and ZIP", 216, 3),
+           Value("Telephone", 217, 2)])
+    p.section("Additional provisions")
+    p.row([Memo("Additional powers or limitations (optional)", 14, 12, 2)])
+    p.row([Memo("Special instructions (optional)", 15, 12, 2)])
+    p.section("Signing")
+    p.row([Edit("City", text(32), 4, "Columbus"), Edit("Day", text(33), 2, "____"),
+           Edit("Month", text(34), 3, "December"), Edit("Year", text(35), 2, "2026")])
+    acknowledgment(p, 39, 44, 45, 46, 47, city=43)
+    prepared_by(p, 48, 192, 52, 49, 50, 51, 191)
+    return p
+
+
+def trust_page(number, title, intro):
+    p = Page(number, title, intro + " " + COMPUTED_NOTE)
+    return p
+
+
+def page30():
+    p = trust_page(30, "Trust, Credit Shelter", "An irrevocable credit shelter (bypass) trust.")
+    p.section("Trustor", "The trustor defaults to the client.")
+    p.row([Computed("Trustor", text(4), 8), Value("Plain name", 3, 4)])
+    p.row([Edit("Name of the trust", text(1), 8, "John Q. Public Credit Shelter Trust"),
+           Edit("Date of the agreement", text(2), 4, "December 1, 2026")])
+    p.section("Trustees")
+    party(p, "Trustees", 250, "btnTrustees", 50, "Trustees", 30, "Caption")
+    p.section("Children", "From the Children worksheet; deceased children are listed as well.")
+    p.row([Computed("Word", text(18), 3), Computed("Children", text(19), 9)])
+    p.row([Edit("Governing law (state)", text(71), 4, "Ohio")])
+    p.section("Signing")
+    p.row([Edit("Day", text(26), 2, "____"), Edit("Month", text(27), 3, "December"), Edit("Year", text(28), 2, "2026")])
+    acknowledgment(p, 39, 44, 45, 46, 47, city=43)
+    prepared_by(p, 31, 32, 36, 33, 34, 35, 37)
+    return p
+
+
+def page31():
+    p = trust_page(31, "Trust, QTIP", "A qualified terminable interest property trust for the surviving spouse.")
+    p.section("Parties")
+    p.row([Computed("Trustor", text(4), 6), Computed("Spouse", text(16), 6)])
+    p.row([Edit("Name of the trust", text(56), 12, "John Q. Public QTIP Trust")])
+    party(p, "Trustees", 203, "btnTrustees", 8, "Trustees", 51, "Caption")
+    p.row([Edit("Governing law (state)", text(71), 4, "Ohio")])
+    p.section("Signing")
+    p.row([Edit("Day", text(33), 2, "____"), Edit("Month", text(34), 3, "December"), Edit("Year", text(35), 2, "2026")])
+    acknowledgment(p, 45, 47, 48, 49, 75, city=46)
+    prepared_by(p, 38, 39, 43, 40, 41, 42, 44)
+    return p
+
+
+def page32():
+    p = trust_page(32, "Trust, Life Insurance", "An irrevocable life insurance trust. Without trustees entered, "
+                   "the spouse is the trustee.")
+    p.section("Parties")
+    p.row([Computed("Trustor", text(4), 12)])
+    party(p, "Trustees", 204, "btnTrustees", 8, "Trustees", 50, "Caption")
+    p.section("Trust")
+    p.row([Edit("Name of the trust", text(24), 12, "John Q. Public Irrevocable Insurance Trust")])
+    p.row([Edit("Policies placed in the trust", text(51), 12, "policy no. 123456 issued by Buckeye Mutual Life")])
+    p.section("Signing")
+    p.row([Edit("Day", text(29), 2, "____"), Edit("Month", text(30), 3, "December"), Edit("Year", text(31), 2, "2026")])
+    acknowledgment(p, 34, 38, 39, 40, 41, city=35)
+    prepared_by(p, 42, 43, 47, 44, 45, 46, 48)
+    return p
+
+
+def page34():
+    p = trust_page(34, "Trust, Discretionary (RC 5163.21)",
+                   "A discretionary trust for a beneficiary, under section 5163.21 of the Revised Code.")
+    p.section("Grantors", "The grantor defaults to the client.")
+    party(p, "Grantors", 205, "btnGrantors", 75, "First grantor", 55, "Caption")
+    p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
+    p.section("Trustees")
+    party(p, "Trustees", 206, "btnTrustees", 76, "Trustees", 48, "Caption")
+    p.section("Beneficiary", "Enter the beneficiary with M or F; the pronouns follow it.")
+    party(p, "Beneficiary", 207, "btnBeneficiary", 77, "Beneficiary")
+    p.row([Computed("Beneficiary's date of birth", text(15), 4), Edit("Name of the trust", text(21), 8,
+                                                                    "Mary Public Discretionary Trust")])
+    # Slots 11 to 13 and 36 also receive the calculation's words and parties clause, so no place fields there.
+    p.section("Signing")
+    p.row([Edit("Day", text(30), 2, "____"), Edit("Month", text(31), 3, "December"), Edit("Year", text(32), 2, "2026")])
+    acknowledgment(p, 35, 37, 38, 39, 40)
+    prepared_by(p, 41, 42, 46, 43, 44, 45, 47)
+    return p
+
+
+def page35():
+    p = trust_page(35, "Trust, Qualified Personal Residence",
+                   "A qualified personal residence trust holding the grantors' residence for a term of years.")
+    p.section("Grantors", "The grantor defaults to the client.")
+    party(p, "Grantors", 196, "btnGrantors", 98, "Grantors", 85, "Caption")
+    p.section("Trustees")
+    party(p, "Trustees", 197, "btnTrustees", 99, "Trustees", 86, "Caption")
+    p.section("Residence", "The first parcel of Real Property.")
+    p.row([Computed("Residence", text(87), 9), Edit("Term (years)", text(10), 3, "ten (10)")])
+    p.section("Signing")
+    p.row([Edit("Day", text(67), 2, "____"), Edit("Month", text(68), 3, "December"), Edit("Year", text(69), 2, "2026")])
+    acknowledgment(p, 72, 74, 75, 76, 77, city=73)
+    prepared_by(p, 78, 79, 83, 80, 81, 82, 84)
+    return p
+
+
+def page33():
+    p = Page(33, "Will/Testamentary Trust",
+             "A will whose residue passes to a trust set up in it. " + COMPUTED_NOTE)
+    p.section("Testator", "The testator defaults to the client. Use Testator to enter M or F, which chooses "
+              "Testator or Testatrix.")
+    # Slot 0 cannot be shown by a label (a label with Tag 0 is never filled), so a read-only box shows it.
+    p.row([Button("Testator...", 400, 3, name="btnTestator"), Shown("Testator", text(0), 6), Value("Called", 34, 3)])
+    p.row([Computed("Political subdivision", text(2), 4), Computed("City", text(3), 4), Computed("County", text(4), 4)])
+    p.section("Specific bequests", "Each button opens one specific bequest; it then shows the beneficiary's name. "
+              "A bequest without a description is left out.")
+    for r in range(7):
+        p.row([Button("Specific Bequest %d" % (3 * r + c + 1), 401 + 3 * r + c, 4,
+                      name="btnBequest%d" % (3 * r + c + 1)) for c in range(3)])
+    p.section("Testamentary trust", "The residue passes to the trust named here, for the beneficiaries below.")
+    p.row([Edit("Name of the trust", text(59), 8, "Public Family Trust"),
+           Edit("Trust terms (no final period)", text(372), 4, "until age twenty-five")])
+    party(p, "Trust Beneficiaries", 424, "btnTrustBeneficiaries", 373, "Trust beneficiaries")
+    party(p, "Alternate Beneficiaries", 425, "btnAlternates", 381, "Alternate beneficiaries")
+    party(p, "Trustees", 428, "btnTrustees", 384, "Trustees")
+    p.section("Guardians")
+    p.row([Check("Appoint guardians of minor children", 383, 6), Check("Name successor guardians", 61, 6)])
+    party(p, "Guardians", 422, "btnGuardians", 385, "Guardians named")
+    party(p, "Successor Guardians", 423, "btnSuccessorGuardians", 390, "Successor guardians named")
+    p.section("Executors")
+    party(p, "Executors", 426, "btnExecutors", 11, "Executors named", 12, "Called")
+    party(p, "Successor Executors", 427, "btnSuccessorExecutors", 25, "Successor executors named")
+    signing(p, 29, 30, 31)
+    witnesses(p, 39, 40, 41, 42, 43, 44, 45, 46, 48, 49)
+    prepared_by(p, 51, 52, 56, 53, 54, 55, 57)
+    return p
+
+
+def page37():
+    p = Page(37, "Do Not Resuscitate Order",
+             "The identification form of a do-not-resuscitate order. The person's data come from Personal "
+             "Information; the attending physician issues the order.")
+    p.section("Protocol", "Comfort Care applies at once; Comfort Care-Arrest applies at cardiac or respiratory "
+              "arrest.")
+    p.row([Check("DNR Comfort Care", 1, 6), Check("DNR Comfort Care-Arrest", 2, 6)])
+    p.section("Person", "Copied from Personal Information; double-click a field (or use Override) to change it.")
+    p.row([Computed("Name", text(3), 6), Computed("Date of birth", text(8), 3),
+           Check("Male", 9, 1, style="CHECKBOXOVERRIDEABLE"), Check("Female", 10, 2, style="CHECKBOXOVERRIDEABLE")])
+    p.row([Computed("Street address", text(4), 5), Computed("City", text(5), 3), Computed("State", text(6), 2),
+           Computed("ZIP", text(7), 2)])
+    p.section("Physician")
+    p.row([Edit("Attending physician", text(11), 8, "name"), Edit("Telephone", text(12), 4)])
+    p.section("Signing", "Paste Globals fills today's date and the default city and state.")
+    p.row([Edit("Date", text(14), 4, "December 12, 2026"), Edit("City", text(17), 4, "Columbus"),
+           Edit("State", text(18), 4, "Ohio")])
+    return p
+
+
+def page39():
+    p = Page(39, "Trust, Revocable Living",
+             "A revocable living trust of the client, or of husband and wife. " + COMPUTED_NOTE)
+    p.section("Trustors", "The trustors default to the client and the spouse.")
+    party(p, "Trustors", 191, "btnTrustors", 80, "Trustors", 156, "Caption")
+    p.row([Computed("Trustor names as written", text(83), 12)])
+    p.row([Computed("Street address", text(5), 6), Computed("Political subdivision", text(6), 6)])
+    p.row([Computed("City", text(7), 4), Computed("County", text(8), 4), Computed("State", text(9), 4)])
+    p.section("Trust")
+    p.row([Edit("Name of the trust", text(53), 8, "John Q. Public Revocable Living Trust"),
+           Edit("Date of the agreement", text(106), 4, "December 1, 2026")])
+    p.row([Edit("Governing law (state)", text(22), 4, "Ohio")])
+    p.row([Memo("Family", 84, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.section("Trustees", "The trustees default to the trustors; the successors to the oldest children of age.")
+    party(p, "Trustees", 192, "btnTrustees", 81, "Trustees", 157, "Caption")
+    p.row([Computed("Primary trustee", text(60), 12)])
+    p.row([Computed("Successor trustee", text(61), 6), Computed("Alternate successor trustee", text(62), 6)])
+    p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the children.")
+    party(p, "Beneficiaries", 193, "btnBeneficiaries", 82, "Beneficiaries")
+    p.row([Memo("Successor beneficiary", 96, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Memo("Contingent successor", 97, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.section("Signing")
+    p.row([Edit("Day", text(178), 2, "____"), Edit("Month", text(179), 3, "December"),
+           Edit("Year", text(180), 2, "2026")])
+    acknowledgment(p, 150, 151, 152, 153, 181, state=149, heading="Acknowledgment of the trustors")
+    acknowledgment(p, 161, 162, 163, 164, 182, state=160, heading="Acknowledgment of the trustees")
+    prepared_by(p, 173, 52, 177, 174, 175, 176, 51)
+    p.row([Edit("Preparer's line", text(140), 12, "Jane A. Lawyer, Attorney")])
+    return p
+
+
+def page41():
+    p = Page(41, "Transfer on Death, Confirmation Affidavit",
+             "The affidavit by which the transfer-on-death beneficiaries confirm their title after the owner's "
+             "death. Each list holds names with addresses.")
+    p.section("Venue")
+    p.row([Edit("County (caption)", text(1), 6, "FRANKLIN"), Edit("County where the property lies", text(6), 6,
+                                                                  "Franklin")])
+    p.section("Parties", "Affiants: the beneficiaries who swear to the affidavit. Deceased owners: the owners "
+              "whose death is confirmed. Other beneficiaries: any further beneficiaries of the designation.")
+    party(p, "Affiants", 227, "btnListA", 61, "Affiants")
+    p.row([Computed("First affiant", text(41), 12)])
+    party(p, "Deceased Owners", 228, "btnListB", 62, "Deceased owners")
+    party(p, "Other Beneficiaries", 229, "btnListC", 63, "Other beneficiaries")
+    p.section("Property")
+    p.row([Edit("Permanent parcel number", text(3), 4, "010-123456-00"), Edit("Date of death", text(5), 4, DATE)])
+    p.row([Memo("Legal description", 2, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.row([Edit("Recording of the designation affidavit", text(4), 12, "Instrument No. 201501010001234")])
+    p.section("Jurat")
+    p.row([Edit("Day", text(47), 2, "____"), Edit("Month", text(48), 3, "December"), Edit("Year", text(49), 2, "2026"),
+           Edit("Notary public", text(50), 5, "NAME AS SIGNED")])
+    prepared_by(p, 52, 192, 56, 53, 54, 55, 191)
+    return p
+
+
+def page42():
+    p = Page(42, "Deed, Quit-Claim",
+             "One deed for each parcel of the Real Property worksheet. Prior and Next on the tool bar move between "
+             "the parcels' deeds; each deed keeps its own answers.")
+    p.section("Grantors", "The grantor defaults to the client. Enter M or F for each grantor.")
+    party(p, "Grantors", 212, "btnGrantors", 60, "Grantors", 2, "Called")
+    p.section("Grantees", "State where the tax bills are to be mailed.")
+    party(p, "Grantees", 213, "btnGrantees", 61, "Grantees", 10, "Called")
+    p.row([Edit("Grantees' tax-mailing address", text(3), 12, "1234 Main Street, Columbus, Ohio 43215")])
+    p.section("Consideration")
+    p.row([Edit("Consideration ($)", amount(7), 3, "10.00"), Value("In words", 6, 9)])
+    p.section("Property", "Copied from this parcel's row of Real Property until you override it.")
+    p.row([Computed("Permanent parcel number", text(21), 3), Edit("Political subdivision", text(17), 3),
+           Computed("City, township or village", text(18), 3), Computed("County", text(19), 3)])
+    p.row([Memo("Legal description", 20, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Edit("Prior instrument reference", text(4), 12, "Instrument No. 201501010001234")])
+    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower.")
+    p.row([Check("The grantor's spouse releases dower", 69, 6), Computed("Spouse's name", text(64), 6)])
+    signing(p, 33, 34, 35, extra=[Edit("County", text(5), 5, "Franklin")])
+    acknowledgment(p, 44, 49, 50, 51, 52)
+    prepared_by(p, 53, 54, 58, 55, 56, 57, 59)
+    return p
+
+
+def page43():
+    p = Page(43, "Trust, Revocation of", "The trustors' revocation of a trust. " + COMPUTED_NOTE)
+    p.section("Trustors", "The trustor defaults to the client. Enter M or F for each trustor.")
+    party(p, "Trustors", 242, "btnTrustors", 52, "Trustors", 2, "Called")
+    p.section("Trustees")
+    party(p, "Trustees", 243, "btnTrustees", 51, "Trustees", 31, "Called")
+    p.section("Trust revoked")
+    p.row([Edit("Name of the trust", text(6), 8, "John Q. Public Trust"),
+           Edit("Date of the agreement", text(7), 4, "December 1, 2026")])
+    # Slot 4 holds the trustors' verb, so the place of signing has no city field.
+    p.section("Signing")
+    place(p, 3, None, 5)
+    p.row([Edit("Day", text(13), 2, "____"), Edit("Month", text(14), 3, "December"), Edit("Year", text(15), 2, "2026")])
+    p.section("Acknowledgment")
+    place(p, 10, 11, 12)
+    p.row([Edit("Day", text(20), 2, "____"), Edit("Month", text(21), 3, "December"), Edit("Year", text(22), 2, "2026"),
+           Edit("Notary public", text(23), 5, "NAME AS SIGNED")])
+    prepared_by(p, 24, 192, 28, 25, 26, 27, 191)
+    return p
+
+
+def page72():
+    p = Page(72, "HIPAA Authorization",
+             "The client's authorization to release health information to the persons named. " + COMPUTED_NOTE)
+    p.section("Patient")
+    p.row([Computed("Name", text(1), 6), Computed("Also known as", text(2), 3), Computed("Date of birth", text(3), 3)])
+    p.section("Authorization", "Name the persons who may receive the information and, if wanted, an end date.")
+    p.row([Memo("Persons who may receive my health information", 4, 12, 3,
+                "my spouse, Mary A. Public; my son, James Public")])
+    p.row([Edit("Authorization ends", text(5), 6, "on my death")])
+    p.section("Signing", "Paste Globals fills today's date and the preparer.")
+    p.row([Edit("Date", text(25), 4, "December 12, 2026")])
+    p.row([Edit("Prepared by", text(22), 6, "Jane A. Lawyer"),
+           Edit("Address", text(23), 6, "Lawyer & Lawyer LLC, 100 East Broad Street, Columbus, Ohio 43215")])
+    return p
+
+
+PAGES = [page2, page3, page4, page5, page6, page7, page8, page9, page10, page11, page12, page15, page20, page21,
+         page22, page23, page24, page25, page26, page27, page28, page29, page30, page31, page32, page33, page34,
+         page35, page36, page37, page39, page41, page42, page43, page72]
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "psf")
+    os.makedirs(out, exist_ok=True)
+    for make in PAGES:
+        page = make()
+        with open(os.path.join(out, "page%d.psf" % page.number), "w", encoding="utf-8", newline="\n") as f:
+            f.write(page.xml())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,91 @@
+#include "calc/CalcHelpers2.h"
+
+#include "calc/CalcHelpers.h"
+
+namespace arbor7 {
+
+void EnsureFinalPeriod(TAnswerList& list, int slot)
+{
+    const QString& text = list.Get(slot);
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
+        list.Put(slot, text + QLatin1Char('.'));
+}
+
+int CountedParties(const TAnswerList& list, int base, int groups)
+{
+    int n = 0;
+    for (int g = 0; g < groups; ++g) {
+        const QString& name = list.Get(base + 3 * g);
+        if (!name.isEmpty() && name != QLatin1String(" "))
+            ++n;
+    }
+    return n;
+}
+
+QString TabbedListing(const std::vector<QStringList>& rows)
+{
+    QString text;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            text += QStringLiteral("\\par \\tab ");
+        text += rows[i].join(QStringLiteral("\\tab "));
+    }
+    return text;
+}
+
+QString DatedSignatureBlock(const TAnswerList& list, int nameBase, int dateBase)
+{
+    QString text;
+    if (!list.Get(nameBase).isEmpty())
+        text = QStringLiteral("\\b ") + list.Get(nameBase) + QStringLiteral("\\b0 ");
+    for (int k = 1; k < 10; ++k) {
+        const QString& name = list.Get(nameBase + k);
+        if (name.isEmpty())
+            continue;
+        text += QStringLiteral("\\par\\par Date: \\ul ") + list.Get(dateBase + k)
+            + QStringLiteral("\\tab\\ul0\\tab\\ul\\tab\\ul0\\par\\tab\\tab \\b ") + name + QStringLiteral("\\b0 ");
+    }
+    return text;
+}
+
+void PasteSigningDates(TAnswerList& list, int nameBase, int dateBase)
+{
+    if (!list.Get(dateBase).isEmpty())
+        return;
+    const QString today = GlobalSourceText(TGlobalSource::Today, TGlobalDefaults());
+    for (int k = 0; k < 10; ++k)
+        if (!list.Get(nameBase + k).isEmpty())
+            list.Put(dateBase + k, today);
+}
+
+QString GuardianScope(const QString& personBox, const QString& estateBox)
+{
+    const bool person = personBox == QLatin1String("X");
+    const bool estate = estateBox == QLatin1String("X");
+    if (person && estate)
+        return QStringLiteral("person and estate");
+    if (person)
+        return QStringLiteral("person");
+    if (estate)
+        return QStringLiteral("estate");
+    return {};
+}
+
+QString GuardianNomination(
+    const QString& scope, const QString& name, const QString& street, const QString& cityLine, const QString& phone)
+{
+    return QStringLiteral("If a guardian is ever needed for my estate, I nominate as guardian of my ") + scope
+        + QLatin1Char(' ') + name + QStringLiteral(" of ") + street + QStringLiteral(", ") + cityLine
+        + QStringLiteral(" (Phone - ") + phone
+        + QStringLiteral("). This nomination revokes any other nomination I may have made in any "
+                         "other document dated prior to the date of this Power of Attorney, "
+                         "including any nomination set forth in a Health Care Power "
+                         "of Attorney.");
+}
+
+QString CityLine(const QString& city, const QString& state, const QString& zip, const QString& gap)
+{
+    return city + QStringLiteral(", ") + state + gap + zip;
+}
+
+} // namespace arbor7

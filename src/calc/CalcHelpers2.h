@@ -1,0 +1,37 @@
+#pragma once
+// Wording shared by several document pages beyond the common helpers: closing periods,
+// tabbed party listings, dated signature lines and guardian nominations.
+#include "answers/Answers.h"
+#include "answers/GlobalDefaults.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace arbor7 {
+
+// A final "." on a non-empty entry that lacks one.
+void EnsureFinalPeriod(TAnswerList& list, int slot);
+
+// Groups whose name is neither empty nor a single blank (a blank name only holds a signature line).
+int CountedParties(const TAnswerList& list, int base, int groups);
+
+// One row per party: the first "a\tab b", each further "\par \tab a\tab b".
+QString TabbedListing(const std::vector<QStringList>& rows);
+
+// Gift acceptance and renunciation: the first signer's name in bold, then for every further
+// signer a dated line from its date slot and the bold name (ten signers).
+QString DatedSignatureBlock(const TAnswerList& list, int nameBase, int dateBase);
+// While the first date is empty, every signer with a name gets today's date.
+void PasteSigningDates(TAnswerList& list, int nameBase, int dateBase);
+
+// "person and estate", "person", "estate" or empty, from the two scope boxes.
+QString GuardianScope(const QString& personBox, const QString& estateBox);
+// The powers of attorney's nomination of a guardian.
+QString GuardianNomination(
+    const QString& scope, const QString& name, const QString& street, const QString& cityLine, const QString& phone);
+
+// "city, state ZIP" with the given gap before the ZIP code.
+QString CityLine(
+    const QString& city, const QString& state, const QString& zip, const QString& gap = QStringLiteral(" "));
+
+} // namespace arbor7

@@ -1,0 +1,481 @@
+#include "calc/PowerArticles.h"
+
+#include "text/Amounts.h"
+
+namespace arbor7 {
+
+namespace {
+// Each item ends with its own punctuation; the lettering and paragraph marks are added when the article is built.
+std::vector<PowerArticle> makeArticles()
+{
+    return {
+        { 100, 12, false, "REAL PROPERTY",
+            "My Attorney in Fact shall have the following powers with respect to any real property: ",
+            {
+                "To accept as a gift or as security for a loan, and to demand, purchase, lease, receive, or "
+                "otherwise acquire by purchase, exchange, or any other means, any interest in real property or any "
+                "right incident to real property, paying for it out of my funds on such terms as my Attorney in Fact "
+                "considers proper;",
+                "To sell, exchange, convey with or without covenants or warranties, quitclaim, release, surrender, "
+                "mortgage, encumber, partition or consent to the partition of, subdivide, plat, apply for zoning or "
+                "other governmental permits for, grant easements over or options on, lease or sublease, contribute to "
+                "an entity in exchange for an interest in that entity, or otherwise transfer or dispose of any "
+                "interest in real property or any right incident to real property;",
+                "To release, assign, satisfy, and enforce, by litigation or otherwise, any mortgage, land installment "
+                "contract, lien, encumbrance, or other claim that I hold against real property, and to defend, "
+                "compromise, or settle any such claim that is asserted against real property in which I have an "
+                "interest;",
+                "To do any act of management or of conservation of any interest in real property that I own or claim "
+                "to own, including insuring it against casualty, liability, and other loss, obtaining, regaining, or "
+                "protecting its possession by litigation or otherwise, paying, contesting, and compromising taxes and "
+                "assessments levied on it, and purchasing supplies, hiring labor, and making repairs;",
+                "To use, develop, alter, replace, remove, build, or install structures and other improvements on real "
+                "property in which I have or claim an interest or right, and to contract for the design, construction, "
+                "and financing of those improvements;",
+                "To participate in a reorganization affecting real property, or affecting an entity that owns an "
+                "interest in real property, and to receive, hold, vote, sell, exchange, or otherwise deal with any "
+                "shares, units, or other interests that I receive under the plan of reorganization;",
+                "To change the form of title of any interest in or right incident to real property, and to sign, "
+                "acknowledge, deliver, and record any deed, affidavit, or other instrument needed to make the change;",
+                "To dedicate to public use, with or without consideration, easements or other interests in real "
+                "property in which I have or claim an interest;",
+                "To create, amend, revoke, or terminate rights of survivorship and transfer on death designations "
+                "affecting any of my real property, including the signing and recording of a transfer on death "
+                "designation affidavit, this authority being granted to my Attorney in Fact expressly.",
+            } },
+        { 101, 53, false, "TANGIBLE PERSONAL PROPERTY",
+            "My Attorney in Fact shall have the following powers with respect to any tangible personal property:",
+            {
+                "To accept as a gift or as security for a loan, and to demand, purchase, receive, or otherwise acquire "
+                "ownership or possession of, any tangible personal property or any interest in it, paying for it out "
+                "of my funds;",
+                "To sell, exchange, convey with or without covenants or warranties, quitclaim, release, surrender, "
+                "grant a security interest in, grant an option on, lease, sublease, or otherwise transfer or dispose "
+                "of any tangible personal property or any interest in it;",
+                "To release, assign, satisfy, or enforce, by litigation or otherwise, any security interest, lien, or "
+                "other claim that I hold with respect to tangible personal property or any interest in it;",
+                "To do an act of management or conservation of tangible personal property, including insuring it "
+                "against casualty and liability, obtaining or regaining its possession, protecting it, moving it, "
+                "storing it for hire or otherwise, and using, repairing, altering, or improving it;",
+                "To change the form of title of any interest in tangible personal property, including motor vehicles, "
+                "watercraft, and other titled property, and to sign any application or certificate the change needs;",
+                "To create, amend, revoke, or terminate rights of survivorship and transfer on death designations "
+                "affecting any of my tangible personal property, this authority being granted expressly.",
+            } },
+        { 102, 54, false, "STOCKS AND BONDS",
+            "My Attorney in Fact shall have the following powers with respect to any stocks and bonds:",
+            {
+                "To buy, sell, and exchange stocks, bonds, mutual funds, and every other kind of security;",
+                "To receive certificates and other evidence of ownership of securities;",
+                "To exercise voting rights with respect to securities in person or by proxy;",
+                "To enter into voting trusts and other agreements about voting;",
+                "To consent to limitations on the right to vote;",
+                "To create or change rights of survivorship in any of my securities, as an express grant.",
+            } },
+        { 103, 55, false, "COMMODITIES AND OPTIONS",
+            "My Attorney in Fact shall have the following powers with respect to any commodities and options:",
+            {
+                "Buy, sell, exchange, assign, settle, and exercise commodity futures contracts and put or call "
+                "options on securities;",
+                "Establish, continue, modify, and terminate option accounts with any broker on my behalf;",
+                "To create or change rights of survivorship in any of my option or commodity accounts, as an express "
+                "grant.",
+            } },
+        { 104, 56, false, "BANK AND FINANCIAL INSTITUTIONS",
+            "My Attorney in Fact shall have the following powers with respect to any banking or other financial "
+            "institution transactions:",
+            {
+                "To continue, modify, and terminate an account or other banking arrangement that I or anyone on my "
+                "behalf opened, and to sign any signature card or agreement the institution requires;",
+                "To establish, modify, and terminate an account or other banking arrangement with any bank, trust "
+                "company, savings and loan association, credit union, broker, or other financial institution that my "
+                "Attorney in Fact selects;",
+                "To contract to procure other services available from a financial institution, including the rental "
+                "of a safe deposit box or of space in a vault;",
+                "To withdraw, by check, order, electronic transfer, or any other means, money or property of mine held "
+                "by or left in the custody of a financial institution;",
+                "To receive bank statements, vouchers, notices, and similar papers from a financial institution and to "
+                "act on them;",
+                "To borrow money from a financial institution and to pledge any of my property as security for the "
+                "loan or for the payment, renewal, or extension of any debt of mine;",
+                "To make, assign, draw, endorse, discount, guarantee, and negotiate promissory notes, checks, drafts, "
+                "and other instruments, negotiable or not, that are drawn by me or payable to me or to my order, to "
+                "receive the cash or other proceeds, and to accept and pay when due any draft drawn on me;",
+                "To receive and act upon a sight draft, warehouse receipt, bill of lading, or other document of title, "
+                "whether on paper or electronic, and upon any other instrument, negotiable or not;",
+                "To apply for and receive letters of credit, credit and debit cards, electronic payment "
+                "authorizations, "
+                "and traveler's checks, and to give any indemnity or other agreement a letter of credit requires;",
+                "To consent to an extension of the time for payment of commercial paper or of any obligation arising "
+                "from a transaction with a financial institution;",
+                "To create or change rights of survivorship and payable on death or transfer on death designations on "
+                "any of my accounts, as an express grant.",
+            } },
+        { 105, 57, false, "BUSINESSES",
+            "My Attorney in Fact shall have the following powers with respect to any businesses:",
+            {
+                "To operate, buy, sell, enlarge, reduce, or terminate an ownership interest in any business or entity, "
+                "whether a sole proprietorship, partnership, limited liability company, corporation, or other form, "
+                "and to take any action that I could take as the owner of that interest;",
+                "Subject to the terms of a partnership agreement or operating agreement: (1) to perform any duty, "
+                "discharge any liability, and exercise any right, power, privilege, or option that I have under the "
+                "agreement, whether or not I am a general partner or manager; (2) to enforce the terms of the "
+                "agreement for my protection, by litigation or otherwise; and (3) to defend, submit to arbitration or "
+                "mediation, settle, or compromise any litigation to which I am a party because of my interest in the "
+                "partnership or company;",
+                "To exercise in person or by proxy, or to enforce by litigation or otherwise, any right, power, "
+                "privilege, or option that I have or claim as the holder of stock, bonds, or other interests in an "
+                "entity, and to defend, settle, or compromise any litigation to which I am a party because of those "
+                "interests;",
+                "With respect to a business controlled by me: (1) to continue, modify, renegotiate, extend, and "
+                "terminate any contract made by me or on my behalf for the business before this instrument was "
+                "signed; (2) to decide where the business operates, what it does and on what scale, how it "
+                "manufactures, sells, markets, finances, accounts, and advertises, and how much and what kind of "
+                "insurance it carries; (3) to hire, discharge, and pay its officers, employees, agents, and advisors; "
+                "and (4) to change the name or form of organization under which the business is carried on and to "
+                "enter into a partnership or other agreement with others concerning it;",
+                "To put additional capital into any business or entity in which I have an interest, by loan, "
+                "contribution, or purchase of further interests;",
+                "To join in a plan of reorganization, consolidation, conversion, or merger of any business or entity "
+                "in which I have an interest;",
+                "To sell or liquidate all or part of any business or entity in which I have an interest;",
+                "To establish the value of a business or entity under any buy-out or buy-sell agreement to which I am "
+                "a party;",
+                "To prepare, sign, file, and deliver any report, return, statement, or other paper that a governmental "
+                "agency requires of a business or entity in which I have an interest, and to make the payments that go "
+                "with it;",
+                "To pay, compromise, or contest taxes, assessments, fines, or penalties levied with respect to a "
+                "business or entity in which I have an interest, to do any other act that protects me from unlawful "
+                "or unnecessary taxation, and to seek the recovery of any amount paid, whether before or after this "
+                "instrument was signed;",
+                "To create or change rights of survivorship in any ownership interest that I hold in a business or "
+                "entity, as an express grant.",
+            } },
+        { 106, 58, false, "PROPRIETARY INTERESTS AND MATERIALS TRANSACTIONS",
+            "My Attorney in Fact shall have the following powers with respect to any proprietary interests and "
+            "materials transactions including without limitation any artistic, domestic, intellectual, literary, "
+            "mechanical, scientific, or other proprietary interest or materials transactions:",
+            {
+                "To abandon, apply for, register, renew, maintain, license, assign, sell, or otherwise deal with any "
+                "patent, copyright, trademark, service mark, trade name, trade secret, or other intellectual property "
+                "right that I own or claim;",
+                "To appeal from any decision of a patent, copyright, or trademark office, or of any court or agency, "
+                "concerning my proprietary interests, and to prosecute, defend, or settle any claim of infringement "
+                "made by me or against me;",
+                "To arrange or contract for payment to me of royalties, license fees, and other income from my "
+                "proprietary interests and materials, and to collect and give receipts and releases for those "
+                "payments;",
+                "To deal in and with any business data, manuscripts, drawings, designs, recordings, software, and "
+                "other materials in which I have a proprietary interest, including their publication, exhibition, "
+                "reproduction, storage, and sale;",
+                "To create or change rights of survivorship in any of my proprietary interests, as an express grant.",
+            } },
+        { 107, 59, false, "INSURANCE AND ANNUITIES",
+            "My Attorney in Fact shall have the following powers with respect to any insurance and annuities:",
+            {
+                "To continue, pay the premium on, make contributions to, modify, exchange, rescind, release, or "
+                "terminate any contract obtained by me or for me before this instrument was signed;",
+                "To procure new contracts of insurance or annuity for me and to choose their amount, kind, and manner "
+                "of payment;",
+                "To pay the premium on a contract procured by another that insures my life or pays an annuity to me;",
+                "To apply for a loan secured by a contract of insurance or annuity, and to receive it;",
+                "To surrender a contract and to receive its cash surrender value;",
+                "To exercise an election under a contract, including any settlement option;",
+                "To change the manner of paying premiums on a contract;",
+                "To change or convert the type of any insurance or annuity in which I have or claim a right;",
+                "To change the beneficiary of any contract of insurance or annuity, as an express grant;",
+                "To apply for government aid toward the premiums on insurance on my life;",
+                "To collect, sell, assign, borrow against, or pledge my interest in a contract of insurance or "
+                "annuity;",
+                "To pay from proceeds or otherwise, contest, compromise, and seek refunds of any tax or assessment "
+                "levied on a contract of insurance or annuity or on its proceeds;",
+                "To create or change rights of survivorship in any contract of insurance or annuity, as an express "
+                "grant;",
+                "To waive the principal's right to be a beneficiary of a joint and survivor annuity, including a "
+                "survivor benefit under a retirement plan, as an express grant.",
+            } },
+        { 108, 60, false, "RETIREMENT PLANS & ANNUITIES",
+            "My Attorney in Fact shall have the following powers with respect to any retirement plan transactions:",
+            {
+                "To contribute to, withdraw from, and deposit funds in any retirement plan, individual retirement "
+                "account, or annuity in which I have an interest;",
+                "To select and change payment options for me under any retirement plan, and to request and receive "
+                "distributions from it;",
+                "To make rollover contributions from one retirement plan to another, including direct transfers "
+                "between trustees;",
+                "To exercise all investment powers available to me under any self-directed retirement plan;",
+                "To create or change rights of survivorship and beneficiary designations under any retirement plan, "
+                "as an express grant;",
+                "To waive the principal's right to be a beneficiary of a survivor benefit under a retirement plan, as "
+                "an express grant;",
+            } },
+        { 109, 64, false, "SAFE DEPOSIT TRANSACTIONS",
+            "My Attorney in Fact shall have the following powers with respect to any safe deposit transactions:",
+            {
+                "To open, continue, and have access to all safe deposit boxes;",
+                "To sign, renew, release, or terminate any safe deposit contract;",
+                "To drill or surrender any safe deposit box.",
+            } },
+        { 110, 65, false, "ESTATES, TRUSTS, GIFTS AND OTHER RELATIONSHIPS",
+            "My Attorney in Fact shall have the following powers with respect to any estates, trusts, and other "
+            "relationships in which I am a beneficiary including without limitation the authority to act for me in "
+            "all matters that affect a trust, probate estate, guardianship, conservatorship, escrow, custodianship, or "
+            "other fund from which I am, may become, or claim to be entitled as a beneficiary to a share or payment:",
+            {
+                "To accept, reject, disclaim, receive, give receipts for, sell, assign, release, pledge, or exchange "
+                "a share in or payment from the fund, or consent to its reduction or change;",
+                "To demand or obtain, by litigation or otherwise, money or other property to which I am or may become "
+                "entitled from the fund;",
+                "To initiate, participate in, and oppose litigation to determine the meaning, validity, or effect of "
+                "any deed, will, trust, or other instrument or transaction affecting my interest;",
+                "To initiate, participate in, and oppose litigation to remove, replace, or surcharge a fiduciary;",
+                "To conserve, invest, disburse, and use anything received for a purpose this instrument authorizes;",
+                "To transfer my interest in any property to the trustee of a revocable trust that I have created, to "
+                "be held under its terms;",
+                "To transfer my interest in any property to a trust created solely for my benefit during my life, as "
+                "an express grant;",
+                "To designate or change the designation of a beneficiary to receive any property on my death, as an "
+                "express grant;",
+                "To make a gift of my property, as an express grant, within the limits of section 1337.58 of the "
+                "Revised Code;",
+                "To create or change rights of survivorship in property received from the fund, as an express grant;",
+                "The powers described in this section apply whether the fund came into being before or after this "
+                "instrument was signed.",
+            } },
+        { 111, 66, false, "BORROWING TRANSACTIONS",
+            "My Attorney in Fact shall have the following powers with respect to any borrowing transactions:",
+            {
+                "To borrow money on my behalf from any lender on terms my Attorney in Fact approves;",
+                "To mortgage or pledge any of my real or personal property as security for such loans;",
+                "To sign, renew, extend, pay, and satisfy any promissory note or other evidence of debt.",
+            } },
+        { 112, 67, false, "FIDUCIARY TRANSACTIONS",
+            "My Attorney in Fact shall have the following powers with respect to any fiduciary transactions:",
+            {
+                "To represent and act for me in all matters concerning any trust, estate, guardianship, custodianship, "
+                "or other fund of which I am a fiduciary, so far as the law and the governing instrument allow a "
+                "fiduciary to act through an agent;",
+                "To initiate, participate in, and oppose any proceeding, in court or elsewhere, concerning my "
+                "accounts, duties, compensation, or discharge as a fiduciary, and to settle or compromise any claim "
+                "made by me or against me in that capacity;",
+                "To agree and contract, with any person and on any terms my Attorney in Fact selects, for any purpose "
+                "of the fund, and to perform, rescind, reform, release, or modify any such agreement or contract;",
+                "To execute, acknowledge, verify, file, and deliver any deed, assignment, consent, receipt, account, "
+                "report, tax return, or other instrument that I am required or permitted to sign as a fiduciary;",
+                "To hire, discharge, and compensate attorneys, accountants, investment advisors, appraisers, and other "
+                "agents to assist in administering the fund, and to pay their reasonable fees from the fund as the law "
+                "permits;",
+                "To perform any other acts that I could perform as fiduciary, so far as the act may lawfully be "
+                "delegated and is consistent with the governing instrument and with my duties to the beneficiaries;",
+                "This section does not authorize a fiduciary to delegate a power or duty that the governing instrument "
+                "or the law requires the fiduciary to exercise personally, and my Attorney in Fact shall not exercise "
+                "any such power or duty for me;",
+                "As used in this section, the meaning of fund includes any trust, probate estate, guardianship, "
+                "conservatorship, escrow, custodianship, or other arrangement under which I hold property for the "
+                "benefit of another in a fiduciary capacity;",
+                "To exercise any and all fiduciary powers that I hold and that may lawfully be delegated, as an "
+                "express grant;",
+                "All powers described in this section extend to every fiduciary office that I held when this "
+                "instrument was signed or come to hold later, wherever the fund is located.",
+            } },
+        { 113, 68, false, "PERSONAL AND FAMILY MAINTENANCE",
+            "My Attorney in Fact is hereby authorized to do all of the following with respect to me, my spouse, my "
+            "children, and other individuals customarily or legally entitled to be supported by me:",
+            {
+                "To do the acts necessary to maintain our customary standard of living, including providing living "
+                "quarters by purchase, lease, or other contract and paying their operating costs, such as interest, "
+                "amortization, repairs, improvements, utilities, and taxes;",
+                "For the individuals described in this section, to provide normal household help, usual vacations and "
+                "travel, and funds for shelter, clothing, food, suitable education including college and vocational "
+                "training, and other current living costs;",
+                "For the individuals described in this section, to pay for necessary medical, dental, and custodial "
+                "care, and to arrange for that care;",
+                "For the individuals described in this section, to act as my representative in obtaining the benefits "
+                "of any insurance, governmental program, or employer plan available to them;",
+                "To maintain or open charge accounts for the convenience of the individuals described in this section "
+                "and to pay the items charged;",
+                "To continue payments incidental to my membership or affiliation in any religious institution, club, "
+                "society, or other organization, and to continue my customary contributions to them.",
+            } },
+        { 114, 69, false, "SOCIAL SECURITY, MEDICARE AND MEDICAID",
+            "My Attorney in Fact shall have the following powers with respect to any benefits from Social Security, "
+            "Medicare, Medicaid, other governmental programs, or civil or military service:",
+            {
+                "To execute vouchers in my name for allowances and reimbursements payable to me by the United States, "
+                "a foreign government, this or any other state, or any of their subdivisions, including allowances "
+                "for moving persons and household goods;",
+                "To take possession of my property held in any post, warehouse, depot, dock, or other place of "
+                "storage, public or private, to have it removed and shipped, and to sign any release, voucher, "
+                "receipt, bill of lading, or other paper needed for that purpose;",
+                "To prepare, file, and prosecute a claim for any benefit or assistance, financial or otherwise, to "
+                "which I may be entitled under Social Security, Medicare, Medicaid, any other governmental program, or "
+                "civil or military service, including an application for long-term care assistance;",
+                "To prosecute, defend, submit to arbitration or mediation, settle, and propose or accept a compromise "
+                "of any claim for such a benefit or assistance, and to appeal any adverse decision;",
+                "To receive the financial proceeds of any such claim, and to conserve, invest, disburse, or use for "
+                "any lawful purpose whatever is received.",
+            } },
+        { 115, 70, false, "RECORDS, REPORTS AND STATEMENTS",
+            "My Attorney in Fact shall have the following duties and powers with respect to any records, reports, "
+            "and statements:",
+            {
+                "To keep records of all cash received and paid out for me or on my account, of all credits and debits "
+                "to my accounts, and of all transactions affecting my assets and liabilities, and to make those "
+                "records available for inspection by me or by a person I name;",
+                "To prepare, execute, and file all tax returns, including income, gift, property, and other returns, "
+                "reports, declarations, and statements required by the Internal Revenue Service, the State of Ohio, "
+                "any other state, or any political subdivision, for any year or period;",
+                "To prepare, execute, and file any record, report, or statement that my Attorney in Fact considers "
+                "desirable to safeguard or maintain my assets, to maintain my standard of living, or to protect my "
+                "rights and meet my duties and obligations;",
+                "To hire, discharge, and compensate any attorney, accountant, or other professional whom my Attorney "
+                "in Fact finds helpful in preparing or reviewing any record, report, or statement described here;",
+                "To do any other act reasonably needed to comply with a reporting or record-keeping requirement that "
+                "the law places on me or on my property, including requesting my records from anyone who holds them;",
+                "My Attorney in Fact may exercise all powers granted with respect to records, reports, and statements "
+                "for any period before or after the date of this instrument, so far as the law permits.",
+            } },
+        { 116, 71, false, "TAX MATTERS",
+            "My Attorney in Fact shall have the following duties and powers with respect to any tax matters:",
+            {
+                "To prepare, sign, and file federal, state, local, and foreign income, gift, payroll, property, and "
+                "other tax returns, claims for refunds, requests for extensions of time, petitions, and any other "
+                "tax-related papers, including receipts, offers, waivers, consents, closing agreements, and powers of "
+                "attorney that a taxing authority requires;",
+                "To pay taxes due, collect refunds, post bonds, receive confidential information, and contest "
+                "deficiencies determined by any taxing authority;",
+                "To exercise any election available to me under federal, state, local, or foreign tax law, including "
+                "the election to treat gifts as made one half by my spouse;",
+                "To act for me in all tax matters, for every period, before the Internal Revenue Service and every "
+                "other taxing authority, and to represent me in any audit, examination, appeal, or other proceeding.",
+            } },
+        { 117, 72, false, "LICENSES",
+            "My Attorney in Fact shall have the following powers with respect to any licensing issues including "
+            "without limitation obtaining, renewing, or transfering:",
+            {
+                "Automobile, truck, boat, and other vehicle licenses;",
+                "Business licenses of any type.",
+            } },
+        { 118, 73, false, "ACCESS TO DOCUMENTS",
+            "My Attorney in Fact shall have the following powers when it is reasonable or necessary to have access to "
+            "certain documents in the course of exercising the powers set forth in this \\b Power of Attorney\\b0 :",
+            {
+                "To have access to and possession of my will, codicils, trust instruments, deeds, titles, and other "
+                "original documents wherever kept, including in any safe deposit box, in order to review them while "
+                "exercising the powers granted here, but never to alter or destroy any will or codicil;",
+                "To have access to mail and redirect mail addressed to me, to open and read it, and to file with the "
+                "United States Postal Service any change of address or other request needed to receive my mail.",
+            } },
+        { 119, 74, false, "EMPLOYMENT OF AGENTS",
+            "My Attorney in Fact shall have the following powers with respect to the employment of agents:",
+            {
+                "To employ attorneys, accountants, investment advisors, and other agents to advise or assist my "
+                "Attorney in Fact;",
+                "To pay any such agents reasonable compensation from my funds and to discharge them.",
+            } },
+        { 120, 75, false, "DELEGATION OF AUTHORITY",
+            "My Attorney in Fact is hereby authorized to delegate any or all of the powers granted by me to any person "
+            "or persons whom the Attorney in Fact selects.",
+            {} },
+        { 121, 76, false, "CLAIMS AND LITIGATION",
+            "With respect to claims and litigation, I hereby grant to my Attorney in Fact the power to do all of the "
+            "following:",
+            {
+                "To assert and prosecute, before any court or administrative agency, any claim, cause of action, "
+                "counterclaim, setoff, recoupment, or defense, including an action to recover property, to recover "
+                "damages I have suffered, to eliminate or reduce a tax liability, or to obtain an injunction, specific "
+                "performance, or other relief;",
+                "To bring an action to determine adverse claims, to intervene or otherwise take part in litigation, "
+                "to seek attachment, garnishment, or other provisional relief, and to use any lawful procedure to "
+                "obtain or enforce a judgment, order, or decree;",
+                "In connection with litigation, to make or accept a tender, an offer of judgment, or an admission of "
+                "facts, to submit a controversy on agreed facts, to consent to an examination, and to bind me in the "
+                "litigation;",
+                "In connection with litigation, to take any lawful step in my name, including signing and verifying "
+                "pleadings, appearing at hearings and depositions, and engaging and discharging counsel;",
+                "To submit to arbitration, mediation, or any other form of dispute resolution, and to settle and "
+                "propose or accept a compromise;",
+                "To waive the issuance and service of process on me, accept service of process, appear for me, name "
+                "persons on whom process directed to me may be served, sign and file stipulations, seek appellate "
+                "review, obtain and give surety and indemnity bonds, pay for the preparation of records and briefs, "
+                "and sign and deliver any consent, waiver, release, satisfaction of judgment, notice, agreement, or "
+                "other paper in connection with a claim or litigation;",
+                "To act for me with respect to a bankruptcy or insolvency proceeding, voluntary or involuntary, "
+                "concerning me or another person, and with respect to any reorganization or receivership that affects "
+                "an interest of mine;",
+                "To pay a judgment, award, or order against me, or a settlement made in connection with a claim or "
+                "litigation, and to receive, hold, and use any money or property recovered for me.",
+            } },
+        { 129, 223, true, "DIGITAL ASSETS",
+            "With respect to access to and management of digital assets and information as those terms are defined in "
+            "Ohio Revised Code Chapter 2137, I hereby grant to my Attorney in Fact the authority to do all of the "
+            "following:",
+            {
+                "Have access to any catalogue of electronic communications sent or received by me;",
+                "Have access to any other digital asset in which I have a right or interest;",
+                "Have the right to access tangible personal property capable of receiving a digital asset, such as a "
+                "computer, telephone, or storage device;",
+                "Take any action concerning the asset, including copying, transferring, or closing an account;",
+                "Have access to the content of electronic communications sent or received by me, to which I expressly "
+                "consent.",
+            } },
+    };
+}
+
+std::vector<RetirementItem> makeRetirementItems()
+{
+    return {
+        { 122, 61,
+            "To elect or change a retirement allowance plan of payment on my behalf under the public employees "
+            "retirement system, the state teachers retirement system, the school employees retirement system, the "
+            "Ohio police and fire pension fund, or the state highway patrol retirement system, including a plan of "
+            "payment that continues a benefit to my surviving spouse or another beneficiary, and to name or change "
+            "any beneficiary under it, as an express grant;\\par\\par " },
+        { 123, 62,
+            "If authorized under section 145.814 of the Revised Code, to change an election made under section "
+            "145.19 or 145.191 of the Revised Code;\\par\\par " },
+        { 124, 63,
+            "To terminate my membership in the public employees retirement system, state teachers retirement system, "
+            "school employees retirement system, Ohio police and fire pension fund, or state highway patrol "
+            "retirement system by withdrawing my accumulated employee contributions.\\par\\par " },
+    };
+}
+} // namespace
+
+const std::vector<PowerArticle>& PowerArticles()
+{
+    static const std::vector<PowerArticle> articles = makeArticles();
+    return articles;
+}
+
+const std::vector<RetirementItem>& RetirementItems()
+{
+    static const std::vector<RetirementItem> items = makeRetirementItems();
+    return items;
+}
+
+QString PowerArticleText(const PowerArticle& article, int number)
+{
+    QString text;
+    text.reserve(4096);
+    if (article.plainHeading) {
+        text += QLatin1String("\\b ") + RomanNumeral(number) + QLatin1String(". ") + QLatin1String(article.heading)
+            + QLatin1String(" \\b0\\par\\par ");
+    } else {
+        text += QLatin1String("\\b\\keepn ") + RomanNumeral(number) + QLatin1String(". ")
+            + QLatin1String(article.heading) + QLatin1String(" \\b0\\par\\par\\pard ");
+    }
+    text += QLatin1String(article.opening);
+    text += QLatin1String("\\par\\par ");
+    char letter = 'A';
+    for (const char* item : article.items) {
+        text += QLatin1Char('(');
+        text += QLatin1Char(letter++);
+        text += QLatin1String(") ");
+        text += QLatin1String(item);
+        text += QLatin1String("\\par\\par ");
+    }
+    return text;
+}
+
+} // namespace arbor7

@@ -1,0 +1,53 @@
+#include "calc/TrustFamily.h"
+
+#include "calc/CalcHelpers.h"
+#include "text/Conversions.h"
+
+namespace arbor7::trusts {
+
+QString SignatureBlock(const QStringList& upperNames)
+{
+    QString text;
+    for (qsizetype i = 0; i < upperNames.size(); ++i) {
+        const QString& name = upperNames[i];
+        if (name.isEmpty())
+            continue;
+        if (i > 0)
+            text += QStringLiteral("\\par\\par\\tab\\ul\\tab\\ul0\\par\\tab ");
+        text += QStringLiteral("\\b ") + name + QStringLiteral("\\b0 ");
+    }
+    return text;
+}
+
+void NamesAndSignatures(TAnswerList& p, int base, int captionSlot, int pluralTest, const char* plural,
+    const char* singular, int upperNames, int signatureSlot)
+{
+    p.Put(captionSlot, QString::fromLatin1(p.Get(pluralTest).isEmpty() ? singular : plural));
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        names << p.Get(base + 3 * i).toUpper();
+        p.Put(upperNames + i, names.back());
+    }
+    p.Put(signatureSlot, SignatureBlock(names));
+}
+
+void CommonSteps(TAnswerList& p, const TTrustLayout& l)
+{
+    SetDisplayCopy(p, 9, l.PlainTrustees);
+    NamesAndSignatures(
+        p, l.TrusteeBase, l.Caption, l.PluralTest, l.CaptionPlural, l.CaptionSingular, l.UpperNames, l.Signatures);
+    if (l.Persons >= 0) {
+        p.Put(l.Persons, QStringLiteral("persons"));
+        p.Put(l.Their, QStringLiteral("their"));
+    }
+    const QString trustees = p.Get(l.PluralTest).isEmpty() ? QStringLiteral(" Trustee") : QStringLiteral(" Trustees");
+    QString clause = l.BoldClause ? QStringLiteral("\\b ") + p.Get(4) + QStringLiteral("\\b0 ") + QLatin1String(l.Role)
+            + p.Get(9) + QStringLiteral("\\b0  as") + trustees
+                                  : p.Get(4) + QLatin1String(l.Role) + p.Get(9) + QStringLiteral(" as") + trustees;
+    p.Put(l.Clause, clause);
+    SetDisplayCopy(p, l.Clause, l.ClausePlain);
+    UpperCaseInPlace(p, l.Upper1);
+    UpperCaseInPlace(p, l.Upper2);
+}
+
+} // namespace arbor7::trusts

@@ -1,0 +1,236 @@
+#include "calc/Wills.h"
+
+#include "calc/CalcHelpers.h"
+#include "text/Amounts.h"
+#include "text/Conversions.h"
+
+namespace arbor7::wills {
+
+namespace {
+constexpr int kTestator = 369;
+constexpr int kExecutors = 351;
+
+QString bold(const QString& s)
+{
+    return QStringLiteral("\\b ") + s + QStringLiteral("\\b0 ");
+}
+} // namespace
+
+void TestatorDefault(TAnswerList& p, const TAnswer& answers)
+{
+    if (!p.Get(kTestator).isEmpty())
+        return;
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    p.Put(kTestator, me.Get(personal::kClientName));
+    p.Put(1, me.Get(personal::kClientName));
+    PutPartyGender(p, kTestator + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+}
+
+void CopyPlace(TAnswerList& p, const TAnswer& answers)
+{
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    CopyUnlessOverridden(p, 2, me.Get(personal::kPoliticalSubdivision));
+    CopyUnlessOverridden(p, 3, me.Get(personal::kClientCity));
+    CopyUnlessOverridden(p, 4, me.Get(personal::kClientCounty));
+}
+
+QString SpecificBequests(const TAnswerList& p, int& counter, TWillKind kind)
+{
+    QString text;
+    for (int k = 0; k < kBequestRecords; ++k)
+        text += BequestClause(p, kBequestBase + kBequestStride * k, counter, kind);
+    return text;
+}
+
+QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
+{
+    const QString& description = p.Get(a);
+    if (description.isEmpty())
+        return {};
+    const bool simple = kind == TWillKind::Simple;
+    const QString& name = p.Get(a + 1);
+    const QString& relationship = p.Get(a + 2);
+
+    QString text = simple
+        ? QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par ")
+        : QStringLiteral("\\b\\qc Item ") + RomanNumeral(counter) + QStringLiteral("- Specific Bequest\\b0\\par\\par ");
+    text += QStringLiteral("\\ql\\tab I give, devise and bequeath");
+    if (!p.Get(a + 3).isEmpty())
+        text += QLatin1Char(' ') + p.Get(a + 3) + QStringLiteral(" in");
+    text += QStringLiteral(" my ") + description + QStringLiteral(" to my ") + relationship + QStringLiteral(", \\b ")
+        + name + QStringLiteral("\\b0 , ") + p.Get(a + 4);
+    if (!p.Get(a + 5).isEmpty())
+        text += QStringLiteral(", ") + p.Get(a + 5);
+    text += QStringLiteral(".\\par\\par ");
+
+    const QString lapse = QStringLiteral("\\tab Should however my said ") + relationship + QStringLiteral(", \\b ")
+        + name + QStringLiteral("\\b0 , predecease me or fail to survive me by thirty (30) ");
+    if (IsChecked(p.Get(a + 6))) {
+        text += lapse
+            + QStringLiteral("days leaving child or children surviving, then I give, devise and bequeath the property "
+                             "described in this Item to said child or children as if my ")
+            + relationship + QStringLiteral(" had survived me.\\par\\par ");
+    } else if (IsChecked(p.Get(a + 7)) && p.Get(a + 8).isEmpty()) {
+        text += lapse
+            + QStringLiteral("days, then in that event this bequest shall be void and the property described in this "
+                             "Item shall pass as part of the residue of my estate.\\par\\par ");
+    } else if (!p.Get(a + 8).isEmpty()) {
+        text += lapse
+            + QStringLiteral("days, then in that event I, give, devise and bequeath the property described in ")
+            + (simple ? QStringLiteral("this ITEM ") : QStringLiteral("this Item ")) + QStringLiteral("to \\b ")
+            + p.Get(a + 8) + QStringLiteral("\\b0 .\\par\\par ");
+    }
+    ++counter;
+    return text;
+}
+
+void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
+{
+    // Without guardians the article goes, so no stale article keeps an old number.
+    if (!IsChecked(p.Get(383))) {
+        p.Put(8, QString());
+        return;
+    }
+    const bool simple = kind == TWillKind::Simple;
+    SetDisplayCopy(p, 68, 385);
+    QString text = simple
+        ? QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par\\ql ")
+        : QStringLiteral("\\b\\qc Item ") + RomanNumeral(counter)
+            + QStringLiteral(" - Appointment of Guardian\\b0\\par\\par\\ql ");
+    p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
+    text += QStringLiteral("\\tab I request the appointment of ") + p.Get(68) + QStringLiteral(", as ") + p.Get(386)
+        + QStringLiteral(" of the person and estate of any child of mine who may at the time of my decease be a minor "
+                         "and without natural parent. ");
+    if (IsChecked(p.Get(61))) {
+        SetDisplayCopy(p, 69, 390);
+        p.Put(388, p.Get(385));
+        p.Put(72, p.Get(68));
+        const QString role = simple ? QStringLiteral("successor ") : QStringLiteral("alternate ");
+        if (!p.Get(345).isEmpty()) {
+            p.Put(391, QStringLiteral("Guardians"));
+            text += QStringLiteral("Should however all of the appointees named in ")
+                + (simple ? QStringLiteral("this ITEM") : QStringLiteral("this Item"))
+                + QStringLiteral(" fail to qualify, or having qualified, fail to fulfill their duties of Guardian, "
+                                 "then I nominate and appoint ")
+                + p.Get(69) + QStringLiteral(", as ") + role + p.Get(391) + QLatin1Char('.');
+        } else {
+            p.Put(391, QStringLiteral("Guardian"));
+            text += QStringLiteral("Should however ") + p.Get(72)
+                + QStringLiteral(", fail to qualify, or having qualified, fail to fulfill the duties of Guardian, then "
+                                 "I nominate and appoint ")
+                + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
+        }
+    }
+    text += simple ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
+    p.Put(8, text);
+    ++counter;
+}
+
+void ExecutorDefault(TAnswerList& p, const TAnswer& answers)
+{
+    if (p.Get(kExecutors).isEmpty()) {
+        const TAnswerList& me = answers.AnswerList(personal::kPage);
+        p.Put(kExecutors, me.Get(personal::kSpouseName));
+        p.Put(70, bold(me.Get(personal::kSpouseName)));
+        PutPartyGender(p, kExecutors + 1, me.Get(personal::kSpouseMale), me.Get(personal::kSpouseFemale));
+        p.Put(kExecutors + 2, QStringLiteral("spouse"));
+    }
+    SetDisplayCopy(p, 70, 11);
+}
+
+void ExecutorWords(TAnswerList& p, TWillKind kind)
+{
+    const bool plural = !p.Get(kExecutors + 3).isEmpty();
+    const QString g = p.Get(kExecutors + 1).toUpper();
+    QString title, object, subject, possessive, fail;
+    if (plural) {
+        bool allFemale = g == QLatin1String("F");
+        for (int i = 0; i < 3 && allFemale; ++i) {
+            const int base = kExecutors + 3 * i;
+            if (p.Get(base).isEmpty())
+                break;
+            allFemale = p.Get(base + 1).toUpper() == QLatin1String("F");
+        }
+        title = allFemale ? QStringLiteral("Executrices") : QStringLiteral("Executors");
+        object = QStringLiteral("them");
+        subject = QStringLiteral("they");
+        possessive = QStringLiteral("their");
+        fail = QStringLiteral("fail");
+    } else {
+        const auto pronouns = PronounSet(g == QLatin1String("M") || g == QLatin1String("F") ? g : QString(), 1);
+        title = g == QLatin1String("F") ? QStringLiteral("Executrix") : QStringLiteral("Executor");
+        object = pronouns->Object;
+        subject = pronouns->Subject;
+        possessive = pronouns->Possessive;
+        fail = QStringLiteral("fails");
+    }
+    for (int s : { 12, 15, 18, 19, 22, 23 })
+        p.Put(s, title);
+    p.Put(13, kind == TWillKind::Simple ? object : p.Get(kExecutors + 2));
+    p.Put(14, object);
+    p.Put(17, object);
+    p.Put(16, subject);
+    p.Put(20, subject);
+    p.Put(21, possessive);
+    p.Put(26, possessive);
+    p.Put(24, fail);
+}
+
+void SuccessorExecutorWords(TAnswerList& p)
+{
+    SetDisplayCopy(p, 71, 25);
+    if (!p.Get(363).isEmpty()) {
+        p.Put(27, QStringLiteral("them"));
+        return;
+    }
+    const QString g = p.Get(361).toUpper();
+    p.Put(27,
+        g == QLatin1String("M")       ? QStringLiteral("him")
+            : g == QLatin1String("F") ? QStringLiteral("her")
+                                      : QStringLiteral("it"));
+}
+
+void TestatorWords(TAnswerList& p)
+{
+    const QString g = p.Get(kTestator + 1).toUpper();
+    if (g == QLatin1String("M") || g == QLatin1String("F")) {
+        const bool male = g == QLatin1String("M");
+        const QString title = male ? QStringLiteral("Testator") : QStringLiteral("Testatrix");
+        const QString possessive = male ? QStringLiteral("his") : QStringLiteral("her");
+        p.Put(34, title);
+        p.Put(35, possessive);
+        p.Put(36, possessive);
+        p.Put(37, title);
+        p.Put(38, title);
+    }
+    UpperCaseInPlace(p, 45);
+    UpperCaseInPlace(p, 48);
+}
+
+void PasteGlobals(TAnswerList& p, const TGlobalDefaults& globals)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 2, TGlobalSource::PoliticalSubdivision },
+        { 3, TGlobalSource::City },
+        { 4, TGlobalSource::County },
+        { 29, TGlobalSource::BlankDay },
+        { 30, TGlobalSource::Month },
+        { 31, TGlobalSource::Year },
+        { 39, TGlobalSource::PoliticalSubdivision },
+        { 40, TGlobalSource::City },
+        { 41, TGlobalSource::County },
+        { 42, TGlobalSource::BlankDay },
+        { 43, TGlobalSource::Month },
+        { 44, TGlobalSource::Year },
+        { 51, TGlobalSource::AttorneyName },
+        { 52, TGlobalSource::SupremeCtRegNo },
+        { 53, TGlobalSource::BuildingDesignation },
+        { 54, TGlobalSource::StreetAddress },
+        { 55, TGlobalSource::CityStateZip },
+        { 56, TGlobalSource::TelephoneFax },
+        { 57, TGlobalSource::EMail },
+    };
+    PasteGlobalsTable(p, globals, kTable);
+}
+
+} // namespace arbor7::wills

@@ -1,0 +1,41 @@
+#pragma once
+// The articles the two will pages share: specific bequests, guardians, executor and testator words.
+#include "answers/Answers.h"
+#include "answers/GlobalDefaults.h"
+
+#include <QString>
+
+namespace arbor7::wills {
+
+enum class TWillKind {
+    Simple, // page 36: "ITEM" headings
+    Testamentary, // page 33: "Item" headings with titles
+};
+
+constexpr int kBequestRecords = 21;
+constexpr int kBequestBase = 75;
+constexpr int kBequestStride = 9;
+
+// Testator default from the worksheet while slot 369 is empty.
+void TestatorDefault(TAnswerList& p, const TAnswer& answers);
+// Political subdivision, city and county from the worksheet, each unless overridden.
+void CopyPlace(TAnswerList& p, const TAnswer& answers);
+// All specific bequest articles, numbered from the counter, which advances past them.
+QString SpecificBequests(const TAnswerList& p, int& counter, TWillKind kind);
+// The article of the bequest record at base, empty when it has no description.
+QString BequestClause(const TAnswerList& p, int base, int& counter, TWillKind kind);
+// Guardian article when box 383 is checked (slot 8), else slot 8 is cleared; the counter advances with it.
+void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind);
+// Executor default from the spouse while slot 351 is empty; slot 11 := display copy of 70.
+void ExecutorDefault(TAnswerList& p, const TAnswer& answers);
+// Title and pronouns of the executors (slots 12 to 24, 26); page 33 puts the relationship in slot 13.
+void ExecutorWords(TAnswerList& p, TWillKind kind);
+// Successor executors' display copy (25) and pronoun (27).
+void SuccessorExecutorWords(TAnswerList& p);
+// "Testator"/"Testatrix" words (34 to 38) by the testator's gender; slots 45 and 48 upper-cased.
+void TestatorWords(TAnswerList& p);
+
+// The two will pages' globals paste.
+void PasteGlobals(TAnswerList& p, const TGlobalDefaults& globals);
+
+} // namespace arbor7::wills

@@ -1,0 +1,109 @@
+#include "cli/CliSupport.h"
+
+#include "answers/AnswerFile.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace arbor7::cli {
+
+namespace {
+void writeLine(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = (text + '\n').toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+} // namespace
+
+void Out(const QString& text)
+{
+    writeLine(stdout, text);
+}
+void Err(const QString& text)
+{
+    writeLine(stderr, text);
+}
+
+int Fail(const QString& why)
+{
+    Err(QStringLiteral("error: ") + why);
+    return kFailed;
+}
+
+int WrongUsage(const QString& why, const char* usage)
+{
+    Err(QStringLiteral("error: ") + why);
+    Err(QStringLiteral("usage: ") + QString::fromUtf8(usage));
+    return kWrongUsage;
+}
+
+std::optional<PageChoice> ReadPageOptions(const ParsedArgs& args, const char* usage, int& status)
+{
+    PageChoice choice;
+    if (!args.values.contains("--page")) {
+        status = WrongUsage(QStringLiteral("--page is required"), usage);
+        return std::nullopt;
+    }
+    const auto page = ParseNumber(args.Value("--page"), 0, kPageCount - 1);
+    if (!page) {
+        status = WrongUsage(
+            QStringLiteral("--page takes a page number from 0 to 99, not \"%1\"").arg(args.Value("--page")), usage);
+        return std::nullopt;
+    }
+    choice.page = *page;
+    if (args.values.contains("--cont")) {
+        const auto cont = ParseNumber(args.Value("--cont"), 0, kMaxContinuation);
+        if (!cont) {
+            status = WrongUsage(
+                QStringLiteral("--cont takes a continuation from 0 to 4, not \"%1\"").arg(args.Value("--cont")), usage);
+            return std::nullopt;
+        }
+        // Only the deeds have continuations; every other page works on its own list.
+        choice.cont = HasContinuations(choice.page) ? *cont : 0;
+    }
+    return choice;
+}
+
+bool TodayOption::Apply(const ParsedArgs& args, const char* usage, int& status)
+{
+    if (!args.values.contains("--today"))
+        return true;
+    const QDate day = QDate::fromString(args.Value("--today"), Qt::ISODate);
+    if (!day.isValid()) {
+        status = WrongUsage(
+            QStringLiteral("--today takes a date written YYYY-MM-DD, not \"%1\"").arg(args.Value("--today")), usage);
+        return false;
+    }
+    clock_ = std::make_unique<ScopedClock>(day);
+    return true;
+}
+
+std::unique_ptr<TAnswer> LoadAnswers(const QString& path)
+{
+    if (QFileInfo(path).isDir()) {
+        Fail(QStringLiteral("\"%1\" is a folder, not an answer file.").arg(path));
+        return nullptr;
+    }
+    auto answers = std::make_unique<TAnswer>();
+    const IoStatus status = LoadAnswerFile(*answers, path);
+    if (!status.ok()) {
+        // A partly read store must never be written back over the client's file.
+        Fail(status.message);
+        return nullptr;
+    }
+    return answers;
+}
+
+bool SaveAnswers(TAnswer& answers, const QString& path, int page)
+{
+    const IoStatus status = SaveAnswerFile(answers, path, page);
+    if (!status.ok()) {
+        Fail(status.message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace arbor7::cli

@@ -1,0 +1,46 @@
+#pragma once
+// What the commands share: output, exit statuses, the answer file and the clock.
+#include "answers/Answers.h"
+#include "cli/Options.h"
+#include "text/Clock.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace arbor7::cli {
+
+enum ExitStatus { kDone = 0, kFailed = 1, kWrongUsage = 2 };
+
+void Out(const QString& text); // a line on standard output
+void Err(const QString& text); // a line on standard error
+
+// "error: <why>" on standard error; returns kFailed.
+int Fail(const QString& why);
+// "error: <why>" and the command's usage line; returns kWrongUsage.
+int WrongUsage(const QString& why, const char* usage);
+
+// The page and continuation options of a command; prints the reason when they do not fit.
+struct PageChoice {
+    int page = 0;
+    int cont = 0;
+};
+std::optional<PageChoice> ReadPageOptions(const ParsedArgs& args, const char* usage, int& status);
+
+// --today YYYY-MM-DD fixes "today" for the life of the object.
+class TodayOption {
+public:
+    // False (with the message printed) when the date cannot be read.
+    bool Apply(const ParsedArgs& args, const char* usage, int& status);
+
+private:
+    std::unique_ptr<ScopedClock> clock_;
+};
+
+// A fresh store with the file read into it, as Reopen reads it; null with the message printed.
+std::unique_ptr<TAnswer> LoadAnswers(const QString& path);
+// Saves as the program saves with the page shown; false with the message printed.
+bool SaveAnswers(TAnswer& answers, const QString& path, int page);
+
+} // namespace arbor7::cli

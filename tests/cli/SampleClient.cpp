@@ -1,0 +1,176 @@
+#include "SampleClient.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace arbor7::test {
+
+namespace {
+using Entries = std::initializer_list<std::pair<int, const char*>>;
+
+void fill(TAnswerList& list, Entries entries)
+{
+    for (const auto& [slot, text] : entries)
+        list.Put(slot, QString::fromUtf8(text));
+}
+
+const char* const kClient = "Robert James Whitfield";
+const char* const kSpouse = "Margaret Ann Whitfield";
+const char* const kCouple = "\\b Robert James Whitfield\\b0  and \\b Margaret Ann Whitfield\\b0 ";
+
+// What "Paste Globals" puts on a page: the attorney's block, the usual place and month.
+const char* const kAttorney = "Catherine M. Delgado";
+const char* const kFirm = "Delgado & Reyes Law Offices, LLC";
+const char* const kStreet = "250 East Broad Street, Suite 1400";
+const char* const kCityZip = "Columbus, Ohio 43215";
+const char* const kPhone = "Tel. (614) 555-0100 / Fax (614) 555-0101";
+const char* const kEMail = "cdelgado@delgado-reyes.example";
+const char* const kRegNo = "0071234";
+const char* const kBlankDay = "________________";
+
+void personal(TAnswer& a)
+{
+    fill(a.AnswerList(2),
+        { { 0, kClient }, { 1, "Bob Whitfield" }, { 2, "1428 Maple Ridge Drive" }, { 3, "X" }, { 5, "Worthington" },
+            { 6, "Franklin" }, { 7, "Ohio" }, { 8, "43085" }, { 9, "(614) 555-0141" }, { 10, "rwhitfield@example.com" },
+            { 11, "Cabinetmaker" }, { 15, "4/22/1958" }, { 17, "6/14/1986" }, { 20, "X" }, { 25, kSpouse },
+            { 26, "Peggy Whitfield" }, { 27, "1428 Maple Ridge Drive" }, { 29, "X" }, { 30, "Worthington" },
+            { 31, "Franklin" }, { 32, "Ohio" }, { 33, "43085" }, { 34, "(614) 555-0142" },
+            { 35, "mwhitfield@example.com" }, { 36, "Retired teacher" }, { 40, "9/30/1960" },
+            { 50, "City of Worthington" },
+            { 60, "Both wills and the joint trust to be signed at one meeting. | Deeds to be recorded afterwards." } });
+}
+
+void children(TAnswer& a)
+{
+    // Row i at 15i: +0 name, +1 relationship, +2 street, +3 county, +4 city, +5 state, +6 ZIP,
+    // +7 telephone, +9 deceased, +11 born; gender boxes at 105 + 2i (male) and 106 + 2i (female).
+    fill(a.AnswerList(3),
+        { { 0, "Emily Whitfield Carter" }, { 1, "daughter" }, { 2, "77 Linden Court" }, { 3, "Delaware" },
+            { 4, "Powell" }, { 5, "Ohio" }, { 6, "43065" }, { 7, "(614) 555-0178" }, { 11, "3/2/1989" }, { 106, "X" },
+            { 15, "Daniel Robert Whitfield" }, { 16, "son" }, { 24, "X" }, { 26, "8/19/1991" }, { 107, "X" },
+            { 30, "Sophie Grace Whitfield" }, { 31, "daughter" }, { 32, "1428 Maple Ridge Drive" }, { 33, "Franklin" },
+            { 34, "Worthington" }, { 35, "Ohio" }, { 36, "43085" }, { 41, "11/5/2010" }, { 110, "X" } });
+}
+
+void assets(TAnswer& a)
+{
+    // Tangible property, row i at 5i: item, location, owner, to be given to, value.
+    fill(a.AnswerList(4),
+        { { 0, "Household furniture and furnishings" }, { 1, "Residence" }, { 2, "Robert and Margaret" },
+            { 3, "Surviving spouse" }, { 4, "25,000.00" }, { 5, "Walnut roll-top desk made by Robert" }, { 6, "Study" },
+            { 7, "Robert" }, { 8, "Emily Whitfield Carter" }, { 9, "3,500.00" }, { 10, "Engagement ring" },
+            { 11, "Safe deposit box" }, { 12, "Margaret" }, { 13, "Sophie Grace Whitfield" }, { 14, "6,000.00" } });
+    // Real property, parcel k at 9k: +0 permanent parcel number, +1 street address, +2 city,
+    // township or village, +3 state and ZIP, +4 county, +5 purchase price, +6 market value,
+    // +7 mortgage balance, +8 legal description; 48 + k: the market value is an estimate.
+    fill(a.AnswerList(5),
+        { { 0, "100-004512-00" }, { 1, "1428 Maple Ridge Drive" }, { 2, "City of Worthington" }, { 3, "Ohio 43085" },
+            { 4, "Franklin" }, { 5, "212,000.00" }, { 6, "385,000.00" }, { 7, "142,000.00" },
+            { 8,
+                "Being Lot Number Forty-Two (42) of Maple Ridge Estates, Section 3, as the same is numbered and "
+                "delineated upon the recorded plat thereof, of record in Plat Book 71, Page 18, Recorder's Office, "
+                "Franklin County, Ohio" },
+            { 9, "0141-22-007-000" }, { 10, "5120 Lakeshore Drive" }, { 11, "Township of Danbury" },
+            { 12, "Ohio 43440" }, { 13, "Ottawa" }, { 14, "96,500.00" }, { 15, "210,000.00" }, { 16, "0.00" },
+            { 17,
+                "Being Lot Seven (7) of Lakeside Shores Subdivision, as the same is recorded in Plat Volume 12, "
+                "Page 44, Ottawa County Records." },
+            { 49, "X" } });
+    // Pages 6 to 11: the text columns of a row, then its amount.
+    fill(a.AnswerList(6),
+        { { 0, "Whitfield Cabinetry, LLC; limited liability company; one-half interest" }, { 1, "120,000.00" } });
+    fill(a.AnswerList(7),
+        { { 0, "Huntington National Bank" }, { 1, "Checking, no. ending 4471" },
+            { 2, "Robert and Margaret, joint with survivorship" }, { 3, "18,450.22" },
+            { 4, "Kemba Financial Credit Union" }, { 5, "Savings, no. ending 0932" },
+            { 6, "Robert, payable on death to Margaret" }, { 7, "42,000.00" } });
+    fill(a.AnswerList(8),
+        { { 0, "Vanguard Total Stock Market Index Fund" }, { 1, "Vanguard Brokerage Services" },
+            { 2, "Robert and Margaret, joint with survivorship" }, { 3, "156,300.00" }, { 4, "Series I Savings Bonds" },
+            { 5, "TreasuryDirect" }, { 6, "Margaret" }, { 7, "10,000.00" } });
+    fill(a.AnswerList(9),
+        { { 0, "Northwestern Mutual" }, { 1, "Whole life, policy no. ending 5810" },
+            { 2, "Robert (insured and owner)" }, { 3, "Margaret Ann Whitfield" }, { 4, "250,000.00" } });
+    fill(a.AnswerList(10),
+        { { 0, "Fidelity 401(k) Plan" }, { 1, "Defined contribution" }, { 2, "Margaret Ann Whitfield" },
+            { 3, "612,000.00" }, { 4, "Ohio Public Employees Retirement System" }, { 5, "Pension" },
+            { 6, "Robert James Whitfield" }, { 7, "98,500.00" } });
+    fill(a.AnswerList(11),
+        { { 0, "2022 Toyota Highlander" }, { 1, "Robert and Margaret" }, { 2, "Titled jointly with survivorship" },
+            { 3, "28,500.00" } });
+}
+
+void pourOverWill(TAnswer& a)
+{
+    TAnswerList& p = a.AnswerList(15);
+    fill(p,
+        { { 8, "December 13, 2026" },
+            // The joint trust has a name of its own, not the client's.
+            { 61, "Whitfield Family Trust" }, { 150, kClient }, { 151, "M" }, { 82, "X" },
+            { 200, "Emily Whitfield Carter" }, { 201, "F" }, { 73, "\\b Emily Whitfield Carter\\b0 " },
+            { 75, "person and estate" }, { 86, "X" }, { 95, "Thomas Edward Whitfield" }, { 49, "Susan L. Park" },
+            { 50, "212 Oak Street, Worthington, Ohio 43085" }, { 52, "Michael T. Brennan" },
+            { 53, "88 North High Street, Columbus, Ohio 43215" }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" },
+            { 43, "City of Worthington" }, { 44, "Worthington" }, { 45, "Franklin" }, { 46, kBlankDay },
+            { 47, "December" }, { 48, "2026" }, { 55, kAttorney }, { 56, kFirm }, { 57, kStreet }, { 58, kCityZip },
+            { 59, kPhone }, { 67, kEMail }, { 68, kRegNo } });
+    p.GetObject(61).OvRide = true;
+}
+
+void deed(TAnswer& a, int cont, const char* priorInstrument)
+{
+    fill(a.AnswerList(22, cont),
+        { { 70, kClient }, { 71, "M" }, { 73, kSpouse }, { 74, "F" }, { 1, kCouple }, { 130, kClient }, { 131, "M" },
+            { 133, kSpouse }, { 134, "F" }, { 9, kCouple }, { 10, "husband and wife" }, { 25, "husband and wife" },
+            { 3, "1428 Maple Ridge Drive, Worthington, Ohio 43085" }, { 4, priorInstrument }, { 7, "10" },
+            { 5, "Franklin" }, { 34, kBlankDay }, { 35, "December" }, { 36, "2026" }, { 45, "Franklin" },
+            { 50, kBlankDay }, { 51, "December" }, { 52, "2026" }, { 53, "Linda K. Morrow" }, { 54, kAttorney },
+            { 55, kFirm }, { 56, kStreet }, { 57, kCityZip }, { 68, kPhone }, { 191, kEMail }, { 192, kRegNo } });
+}
+
+void livingTrust(TAnswer& a)
+{
+    TAnswerList& p = a.AnswerList(39);
+    fill(p,
+        { { 200, kClient }, { 201, "M" }, { 202, "married" }, { 203, kSpouse }, { 204, "F" }, { 205, "married" },
+            { 4, kCouple }, { 215, kClient }, { 216, "M" }, { 218, kSpouse }, { 219, "F" }, { 11, kCouple },
+            { 230, "the surviving Trustor" }, { 31, "\\b the surviving Trustor\\b0 " },
+            { 53, "Whitfield Family Trust" }, { 106, "December 13, 2026" }, { 22, "Ohio" }, { 110, "X" }, { 111, "X" },
+            { 112, "X" }, { 113, "X" }, { 114, "X" },
+            { 97,
+                "Upon the death of the surviving Trustor, the Trustee shall divide the remaining trust property "
+                "into equal shares, one for each child of the Trustors then living and one for the then living "
+                "descendants, collectively, of each child of the Trustors then deceased, and shall distribute "
+                "each share outright, the share for the descendants of a deceased child passing to them per "
+                "stirpes; but the share of any person who has not reached the age of twenty-five years shall be "
+                "held by the Trustee in a separate trust for that person, who shall receive so much of its income "
+                "and principal as the Trustee considers advisable for health, education, maintenance and support, "
+                "and the balance upon reaching that age." },
+            { 23, "Ohio" }, { 47, "Ohio" }, { 93, "Ohio" }, { 127, "Ohio" }, { 140, "Catherine M. Delgado, Attorney" },
+            { 178, kBlankDay }, { 179, "December" }, { 180, "2026" }, { 149, "Ohio" }, { 150, "Franklin" },
+            { 151, kBlankDay }, { 152, "December" }, { 153, "2026" }, { 181, "LINDA K. MORROW" }, { 160, "OHIO" },
+            { 161, "FRANKLIN" }, { 162, kBlankDay }, { 163, "December" }, { 164, "2026" }, { 182, "LINDA K. MORROW" },
+            { 173, kAttorney }, { 174, kFirm }, { 175, kStreet }, { 176, kCityZip }, { 177, kPhone }, { 51, kEMail },
+            { 52, kRegNo } });
+    p.GetObject(97).OvRide = true;
+}
+} // namespace
+
+void BuildSampleClient(TAnswer& answers)
+{
+    personal(answers);
+    children(answers);
+    assets(answers);
+    pourOverWill(answers);
+    deed(answers, 0, "Instrument No. 199807210184553, Franklin County Recorder's Office");
+    deed(answers, 1, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office");
+    livingTrust(answers);
+}
+
+QString SampleClientPath()
+{
+    return QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/") + QString::fromUtf8(kSampleClientFile);
+}
+
+} // namespace arbor7::test

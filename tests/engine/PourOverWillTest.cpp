@@ -1,0 +1,273 @@
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "support/CalcFixtures.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace arbor7;
+using namespace arbor7::test;
+
+namespace {
+
+class PourOverWill : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PinUsLocale();
+        SetClient(a, "Jane Doe", "F");
+    }
+    TAnswerList& p() { return a.AnswerList(15); }
+    ScopedClock clock { CalcToday() };
+    TAnswer a;
+};
+
+TEST_F(PourOverWill, ClientIdentityAndTrustNameRespectOverrides)
+{
+    a.Put(2, 50, "Township of Clinton");
+    a.Put(2, 5, "Columbus");
+    a.Put(2, 6, "Franklin");
+    p().Put(8, "entry");
+    p().Put(4, "Typed City");
+    p().GetObject(4).OvRide = true;
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(1), "Jane Doe");
+    EXPECT_EQ(p().Get(2), "Jane Doe");
+    EXPECT_EQ(p().Get(36), "JANE DOE");
+    EXPECT_EQ(p().Get(3), "Township of Clinton");
+    EXPECT_EQ(p().Get(4), "Typed City");
+    EXPECT_EQ(p().Get(5), "Franklin");
+    EXPECT_EQ(p().Get(61), "Jane Doe Trust");
+    EXPECT_EQ(p().Get(69), "Jane Doe Trust");
+    EXPECT_EQ(p().Get(9), "entry");
+    EXPECT_EQ(p().Get(63), "entry");
+
+    p().Put(61, "The Doe Family Trust");
+    p().GetObject(61).OvRide = true;
+    a.Put(2, 0, "Jane Q. Doe");
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(1), "Jane Q. Doe");
+    EXPECT_EQ(p().Get(69), "The Doe Family Trust");
+}
+
+TEST_F(PourOverWill, MaritalAndChildrenSentences)
+{
+    struct Case {
+        QString spouse;
+        std::vector<ChildSpec> kids;
+        QString marital;
+        QString children;
+    } cases[] = {
+        { "", {}, "\\par I am not married. ", "I have no children\\b0 .\\par " },
+        { "John Doe", { { "Ann Doe" } }, "\\par I am married to \\b John Doe\\b0 . ",
+            "I have one child: \\b Ann Doe\\b0 .\\par " },
+        { "", { { "Ann" }, { "Bob" }, { "Cy", "", "", true } }, "\\par I am not married. ",
+            "I have two children: \\b Ann\\b0  and \\b Bob\\b0 . The following child is deceased: \\b Cy\\b0 .\\par " },
+        { "", { { "Ann", "", "", true }, { "Bob", "", "", true } }, "\\par I am not married. ",
+            "I have no children\\b0 . The following children are deceased: \\b Ann\\b0  and \\b Bob\\b0 .\\par " },
+        { "", { { "Ann" }, { "Bob", "", "", true } }, "\\par I am not married. ",
+            "I have one child: \\b Ann\\b0 . The following child is deceased: \\b Bob\\b0 .\\par " },
+        { "", { { "Ann" }, { "Bob" }, { "Cy" } }, "\\par I am not married. ",
+            "I have three children: \\b Ann, \\b Bob\\b0 \\b0  and \\b Cy\\b0 .\\par " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "Jane Doe", "F");
+        SetSpouse(t, c.spouse, "M");
+        for (size_t i = 0; i < c.kids.size(); ++i)
+            SetChild(t, static_cast<int>(i), c.kids[i]);
+        Calc15(t, 0);
+        EXPECT_EQ(t.Get(15, 6), c.marital);
+        EXPECT_EQ(t.Get(15, 7), c.children);
+        EXPECT_FALSE(t.Get(15, 64).contains("\\"));
+        EXPECT_FALSE(t.Get(15, 65).contains("\\b"));
+    }
+}
+
+TEST_F(PourOverWill, OverriddenDisplayCopyKeepsTheSentence)
+{
+    SetChild(a, 0, { "Ann" });
+    Calc15(a, 0);
+    const QString before = p().Get(7);
+    p().Put(65, "I have one child, Ann, whom I love.");
+    p().GetObject(65).OvRide = true;
+    SetChild(a, 1, { "Bob" });
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(7), before);
+    EXPECT_EQ(p().Get(65), "I have one child: Ann."); // the display follows the kept wording
+}
+
+TEST_F(PourOverWill, NoSpouseNoAdultChildrenLeavesExecutorsEmpty)
+{
+    SetChild(a, 0, { "Baby", BirthText(2) });
+    Calc15(a, 0);
+    EXPECT_TRUE(p().Get(260).isEmpty());
+    EXPECT_TRUE(p().Get(11).isEmpty());
+    EXPECT_TRUE(p().Get(70).isEmpty());
+    EXPECT_EQ(p().Get(12), "Executors");
+    EXPECT_EQ(p().Get(13), "them");
+    EXPECT_EQ(p().Get(16), "they");
+    EXPECT_EQ(p().Get(21), "their");
+    EXPECT_TRUE(p().Get(29).isEmpty());
+    EXPECT_TRUE(p().Get(71).isEmpty());
+    EXPECT_TRUE(p().Get(31).isEmpty());
+}
+
+TEST_F(PourOverWill, MarriedClientNamesTheSpouseThenTheAdultChildren)
+{
+    SetSpouse(a, "John Doe", "M");
+    SetChild(a, 0, { "Ann", BirthText(30), "F" });
+    SetChild(a, 1, { "Bob", BirthText(10), "M" });
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(260), "John Doe");
+    EXPECT_EQ(p().Get(261), "M");
+    EXPECT_EQ(p().Get(11), "\\b John Doe\\b0 ");
+    EXPECT_EQ(p().Get(70), "John Doe");
+    EXPECT_EQ(p().Get(72), "John Doe");
+    EXPECT_EQ(p().Get(27), "\\b John Doe\\b0 ");
+    for (int s : { 12, 15, 18, 19, 22, 25, 26 })
+        EXPECT_EQ(p().Get(s), "Executor") << s;
+    for (int s : { 13, 14, 17, 23 })
+        EXPECT_EQ(p().Get(s), "him") << s;
+    for (int s : { 16, 20, 24 })
+        EXPECT_EQ(p().Get(s), "he") << s;
+    for (int s : { 21, 30 })
+        EXPECT_EQ(p().Get(s), "his") << s;
+    EXPECT_EQ(p().Get(275), "Ann");
+    EXPECT_EQ(p().Get(276), "F");
+    EXPECT_TRUE(p().Get(278).isEmpty());
+    EXPECT_EQ(p().Get(29), "\\b Ann\\b0 ");
+    EXPECT_EQ(p().Get(71), "Ann");
+    EXPECT_EQ(p().Get(31), "her");
+}
+
+TEST_F(PourOverWill, UnmarriedClientsAdultChildrenAreTheExecutorsAndTheTableIsNotOverrun)
+{
+    for (int r = 0; r < 7; ++r)
+        SetChild(a, r, { QStringLiteral("C%1").arg(r), BirthText(30 - r), r == 0 ? "F" : "M" });
+    p().Put(275 + 3 * 5, "after the table"); // whatever follows the successor table
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(260), "C0");
+    EXPECT_EQ(p().Get(272), "C4");
+    EXPECT_TRUE(p().Get(275).isEmpty()); // no successors without a spouse
+    EXPECT_EQ(p().Get(11), "\\b C0\\b0 , \\b C1\\b0 , \\b C2\\b0 , \\b C3\\b0  and \\b C4\\b0 ");
+    EXPECT_EQ(p().Get(12), "Executrix and Executors");
+    EXPECT_EQ(p().Get(13), "them");
+    EXPECT_TRUE(p().Get(29).isEmpty());
+    EXPECT_TRUE(p().Get(31).isEmpty());
+}
+
+TEST_F(PourOverWill, EnteredExecutorsAreKeptAndWorded)
+{
+    SetSpouse(a, "John Doe", "M");
+    SetParty(p(), 260, 0, "Sue", "F");
+    SetParty(p(), 260, 1, "Tom", "M");
+    p().Put(11, "\\b Sue\\b0  and \\b Tom\\b0 ");
+    SetParty(p(), 275, 0, "First National Bank");
+    p().Put(29, "\\b First National Bank\\b0 ");
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(260), "Sue");
+    EXPECT_EQ(p().Get(70), "Sue and Tom");
+    EXPECT_EQ(p().Get(12), "Executrix and Executor");
+    EXPECT_EQ(p().Get(71), "First National Bank");
+    EXPECT_EQ(p().Get(31), "it");
+}
+
+TEST_F(PourOverWill, GuardianArticle)
+{
+    const QString lead = "\\par\\b\\keepn\\qc\\f1 ITEM IX\\b0\\par\\keepn\\f0\\par \\keepn\\ql\\b Appointment of "
+                         "Guardian\\b0 . I request the appointment of ";
+    const QString minors = " of any child or children of mine who may, at the time of my decease, be minors or "
+                           "without a natural parent. ";
+    // Not asked for: the article is empty and the guardian slots keep what they held.
+    p().Put(74, "kept");
+    Calc15(a, 0);
+    EXPECT_TRUE(p().Get(83).isEmpty());
+    EXPECT_EQ(p().Get(74), "kept");
+
+    p().Put(82, "X");
+    SetParty(p(), 200, 0, "Gail");
+    p().Put(73, "\\b Gail\\b0 ");
+    p().Put(75, "person and estate");
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(80), "Gail");
+    EXPECT_EQ(p().Get(74), "Guardian");
+    EXPECT_EQ(p().Get(83), lead + "\\b Gail\\b0  as Guardian of the person and estate" + minors + "\\par ");
+
+    for (int box : { 85, 86, 87 })
+        p().Put(box, "X");
+    SetParty(p(), 215, 0, "Hal");
+    SetParty(p(), 215, 1, "Ida");
+    p().Put(89, "\\b Hal\\b0  and \\b Ida\\b0 ");
+    p().Put(91, "estate");
+    SetParty(p(), 230, 0, "Jo");
+    p().Put(95, "\\b Jo\\b0 ");
+    SetParty(p(), 245, 0, "Kim");
+    p().Put(100, "\\b Kim\\b0 ");
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(90), "Guardians");
+    EXPECT_EQ(p().Get(96), "Guardian");
+    EXPECT_EQ(p().Get(101), "Guardian");
+    EXPECT_EQ(p().Get(88), "Hal and Ida");
+    EXPECT_EQ(p().Get(92), "Gail");
+    EXPECT_EQ(p().Get(97), "Hal and Ida");
+    EXPECT_EQ(p().Get(94), "Jo");
+    EXPECT_EQ(p().Get(99), "Kim");
+    const QString fail = " shall for any reason fail to qualify, or having qualified, shall fail to fulfill the "
+                         "duties of a guardian, I nominate and appoint ";
+    EXPECT_EQ(p().Get(83),
+        lead + "\\b Gail\\b0  as Guardian of the person and estate" + minors
+            + "I request the appointment of \\b Hal\\b0  and \\b Ida\\b0  as Guardians of the estate" + minors
+            + "\\par \\par In the event \\b Gail\\b0 " + fail
+            + "\\b Jo\\b0  as alternate or successor Guardian with the same rights, powers and "
+              "immunities. "
+            + "\\par \\par In the event \\b Hal\\b0  and \\b Ida\\b0 " + fail
+            + "\\b Kim\\b0  as alternate or successor Guardian with the same rights, powers and "
+              "immunities. \\par ");
+}
+
+TEST_F(PourOverWill, TestatorWordsAndCapitals)
+{
+    struct Case {
+        const char* code;
+        const char* title;
+        const char* his;
+    } cases[] = { { "m", "Testator", "his" }, { "F", "Testatrix", "her" }, { "x", "before", "before" } };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& l = t.AnswerList(15);
+        for (int s : { 38, 39, 40 })
+            l.Put(s, "before");
+        l.Put(150, "Jane Doe");
+        l.Put(151, c.code);
+        l.Put(49, "franklin");
+        Calc15(t, 0);
+        EXPECT_EQ(l.Get(37), "Jane Doe");
+        for (int s : { 38, 41, 42 })
+            EXPECT_EQ(l.Get(s), c.title) << c.code;
+        for (int s : { 39, 40 })
+            EXPECT_EQ(l.Get(s), c.his) << c.code;
+        EXPECT_EQ(l.Get(49), "FRANKLIN");
+    }
+}
+
+TEST_F(PourOverWill, GlobalsPaste)
+{
+    TGlobalDefaults g;
+    g.AttorneyName = "Pat Lawyer";
+    g.Month = "January";
+    g.Year = "2027";
+    g.County = "Franklin";
+    p().Put(45, "Delaware");
+    PasteGlobals15(a, g, 0);
+    EXPECT_EQ(p().Get(33), "________________");
+    EXPECT_EQ(p().Get(46), "________________");
+    EXPECT_EQ(p().Get(34), "January");
+    EXPECT_EQ(p().Get(47), "January");
+    EXPECT_EQ(p().Get(48), "2027");
+    EXPECT_EQ(p().Get(45), "Delaware");
+    EXPECT_EQ(p().Get(55), "Pat Lawyer");
+    EXPECT_TRUE(p().Get(56).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,395 @@
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "calc/PowerArticles.h"
+#include "support/CalcFixtures.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace arbor7;
+using namespace arbor7::test;
+
+namespace {
+
+constexpr int kPage = 29;
+
+class PowerOfAttorney : public ::testing::Test {
+protected:
+    void SetUp() override { PinUsLocale(); }
+    TAnswerList& p() { return a.AnswerList(kPage); }
+    void check(int box) { p().Put(box, "X"); }
+    void setSpouse()
+    {
+        SetSpouse(a, "Mary Major", "F");
+        a.Put(2, 27, "1 Elm St");
+        a.Put(2, 30, "Dayton");
+        a.Put(2, 32, "OH");
+        a.Put(2, 33, "45402");
+        a.Put(2, 34, "555-0100");
+    }
+    void setChildRow(int row, const QString& name, const QString& birth, const QString& street, const QString& city)
+    {
+        SetChild(a, row, { name, birth, "M" });
+        a.Put(3, 15 * row + 2, street);
+        a.Put(3, 15 * row + 4, city);
+        a.Put(3, 15 * row + 5, "OH");
+        a.Put(3, 15 * row + 6, "4540" + QString::number(row));
+        a.Put(3, 15 * row + 7, "555-01" + QString::number(row));
+    }
+    ScopedClock clock { CalcToday() };
+    TAnswer a;
+};
+
+TEST_F(PowerOfAttorney, ArticlesAreNumberedInTableOrderAndTheFixedArticlesFollow)
+{
+    struct Case {
+        std::vector<int> boxes;
+        std::vector<std::pair<int, const char*>> numbered; // slot, numeral of the article there
+        const char* firstFixed;
+        const char* slot27;
+    } cases[] = {
+        { {}, {}, "II", "X" },
+        { { 116, 100 }, { { 12, "II" }, { 71, "III" } }, "IV", "XII" },
+        { { 129, 120, 104 }, { { 56, "II" }, { 75, "III" }, { 223, "IV" } }, "V", "XIII" },
+    };
+    for (const auto& c : cases) {
+        TAnswer fresh;
+        TAnswerList& list = fresh.AnswerList(kPage);
+        for (int box : c.boxes)
+            list.Put(box, "X");
+        Calc29(fresh, 0);
+        for (const PowerArticle& article : PowerArticles()) {
+            bool chosen = false;
+            for (const auto& [slot, numeral] : c.numbered) {
+                if (slot == article.slot) {
+                    chosen = true;
+                    const QString head = article.plainHeading ? QStringLiteral("\\b ") : QStringLiteral("\\b\\keepn ");
+                    EXPECT_TRUE(list.Get(slot).startsWith(head + numeral + ". " + article.heading + " \\b0\\par\\par"))
+                        << list.Get(slot).left(60).toStdString();
+                }
+            }
+            if (!chosen) {
+                EXPECT_TRUE(list.Get(article.slot).isEmpty()) << article.heading;
+            }
+        }
+        EXPECT_EQ(list.Get(13), c.firstFixed);
+        EXPECT_EQ(list.Get(27), c.slot27);
+    }
+}
+
+TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIVAndTheClosingArticlesAfterThem)
+{
+    for (const PowerArticle& article : PowerArticles())
+        check(article.box);
+    Calc29(a, 0);
+    EXPECT_TRUE(p().Get(223).startsWith("\\b XXIV. DIGITAL ASSETS \\b0\\par\\par With respect to access"));
+    EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard With respect"));
+    EXPECT_EQ(p().Get(13), "XXV");
+    EXPECT_EQ(p().Get(27), "XXXIII");
+    EXPECT_EQ(p().Get(30), "XXXIV");
+    EXPECT_EQ(p().Get(31), "XXXV");
+}
+
+TEST_F(PowerOfAttorney, ArticleTextHasItsOpeningAndLetteredItems)
+{
+    check(109);
+    check(120);
+    Calc29(a, 0);
+    const QString safe = p().Get(64);
+    EXPECT_TRUE(
+        safe.startsWith("\\b\\keepn II. SAFE DEPOSIT TRANSACTIONS \\b0\\par\\par\\pard My Attorney in Fact shall "
+                        "have the following powers with respect to any safe deposit transactions:\\par\\par (A) "
+                        "To open, continue, and have access"));
+    EXPECT_TRUE(safe.contains("\\par\\par (B) To sign, renew, release, or terminate"));
+    EXPECT_TRUE(safe.contains("\\par\\par (C) To drill or surrender"));
+    EXPECT_FALSE(safe.contains("(D)"));
+    EXPECT_TRUE(safe.endsWith("\\par\\par "));
+    // An article without items ends after its opening sentence.
+    EXPECT_EQ(p().Get(75),
+        "\\b\\keepn III. DELEGATION OF AUTHORITY \\b0\\par\\par\\pard My Attorney in Fact is hereby "
+        "authorized to delegate any or all of the powers granted by me to any person or persons "
+        "whom the Attorney in Fact selects.\\par\\par ");
+}
+
+TEST_F(PowerOfAttorney, ArticleTableHoldsEveryArticleWithItsItemsAndPlainAscii)
+{
+    const auto& articles = PowerArticles();
+    ASSERT_EQ(articles.size(), 23u);
+    const size_t itemCounts[] = { 9, 6, 6, 3, 11, 11, 5, 14, 6, 3, 11, 3, 10, 6, 5, 6, 4, 2, 2, 2, 0, 8, 5 };
+    int total = 0;
+    for (size_t i = 0; i < articles.size(); ++i) {
+        EXPECT_EQ(articles[i].items.size(), itemCounts[i]) << articles[i].heading;
+        const QString text = PowerArticleText(articles[i], 2);
+        total += static_cast<int>(text.size());
+        for (QChar ch : text)
+            EXPECT_TRUE(ch.unicode() >= 32 && ch.unicode() < 127) << articles[i].heading;
+        EXPECT_FALSE(text.contains('{') || text.contains('}')) << articles[i].heading;
+    }
+    // The grant of powers is a substantial body of wording, not a placeholder.
+    EXPECT_GT(total, 28000);
+}
+
+TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
+{
+    struct Case {
+        bool article;
+        std::vector<int> boxes;
+        const char* s61;
+        const char* s62;
+        const char* s63;
+        int last; // the slot whose item ends the article's list, -1 without the article
+    } cases[] = {
+        { true, { 122, 123, 124 }, "(G) To elect", "(H) If authorized", "(I) To terminate", 63 },
+        { true, { 123, 124 }, "", "(G) If authorized", "(H) To terminate", 63 },
+        { true, { 124 }, "", "", "(G) To terminate", 63 },
+        { true, { 122, 124 }, "(G) To elect", "", "(H) To terminate", 63 },
+        // The list ends with a period whichever item comes last, the article's own (F) included.
+        { true, {}, "", "", "", 60 },
+        { true, { 122 }, "(G) To elect", "", "", 61 },
+        { true, { 122, 123 }, "(G) To elect", "(H) If authorized", "", 62 },
+        // Without the retirement article the items would stand alone, so none is written.
+        { false, { 122, 123, 124 }, "", "", "", -1 },
+    };
+    for (const auto& c : cases) {
+        TAnswer fresh;
+        TAnswerList& list = fresh.AnswerList(kPage);
+        list.Put(61, "stale");
+        if (c.article)
+            list.Put(108, "X");
+        for (int box : c.boxes)
+            list.Put(box, "X");
+        Calc29(fresh, 0);
+        EXPECT_EQ(list.Get(61).left(QString(c.s61).size()), c.s61);
+        EXPECT_EQ(list.Get(62).left(QString(c.s62).size()), c.s62);
+        EXPECT_EQ(list.Get(63).left(QString(c.s63).size()), c.s63);
+        EXPECT_EQ(list.Get(61).isEmpty(), QString(c.s61).isEmpty());
+        EXPECT_EQ(list.Get(62).isEmpty(), QString(c.s62).isEmpty());
+        EXPECT_EQ(list.Get(63).isEmpty(), QString(c.s63).isEmpty());
+        for (int slot : { 60, 61, 62, 63 }) {
+            if (list.Get(slot).isEmpty())
+                continue;
+            EXPECT_TRUE(list.Get(slot).endsWith(slot == c.last ? ".\\par\\par " : ";\\par\\par "))
+                << slot << ": " << list.Get(slot).right(40).toStdString();
+        }
+    }
+    TAnswer one;
+    one.Put(kPage, 108, "X");
+    one.Put(kPage, 123, "X");
+    Calc29(one, 0);
+    EXPECT_EQ(one.Get(kPage, 62),
+        "(G) If authorized under section 145.814 of the Revised Code, to change an election "
+        "made under section 145.19 or 145.191 of the Revised Code.\\par\\par ");
+}
+
+TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
+{
+    SetClient(a, "John Major", "M");
+    setSpouse();
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8), "\\b Mary Major\\b0  of 1 Elm St, Dayton, OH 45402,");
+    EXPECT_EQ(p().Get(7), "Mary Major of 1 Elm St, Dayton, OH 45402,");
+    EXPECT_EQ(p().Get(90), "\\B MARY MAJOR\\B0 ");
+    EXPECT_EQ(p().Get(199), "\\B MARY MAJOR\\B0 ");
+    EXPECT_EQ(p().Get(131), "M");
+    EXPECT_EQ(p().Get(41), "he");
+    EXPECT_EQ(p().Get(42), "his");
+}
+
+TEST_F(PowerOfAttorney, SpouseWithoutCityLeavesThePhraseEmpty)
+{
+    SetClient(a, "Jane Major", "F");
+    setSpouse();
+    a.Put(2, 30, "");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8), "");
+    EXPECT_EQ(p().Get(7), "");
+    EXPECT_EQ(p().Get(131), "F");
+    EXPECT_EQ(p().Get(41), "she");
+}
+
+TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
+{
+    setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
+    setChildRow(1, "Bo", BirthText(10), "3 Oak St", "Kent");
+    setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
+    setChildRow(3, "Di", BirthText(20), "5 Oak St", "Kent");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8),
+        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Bo\\b0  of 3 Oak St, Kent, OH 45401 and "
+        "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein both jointly and severally as "
+        "\"attorney-in-fact\" or \"agent,\"");
+    EXPECT_EQ(p().Get(199),
+        "\\B AL\\B0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\B BO\\B0 "
+        "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\B CY\\B0 ");
+}
+
+TEST_F(PowerOfAttorney, SingleAttorneyWhoseAddressHoldsAndGetsTheJointWording)
+{
+    setChildRow(0, "Al", BirthText(30), "9 Highland Ave", "Kent");
+    Calc29(a, 0);
+    EXPECT_TRUE(p().Get(8).endsWith("or \"agent,\"")) << p().Get(8).toStdString();
+    setChildRow(0, "Al", BirthText(30), "9 Elm St", "Kent");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8), "\\b Al\\b0  of 9 Elm St, Kent, OH 45400,");
+}
+
+TEST_F(PowerOfAttorney, OverriddenAttorneysStandInTheDocumentAndKeepTheirNames)
+{
+    setSpouse();
+    Calc29(a, 0);
+    p().Put(7, "Tom Typed of Columbus,");
+    p().GetObject(7).OvRide = true;
+    SetSpouse(a, "Other Spouse", "F");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(7), "Tom Typed of Columbus,");
+    EXPECT_EQ(p().Get(8), "Tom Typed of Columbus,");
+    EXPECT_EQ(p().Get(133), "\\b Mary Major\\b0 ");
+    EXPECT_EQ(p().Get(79), "Tom Typed of Columbus,");
+}
+
+TEST_F(PowerOfAttorney, NewSpouseReplacesEarlierChildrenAsSigners)
+{
+    setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
+    setChildRow(1, "Bo", BirthText(28), "3 Oak St", "Kent");
+    Calc29(a, 0);
+    setSpouse();
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(136), "");
+    EXPECT_EQ(p().Get(199), "\\B MARY MAJOR\\B0 ");
+}
+
+TEST_F(PowerOfAttorney, OptionSentencesFollowTheLaterBoxOfEachPair)
+{
+    check(125);
+    check(127);
+    check(128);
+    check(200);
+    check(203);
+    p().Put(204, "my boat");
+    check(220);
+    Calc29(a, 0);
+    EXPECT_TRUE(p().Get(17).startsWith("My Attorney in Fact shall be treated as my personal representative"));
+    EXPECT_TRUE(p().Get(17).endsWith("Act of 1996."));
+    EXPECT_EQ(p().Get(19),
+        "My Attorney in Fact shall not receive compensation for services rendered under this \\b "
+        "Power of Attorney\\b0 .");
+    EXPECT_TRUE(p().Get(23).startsWith("My Attorney in Fact can enter"));
+    EXPECT_EQ(p().Get(204), "my boat.");
+    EXPECT_EQ(p().Get(25),
+        "This instrument will apply to all of my property, real or personal, wherever located "
+        "except for the following: my boat.");
+    EXPECT_TRUE(p().Get(222).contains("durable power of attorney pursuant to Ohio Revised Code Section 1337.24"));
+
+    // Neither box of a pair: the slot keeps what it held.
+    TAnswer b;
+    b.Put(kPage, 19, "kept");
+    Calc29(b, 0);
+    EXPECT_EQ(b.Get(kPage, 19), "kept.");
+}
+
+TEST_F(PowerOfAttorney, GuardianNominationAndAlternate)
+{
+    struct Case {
+        bool married;
+        bool secondAdult;
+        const char* nominee;
+        const char* alternate; // empty: no alternate article
+    } cases[] = {
+        { true, false, "Mary Major", "Al" },
+        { false, true, "Al", "Cy" },
+        { false, false, "Al", "" },
+    };
+    for (const auto& c : cases) {
+        TAnswer fresh;
+        TAnswerList& list = fresh.AnswerList(kPage);
+        if (c.married) {
+            SetSpouse(fresh, "Mary Major", "F");
+            fresh.Put(2, 27, "1 Elm St");
+            fresh.Put(2, 30, "Dayton");
+            fresh.Put(2, 32, "OH");
+            fresh.Put(2, 33, "45402");
+            fresh.Put(2, 34, "555-0100");
+        }
+        SetChild(fresh, 0, { "Al", BirthText(30), "M" });
+        fresh.Put(3, 2, "2 Oak St");
+        fresh.Put(3, 4, "Kent");
+        fresh.Put(3, 5, "OH");
+        fresh.Put(3, 6, "44240");
+        fresh.Put(3, 7, "555-0111");
+        SetChild(fresh, 1, { "Cy", c.secondAdult ? BirthText(25) : BirthText(12), "M" });
+        list.Put(206, "X");
+        list.Put(211, "X");
+        list.Put(212, "X");
+        list.Put(213, "X");
+        list.Put(218, "X");
+        Calc29(fresh, 0);
+        EXPECT_EQ(list.Get(207), c.nominee);
+        EXPECT_TRUE(
+            list.Get(28).startsWith(QString("If a guardian is ever needed for my estate, I nominate as guardian "
+                                            "of my person and estate ")
+                + c.nominee + " of "))
+            << list.Get(28).toStdString();
+        EXPECT_TRUE(list.Get(28).endsWith("including any nomination set forth in a Health Care Power of Attorney."));
+        EXPECT_EQ(list.Get(214), c.alternate);
+        if (QString(c.alternate).isEmpty()) {
+            EXPECT_EQ(list.Get(29), "");
+        } else {
+            EXPECT_TRUE(list.Get(29).startsWith(QString("\\b\\keepn XI. SUCCESSOR/ALTERNATE GUARDIAN "
+                                                        "\\b0\\par\\par\\pard I hereby appoint and designate ")
+                + c.alternate + " of "));
+            EXPECT_TRUE(list.Get(29).endsWith(" as my alternate guardian of my person in the event that my primary "
+                                              "guardian refuses or is unable to serve as my guardian.\\par\\par "));
+        }
+        // The alternate article keeps its number even when it is empty.
+        EXPECT_EQ(list.Get(30), "XII");
+    }
+}
+
+TEST_F(PowerOfAttorney, MarriedNominationReadsInFull)
+{
+    setSpouse();
+    check(206);
+    check(212);
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(28),
+        "If a guardian is ever needed for my estate, I nominate as guardian of my estate Mary Major "
+        "of 1 Elm St, Dayton, OH 45402 (Phone - 555-0100). This nomination revokes any other "
+        "nomination I may have made in any other document dated prior to the date of this Power of "
+        "Attorney, including any nomination set forth in a Health Care Power of Attorney.");
+}
+
+TEST_F(PowerOfAttorney, NoNominationBoxClearsTheNominee)
+{
+    p().Put(207, "old");
+    p().Put(211, "X");
+    check(205);
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(207), "");
+    EXPECT_EQ(p().Get(211), "");
+    EXPECT_EQ(p().Get(28),
+        "I choose not to nominate any person as the guardian or conservator of my estate under this "
+        "\\b Power of Attorney\\b0 . ");
+}
+
+TEST_F(PowerOfAttorney, PrincipalSlotsFollowTheWorksheetUnlessOverridden)
+{
+    SetClient(a, "John Major", "M");
+    a.Put(2, 2, "7 Main St");
+    a.Put(2, 6, "Greene");
+    p().Put(2, "typed street");
+    p().GetObject(2).OvRide = true;
+    p().Put(39, "greene");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(1), "John Major");
+    EXPECT_EQ(p().Get(2), "typed street");
+    EXPECT_EQ(p().Get(5), "Greene");
+    EXPECT_EQ(p().Get(36), "JOHN MAJOR");
+    EXPECT_EQ(p().Get(39), "GREENE");
+    p().GetObject(1).OvRide = true;
+    p().Put(1, "J. Major");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(130), "John Major");
+    EXPECT_EQ(p().Get(40), "J. Major");
+}
+
+} // namespace

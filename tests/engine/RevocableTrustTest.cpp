@@ -1,0 +1,286 @@
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "support/CalcFixtures.h"
+#include "support/TestSupport.h"
+#include "text/Conversions.h"
+
+#include <gtest/gtest.h>
+
+using namespace arbor7;
+using namespace arbor7::test;
+
+namespace {
+
+const QString kRule = QStringLiteral("\\par\\par\\tab \\b0 _________________________________\\par\\tab ");
+const QString kOverrideText = QStringLiteral(
+    "\\par \\par ***** override and complete with instructions as to the disposition of the trust after the death of "
+    "Trustor and the contingent beneficiary named in the preceding paragraph ****.");
+const QString kShouldDie = QStringLiteral(
+    "\\par \\par Should however the Trustor die and the contingent beneficiary named in the preceding paragraph is "
+    "predeceased, then in that event, this \\b Revocable Living Trust \\b0 shall continue under the same terms and "
+    "conditions as set forth herein with ");
+
+class RevocableTrust : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PinUsLocale();
+        SetClient(a, "John Doe", "M");
+    }
+    TAnswerList& p() { return a.AnswerList(39); }
+    // A single trustor (the client) entered by hand.
+    void SingleTrustor()
+    {
+        SetParty(p(), 200, 0, "John Doe", "M");
+        p().Put(4, "\\b John Doe\\b0 ");
+    }
+    ScopedClock clock { CalcToday() };
+    TAnswer a;
+};
+
+TEST_F(RevocableTrust, MarriedCouplesFirstRunIsWordedLikeEveryLaterRun)
+{
+    SetSpouse(a, "Mary Doe", "F");
+    a.Put(2, 17, "6/1/1990");
+    SetChild(a, 0, { "Ann", BirthText(30) });
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(200), "John Doe");
+    EXPECT_EQ(p().Get(203), "Mary Doe");
+    EXPECT_EQ(p().Get(4), "\\b John Doe\\b0  and \\b Mary Doe\\b0 ");
+    EXPECT_EQ(p().Get(11), "\\b John Doe\\b0  and \\b Mary Doe\\b0 ");
+    EXPECT_EQ(p().Get(80), "John Doe and Mary Doe");
+    EXPECT_EQ(p().Get(10), "individually and collectively ");
+    EXPECT_EQ(p().Get(17), "individually and collectively ");
+    EXPECT_EQ(p().Get(156), "TRUSTORS");
+    EXPECT_EQ(p().Get(157), "TRUSTEES");
+    EXPECT_EQ(p().Get(230), "Ann"); // two trustors: the children are the beneficiaries
+    EXPECT_EQ(p().Get(31), "\\b Ann\\b0 ");
+    EXPECT_EQ(p().Get(41),
+        "\\par We are husband and wife. We were married on June 1, 1990. We have one child: \\b "
+        "Ann. \\b0 \\par ");
+    EXPECT_EQ(p().Get(97), StripRtf(kOverrideText));
+    EXPECT_EQ(p().Get(154),
+        "\\b \\b John Doe\\b0  and \\b Mary Doe\\b0 \\b0  as Trustors and\\b  \\b John Doe\\b0  "
+        "and \\b Mary Doe\\b0 \\b0  as Trustees");
+    EXPECT_EQ(p().Get(155), "person");
+
+    std::vector<QString> first;
+    for (int s = 0; s < 1001; ++s)
+        first.push_back(p().Get(s));
+    Calc39(a, 0);
+    for (int s = 0; s < 1001; ++s)
+        EXPECT_EQ(p().Get(s), first[static_cast<size_t>(s)]) << "slot " << s;
+}
+
+TEST_F(RevocableTrust, SingleMarriedTrustorLeavesTheTrustToTheSpouse)
+{
+    SetSpouse(a, "Mary Doe", "F");
+    SingleTrustor();
+    SetChild(a, 0, { "Ann", BirthText(30) });
+    SetChild(a, 1, { "Bob", BirthText(28) });
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(230), "Mary Doe");
+    EXPECT_EQ(p().Get(31), "\\b Mary Doe\\b0 ");
+    EXPECT_TRUE(p().Get(233).isEmpty());
+    EXPECT_EQ(p().Get(156), "TRUSTOR");
+    EXPECT_TRUE(p().Get(10).isEmpty());
+    EXPECT_EQ(p().Get(171),
+        "After the death of the Trustor, this \\b Revocable Living Trust\\b0  shall continue under "
+        "the same terms and conditions set forth herein with \\b \\b Mary Doe\\b0 \\b0  as "
+        "successor beneficiary.");
+    EXPECT_EQ(p().Get(172), kShouldDie + "the following as successor beneficiary(ies): \\b Ann\\b0  and \\b Bob\\b0 .");
+    EXPECT_EQ(p().Get(41).left(38), "\\par I am married to \\b Mary Doe\\b0 . ");
+}
+
+TEST_F(RevocableTrust, ContingentParagraphByChildrenCount)
+{
+    struct Case {
+        std::vector<ChildSpec> kids;
+        QString contingent;
+    } cases[] = {
+        { {}, kOverrideText },
+        { { { "Ann", "", "", true } },
+            kShouldDie + "\\b Ann\\b0  as successor beneficiary or, if predeceased, the issue of \\b Ann\\b0 ." },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "John Doe", "M");
+        SetSpouse(t, "Mary Doe", "F");
+        SetParty(t.AnswerList(39), 200, 0, "John Doe", "M");
+        for (size_t i = 0; i < c.kids.size(); ++i)
+            SetChild(t, static_cast<int>(i), c.kids[i]);
+        Calc39(t, 0);
+        EXPECT_EQ(t.AnswerList(39).Get(172), c.contingent);
+        EXPECT_EQ(t.AnswerList(39).Get(97), StripRtf(c.contingent));
+    }
+}
+
+TEST_F(RevocableTrust, FamilyParagraph)
+{
+    struct Case {
+        QString spouse;
+        std::vector<ChildSpec> kids;
+        QString paragraph;
+    } cases[] = {
+        { "", {}, "\\par I am not married. I have no children. \\b0 \\par " },
+        { "", { { "A" }, { "B", "", "", true } },
+            "\\par I am not married. I have one living child: \\b A. \\b0  The following child is deceased: \\b B\\b0 "
+            ".\\par " },
+        { "", { { "A" }, { "B" }, { "C", "", "", true }, { "D", "", "", true } },
+            "\\par I am not married. I have two living children: \\b A\\b0  and \\b B. \\b0  The following children "
+            "are "
+            "deceased: \\b C\\b0  and \\b D\\b0 .\\par " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "John Doe", "M");
+        SetSpouse(t, c.spouse, "F");
+        for (size_t i = 0; i < c.kids.size(); ++i)
+            SetChild(t, static_cast<int>(i), c.kids[i]);
+        Calc39(t, 0);
+        EXPECT_EQ(t.AnswerList(39).Get(41), c.paragraph);
+        EXPECT_EQ(t.AnswerList(39).Get(84), StripRtf(c.paragraph));
+    }
+}
+
+TEST_F(RevocableTrust, SuccessorTrusteesAreTheOldestAdultChildren)
+{
+    SetChild(a, 0, { "Young", BirthText(20) });
+    SetChild(a, 1, { "Old", BirthText(40) });
+    SetChild(a, 2, { "Minor", BirthText(10) });
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(42), "\\tab 1. Primary Trustee: \\b \\b John Doe\\b0 \\b0 ");
+    EXPECT_EQ(p().Get(60), "John Doe");
+    EXPECT_EQ(p().Get(61), "Old");
+    EXPECT_EQ(p().Get(43), "\\par\\par\\tab 2. Successor Trustee: \\b Old\\b0 ");
+    EXPECT_EQ(p().Get(62), "Young");
+    EXPECT_EQ(p().Get(44), "\\par\\par\\tab 3. Alternate Successor Trustee: \\b Young\\b0 ");
+
+    TAnswer minors;
+    SetChild(minors, 0, { "Minor", BirthText(10) });
+    minors.AnswerList(39).Put(43, "stale");
+    Calc39(minors, 0);
+    for (int s : { 61, 43, 62, 44 })
+        EXPECT_TRUE(minors.AnswerList(39).Get(s).isEmpty()) << s;
+}
+
+TEST_F(RevocableTrust, OverriddenSuccessorTrustees)
+{
+    SetChild(a, 0, { "Old", BirthText(40) });
+    SetChild(a, 1, { "Young", BirthText(20) });
+    Calc39(a, 0);
+    p().Put(61, "");
+    p().GetObject(61).OvRide = true;
+    p().Put(62, "First Bank");
+    p().GetObject(62).OvRide = true;
+    Calc39(a, 0);
+    EXPECT_TRUE(p().Get(43).isEmpty()); // an emptied successor names nobody
+    EXPECT_EQ(p().Get(44), "\\par\\par\\tab 3. Successor Trustee: \\b First Bank\\b0 ");
+    p().Put(62, "");
+    Calc39(a, 0);
+    EXPECT_TRUE(p().Get(44).isEmpty());
+}
+
+TEST_F(RevocableTrust, OverriddenParagraphs)
+{
+    SetSpouse(a, "Mary Doe", "F");
+    SingleTrustor();
+    p().Put(97, "Then to charity.");
+    p().GetObject(97).OvRide = true;
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(172), "\\par \\par Then to charity.");
+
+    p().Put(172, "kept");
+    p().GetObject(97).OvRide = false;
+    p().Put(96, "To my spouse.");
+    p().GetObject(96).OvRide = true;
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(171), "To my spouse.");
+    EXPECT_EQ(p().Get(172), "kept");
+    EXPECT_EQ(p().Get(97), "Then to charity.");
+
+    p().Put(84, "Our family.");
+    p().GetObject(84).OvRide = true;
+    const QString family = p().Get(41);
+    SetChild(a, 0, { "New Child" });
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(41), family);
+    EXPECT_EQ(p().Get(84), StripRtf(family));
+}
+
+TEST_F(RevocableTrust, SignatureBlocksAndPersonWords)
+{
+    SetParty(p(), 200, 0, "Jane Roe", "F");
+    p().Put(4, "\\b Jane Roe\\b0 ");
+    SetParty(p(), 215, 0, "Jane Roe", "F");
+    p().Put(11, "\\b Jane Roe\\b0 ");
+    SetParty(p(), 230, 0, "Ann");
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(155), "person");
+    EXPECT_EQ(p().Get(159), "her");
+    EXPECT_EQ(p().Get(141), "\\b JANE ROE\\b0 ");
+    EXPECT_EQ(p().Get(157), "TRUSTEE");
+
+    SetParty(p(), 215, 1, "Tom Two", "M");
+    SetParty(p(), 215, 2, "Tim Three", "M");
+    p().Put(11, "\\b Jane Roe\\b0 , \\b Tom Two\\b0  and \\b Tim Three\\b0 ");
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(155), "persons");
+    EXPECT_EQ(p().Get(159), "their");
+    EXPECT_EQ(p().Get(157), "TRUSTEES");
+    EXPECT_EQ(p().Get(17), "individually and collectively ");
+    EXPECT_EQ(p().Get(75), "JANE ROE");
+    EXPECT_EQ(p().Get(77), "TIM THREE");
+    EXPECT_TRUE(p().Get(78).isEmpty());
+    EXPECT_TRUE(p().Get(79).isEmpty());
+    EXPECT_EQ(p().Get(143), "\\b JANE ROE\\b0 " + kRule + "\\b TOM TWO\\b0 " + kRule + "\\b TIM THREE\\b0 ");
+}
+
+TEST_F(RevocableTrust, CopiesAddressAndCapitals)
+{
+    a.Put(2, 2, "1 Main St");
+    a.Put(2, 50, "City of Columbus");
+    a.Put(2, 7, "Ohio");
+    p().Put(9, "typed");
+    p().GetObject(9).OvRide = true;
+    p().Put(53, "repeat");
+    p().Put(106, "again");
+    p().Put(145, "franklin");
+    p().Put(181, "nora");
+    Calc39(a, 0);
+    EXPECT_EQ(p().Get(5), "1 Main St");
+    EXPECT_EQ(p().Get(6), "City of Columbus");
+    EXPECT_EQ(p().Get(9), "typed");
+    for (int s = 54; s <= 58; ++s)
+        EXPECT_EQ(p().Get(s), "repeat");
+    EXPECT_EQ(p().Get(107), "again");
+    EXPECT_EQ(p().Get(145), "FRANKLIN");
+    EXPECT_EQ(p().Get(181), "NORA");
+    EXPECT_EQ(p().Get(85), p().Get(80));
+}
+
+TEST_F(RevocableTrust, GlobalsPaste)
+{
+    TGlobalDefaults g;
+    g.AttorneyName = "Pat Lawyer";
+    g.State = "Ohio";
+    g.County = "Franklin";
+    g.Notary = "Nora Notary";
+    g.Month = "May";
+    p().Put(23, "Indiana");
+    PasteGlobals39(a, g, 0);
+    EXPECT_EQ(p().Get(22), "Ohio");
+    EXPECT_EQ(p().Get(23), "Indiana");
+    EXPECT_EQ(p().Get(140), "Pat Lawyer, Attorney");
+    EXPECT_EQ(p().Get(160), "OHIO");
+    EXPECT_EQ(p().Get(161), "FRANKLIN");
+    EXPECT_EQ(p().Get(150), "Franklin");
+    EXPECT_EQ(p().Get(181), "NORA NOTARY");
+    EXPECT_EQ(p().Get(182), "NORA NOTARY");
+    EXPECT_EQ(p().Get(178), "________________");
+    EXPECT_EQ(p().Get(179), "May");
+    EXPECT_TRUE(p().Get(180).isEmpty());
+    EXPECT_EQ(p().Get(173), "Pat Lawyer");
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "support/CalcFixtures.h"
+#include "support/TestSupport.h"
+#include "text/Conversions.h"
+
+#include <gtest/gtest.h>
+
+using namespace arbor7;
+using namespace arbor7::test;
+
+namespace {
+
+const QString kUlLine = QStringLiteral("\\par\\par\\tab\\ul\\tab\\ul0\\par\\tab ");
+
+struct Layout {
+    int page;
+    CalcRoutine calc;
+    int trustees; // base of the trustee table
+    int caption;
+    const char* plural;
+    const char* singular;
+    int upper;
+    int signatures;
+    int clause;
+    int clausePlain;
+    const char* role;
+    int plainTrustees;
+};
+
+const Layout kFamily[] = {
+    { 30, Calc30, 150, 30, "TRUSTEES:", "TRUSTEE:", 55, 65, 66, 69, " as Trustor and ", 50 },
+    { 31, Calc31, 100, 51, "TRUSTEES", "TRUSTEE", 80, 37, 52, 55, " as Trustor and ", 8 },
+    { 32, Calc32, 100, 50, "TRUSTEES", "TRUSTEE", 80, 33, 54, 57, " as Trustor and ", 8 },
+    { 34, Calc34, 115, 48, "TRUSTEES", "TRUSTEE", 50, 34, 36, 13, " as Grantor and ", 76 },
+    { 35, Calc35, 215, 86, "TRUSTEES", "TRUSTEE", 105, 71, 73, 90, " as Grantor and ", 99 },
+};
+
+class Trusts : public ::testing::Test {
+protected:
+    void SetUp() override { PinUsLocale(); }
+    ScopedClock clock { CalcToday() };
+};
+
+TEST(TrustFamily, CaptionNamesSignaturesAndPartiesClauseByNumberOfTrustees)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    for (const Layout& l : kFamily) {
+        for (int count : { 1, 2 }) {
+            TAnswer t;
+            SetClient(t, "John Major", "M");
+            TAnswerList& p = t.AnswerList(l.page);
+            p.Put(4, "\\b John Major\\b0 ");
+            p.GetObject(4).OvRide = true;
+            SetParty(p, l.trustees, 0, "Ann Trust");
+            if (count == 2)
+                SetParty(p, l.trustees, 1, "Cy Trust");
+            p.Put(9, count == 2 ? "\\b Ann Trust\\b0  and \\b Cy Trust" : "\\b Ann Trust");
+            l.calc(t, 0);
+            SCOPED_TRACE(l.page);
+            EXPECT_EQ(p.Get(l.caption), count == 2 ? l.plural : l.singular);
+            EXPECT_EQ(p.Get(l.upper), "ANN TRUST");
+            EXPECT_EQ(p.Get(l.upper + 2), "");
+            EXPECT_EQ(p.Get(l.signatures),
+                count == 2 ? "\\b ANN TRUST\\b0 " + kUlLine + "\\b CY TRUST\\b0 " : QString("\\b ANN TRUST\\b0 "));
+            const QString as = count == 2 ? " as Trustees" : " as Trustee";
+            if (l.page == 34)
+                EXPECT_EQ(p.Get(l.clause), "\\b John Major\\b0 " + QString(l.role) + p.Get(9) + as);
+            else
+                EXPECT_EQ(p.Get(l.clause), "\\b \\b John Major\\b0 \\b0 " + QString(l.role) + p.Get(9) + "\\b0 " + as);
+            EXPECT_EQ(p.Get(l.clausePlain), StripRtf(p.Get(l.clause)));
+            EXPECT_EQ(p.Get(l.plainTrustees), StripRtf(p.Get(9)));
+        }
+    }
+}
+
+TEST(TrustFamily, SecondTrusteeMakesThePluralAndFirstEmptyStartsWithALine)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    for (const Layout& l : kFamily) {
+        TAnswer t;
+        TAnswerList& p = t.AnswerList(l.page);
+        SetParty(p, l.trustees, 1, "Bo Trust");
+        l.calc(t, 0);
+        SCOPED_TRACE(l.page);
+        EXPECT_EQ(p.Get(l.caption), l.plural);
+        EXPECT_TRUE(p.Get(l.clause).endsWith(" as Trustees"));
+        EXPECT_EQ(p.Get(l.signatures), kUlLine + "\\b BO TRUST\\b0 ");
+    }
+}
+
+TEST_F(Trusts, CreditShelterChildrenAndPersonWords)
+{
+    TAnswer t;
+    SetClient(t, "Jane Major", "F");
+    TAnswerList& p = t.AnswerList(30);
+    Calc30(t, 0);
+    EXPECT_EQ(p.Get(18), "");
+    EXPECT_EQ(p.Get(4), "\\b Jane Major\\b0 ");
+    EXPECT_EQ(p.Get(3), "Jane Major");
+    EXPECT_EQ(p.Get(29), "JANE MAJOR");
+    EXPECT_EQ(p.Get(67), "persons");
+    EXPECT_EQ(p.Get(68), "their");
+
+    SetChild(t, 0, { "Al", BirthText(30), "M" });
+    Calc30(t, 0);
+    EXPECT_EQ(p.Get(18), "child");
+    SetChild(t, 1, { "Bo", BirthText(20), "M", true });
+    SetChild(t, 2, { "Cy", BirthText(10), "M" });
+    Calc30(t, 0);
+    EXPECT_EQ(p.Get(18), "children");
+    EXPECT_EQ(p.Get(48), "\\b Al\\b0 , \\b Bo\\b0  and \\b Cy\\b0 ");
+    EXPECT_EQ(p.Get(19), "Al, Bo and Cy");
+
+    // The trustor as sole trustee is one person.
+    SetParty(p, 150, 0, "Jane Major");
+    p.Put(9, "\\b Jane Major\\b0 ");
+    Calc30(t, 0);
+    EXPECT_EQ(p.Get(67), "person");
+    EXPECT_EQ(p.Get(68), "her");
+
+    // An overridden list of children is what the document prints.
+    p.Put(19, "my three children");
+    p.GetObject(19).OvRide = true;
+    Calc30(t, 0);
+    EXPECT_EQ(p.Get(48), "my three children");
+    EXPECT_EQ(p.Get(19), "my three children");
+}
+
+TEST_F(Trusts, LifeInsuranceTrusteeDefaultsToTheSpouse)
+{
+    TAnswer t;
+    SetClient(t, "John Major", "M");
+    SetSpouse(t, "Mary Major", "F");
+    TAnswerList& p = t.AnswerList(32);
+    p.Put(51, "Policy 12.");
+    p.Put(24, "ins co");
+    Calc32(t, 0);
+    EXPECT_EQ(p.Get(100), "Mary Major");
+    EXPECT_EQ(p.Get(9), "\\b Mary Major\\b0 ");
+    EXPECT_EQ(p.Get(8), "Mary Major");
+    EXPECT_EQ(p.Get(51), "Policy 12");
+    EXPECT_EQ(p.Get(26), "ins co");
+    EXPECT_EQ(p.Get(32), "JOHN MAJOR");
+    EXPECT_EQ(p.Get(55), "persons");
+}
+
+TEST_F(Trusts, QtipCopiesAndSpouse)
+{
+    TAnswer t;
+    SetClient(t, "John Major", "M");
+    SetSpouse(t, "Mary Major", "F");
+    TAnswerList& p = t.AnswerList(31);
+    p.Put(9, "\\b Tess\\b0 ");
+    p.Put(56, "x56");
+    p.Put(45, "greene");
+    Calc31(t, 0);
+    EXPECT_EQ(p.Get(4), "John Major");
+    EXPECT_EQ(p.Get(16), "Mary Major");
+    EXPECT_EQ(p.Get(30), "\\b Tess\\b0 ");
+    EXPECT_EQ(p.Get(11), "Tess");
+    EXPECT_EQ(p.Get(57), "x56");
+    EXPECT_EQ(p.Get(36), "JOHN MAJOR");
+    EXPECT_EQ(p.Get(45), "GREENE");
+}
+
+TEST_F(Trusts, DiscretionaryTrustGrantorAndBeneficiary)
+{
+    struct Case {
+        const char* clientGender;
+        const char* beneficiary; // empty: the default
+        const char* beneficiaryGender;
+        const char* he;
+        const char* his;
+    } cases[] = {
+        { "M", "", "", "he", "his" },
+        { "F", "", "", "she", "her" },
+        // Filled by hand without a gender: read as female.
+        { "M", "Pat Doe", "", "she", "her" },
+        { "F", "Pat Doe", "M", "he", "his" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "Chris Major", c.clientGender);
+        t.Put(2, 15, "1/2/1940");
+        TAnswerList& p = t.AnswerList(34);
+        if (QString(c.beneficiary).size()) {
+            p.Put(130, c.beneficiary);
+            p.Put(131, c.beneficiaryGender);
+        }
+        Calc34(t, 0);
+        EXPECT_EQ(p.Get(18), c.he);
+        EXPECT_EQ(p.Get(19), c.his);
+        EXPECT_EQ(p.Get(27), c.his);
+        EXPECT_EQ(p.Get(15), "January 2, 1940");
+    }
+    TAnswer t;
+    SetClient(t, "Chris Major", "F");
+    Calc34(t, 0);
+    const TAnswerList& p = t.AnswerList(34);
+    EXPECT_EQ(p.Get(100), "Chris Major");
+    EXPECT_EQ(p.Get(101), "F");
+    EXPECT_EQ(p.Get(130), "Chris Major");
+    EXPECT_EQ(p.Get(131), "F");
+    EXPECT_EQ(p.Get(14), "\\b Chris Major\\b0 ");
+    EXPECT_EQ(p.Get(55), "GRANTOR");
+    EXPECT_EQ(p.Get(33), "\\b CHRIS MAJOR\\b0 ");
+}
+
+TEST_F(Trusts, ResidenceTrustGrantorsAndResidence)
+{
+    TAnswer t;
+    SetClient(t, "John Major", "M");
+    t.Put(5, 1, "12 Elm St");
+    t.Put(5, 2, "Dayton");
+    t.Put(5, 3, "Ohio 45402");
+    TAnswerList& p = t.AnswerList(35);
+    SetParty(p, 200, 1, "Mary Major", "F");
+    Calc35(t, 0);
+    EXPECT_EQ(p.Get(200), "John Major");
+    EXPECT_EQ(p.Get(98), "John Major");
+    EXPECT_EQ(p.Get(87), "12 Elm St, Dayton, Ohio 45402");
+    EXPECT_EQ(p.Get(85), "GRANTORS");
+    EXPECT_EQ(p.Get(70), "\\b JOHN MAJOR\\b0 " + kUlLine + "\\b MARY MAJOR\\b0 ");
+    p.Put(87, "typed");
+    p.GetObject(87).OvRide = true;
+    Calc35(t, 0);
+    EXPECT_EQ(p.Get(87), "typed");
+}
+
+} // namespace

@@ -1,0 +1,353 @@
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "calc/Wills.h"
+#include "support/CalcFixtures.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace arbor7;
+using namespace arbor7::test;
+
+namespace {
+
+constexpr int kSimple = 36;
+constexpr int kTestamentary = 33;
+
+struct Bequest {
+    const char* description;
+    const char* name;
+    const char* relationship;
+    const char* interest = "";
+    const char* ownership = "absolutely and in fee simple";
+    const char* terms = "";
+    const char* perStirpes = "";
+    const char* perCapita = "";
+    const char* contingent = "";
+};
+
+void putBequest(TAnswerList& p, int k, const Bequest& b)
+{
+    const int a = 75 + 9 * k;
+    const char* fields[] = { b.description, b.name, b.relationship, b.interest, b.ownership, b.terms, b.perStirpes,
+        b.perCapita, b.contingent };
+    for (int i = 0; i < 9; ++i)
+        p.Put(a + i, fields[i]);
+}
+
+class Wills : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PinUsLocale();
+        SetClient(a, "John Major", "M");
+        SetSpouse(a, "Mary Major", "F");
+    }
+    TAnswerList& p() { return a.AnswerList(kSimple); }
+    ScopedClock clock { CalcToday() };
+    TAnswer a;
+};
+
+TEST_F(Wills, ItemNumbering)
+{
+    struct Case {
+        int bequests;
+        bool guardians;
+        bool alternate;
+        const char* residuary;
+        const char* guardian; // empty: no article
+        const char* executor;
+    } cases[] = {
+        { 0, false, false, "ITEM I", "", "ITEM II\\par\\par\\ql " },
+        { 1, false, false, "ITEM II", "", "ITEM III\\par\\par\\ql " },
+        { 0, true, false, "ITEM I", "ITEM II", "ITEM III\\par\\par\\ql " },
+        { 2, true, true, "ITEM III", "ITEM IV", "ITEM V\\par\\par\\ql " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetSpouse(t, "Mary Major", "F");
+        TAnswerList& list = t.AnswerList(kSimple);
+        // A record without description is skipped without using a number.
+        putBequest(list, 0, { "", "Nobody", "friend" });
+        for (int k = 0; k < c.bequests; ++k)
+            putBequest(list, 3 + k, { "car", "Al", "son" });
+        if (c.guardians) {
+            list.Put(383, "X");
+            list.Put(68, "\\b Ann\\b0 ");
+            list.Put(333, "Ann");
+        }
+        if (c.alternate)
+            list.Put(392, "X");
+        list.Put(8, "stale guardian article");
+        list.Put(7, "stale alternate");
+        Calc36(t, 0);
+        EXPECT_TRUE(list.Get(6).startsWith(QString("\\b\\qc ") + c.residuary + "\\b0\\par\\par ")) << c.residuary;
+        if (QString(c.guardian).isEmpty())
+            EXPECT_EQ(list.Get(8), "");
+        else
+            EXPECT_TRUE(list.Get(8).startsWith(QString("\\b\\qc ") + c.guardian + "\\b0\\par\\par\\ql "));
+        EXPECT_EQ(list.Get(10), c.executor);
+        EXPECT_EQ(list.Get(7).isEmpty(), !c.alternate);
+        EXPECT_EQ(list.Get(5).isEmpty(), c.bequests == 0);
+    }
+}
+
+TEST_F(Wills, ResiduaryArticleWording)
+{
+    Calc36(a, 0);
+    EXPECT_EQ(p().Get(6),
+        "\\b\\qc ITEM I\\b0\\par\\par \\ql\\tab I give, devise and bequeath my entire estate, whether "
+        "real, personal or mixed, of every kind, nature and description whatsoever, and wheresoever "
+        "situated, which I may now own or hereafter acquire, or have the right to dispose of at the "
+        "time of my decease, by power of appointment or otherwise, to \\b Mary Major\\b0 , absolutely "
+        "and in fee simple.\\par\\par ");
+    EXPECT_EQ(p().Get(273), "Mary Major");
+    EXPECT_EQ(p().Get(375), "spouse");
+
+    putBequest(p(), 0, { "car", "Al", "son" });
+    SetParty(p(), 273, 1, "Al");
+    p().Put(376, "\\b Mary Major\\b0  and \\b Al\\b0 ");
+    p().Put(63, "X");
+    p().Put(64, "X");
+    Calc36(a, 0);
+    EXPECT_TRUE(p().Get(6).startsWith("\\b\\qc ITEM II\\b0\\par\\par \\ql\\tab I give, devise and bequeath the residue "
+                                      "and remainder of my estate, including any void, lapsed or otherwise ineffective "
+                                      "bequests, whether"));
+    EXPECT_TRUE(
+        p().Get(6).contains("to \\b Mary Major\\b0  and \\b Al\\b0 , equally, share and share alike, absolutely "
+                            "and in fee simple.\\par\\par \\tab Should however any of the beneficiaries named "
+                            "in this ITEM predecease me or fail to survive me by thirty (30) days leaving child "
+                            "or children surviving, then said child or children shall take the share of the "
+                            "deceased parent as if the deceased parent had survived me.\\par\\par \\tab Should "
+                            "however any of the beneficiaries named in this ITEM predecease me or fail to "
+                            "survive me by thirty (30) days, then the deceased beneficiary's share shall be "
+                            "divided equally among the survivor(s).\\par\\par "));
+}
+
+TEST_F(Wills, SingleResiduaryBeneficiaryLapseOptions)
+{
+    p().Put(63, "X");
+    p().Put(64, "X");
+    Calc36(a, 0);
+    EXPECT_TRUE(p().Get(6).endsWith(
+        "absolutely and in fee simple.\\par\\par \\tab Should however Mary Major, predecease me or fail to survive me "
+        "by "
+        "thirty (30) days leaving child or children surviving, then said child or children shall take the share of "
+        "the deceased parent as if the deceased parent had survived me.\\par\\par \\par\\par "));
+}
+
+TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
+{
+    p().Put(63, "X");
+    p().Put(64, "X");
+    p().Put(392, "X");
+    p().Put(67, "\\b Al\\b0 ");
+    p().Put(265, "X");
+    Calc36(a, 0);
+    EXPECT_EQ(p().Get(63), "");
+    EXPECT_EQ(p().Get(64), "");
+    EXPECT_FALSE(p().Get(6).contains("Should however"));
+    EXPECT_EQ(p().Get(7),
+        "\\tab Should however \\b Mary Major\\b0 , predecease me or fail to survive me by thirty (30) "
+        "days, then I give, devise and bequeath the property described in this ITEM to \\b Al\\b0 ."
+        "\\par\\par \\tab Should however Mary Major, predecease me or fail to survive me by thirty "
+        "(30) days leaving child or children surviving, then said child or children shall take the "
+        "share of the deceased parent as if the deceased parent had survived me.\\par\\par ");
+    EXPECT_EQ(p().Get(381), "Al");
+    EXPECT_EQ(p().Get(58), "\\b Mary Major\\b0 ");
+
+    p().Put(392, "");
+    Calc36(a, 0);
+    EXPECT_EQ(p().Get(67), "");
+    EXPECT_EQ(p().Get(265), "");
+    EXPECT_EQ(p().Get(7), "");
+}
+
+TEST_F(Wills, BequestClauseAndLapseSentences)
+{
+    const QString head = "\\b\\qc ITEM I\\b0\\par\\par \\ql\\tab I give, devise and bequeath";
+    const QString lapse = "\\tab Should however my said son, \\b Al\\b0 , predecease me or fail to survive me by "
+                          "thirty (30) ";
+    struct Case {
+        Bequest bequest;
+        QString expected;
+    } cases[] = {
+        { { "car", "Al", "son" }, head + " my car to my son, \\b Al\\b0 , absolutely and in fee simple.\\par\\par " },
+        { { "farm", "Al", "son", "one-half interest", "absolutely", "subject to the lease", "X" },
+            head + " one-half interest in my farm to my son, \\b Al\\b0 , absolutely, subject to the lease.\\par\\par "
+                + lapse
+                + "days leaving child or children surviving, then I give, devise and bequeath the property described "
+                  "in "
+                  "this Item to said child or children as if my son had survived me.\\par\\par " },
+        { { "car", "Al", "son", "", "absolutely", "", "", "X" },
+            head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
+                + "days, then in that event this bequest shall be void and the property described in this Item shall "
+                  "pass as part of the residue of my estate.\\par\\par " },
+        { { "car", "Al", "son", "", "absolutely", "", "", "X", "Bo" },
+            head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
+                + "days, then in that event I, give, devise and bequeath the property described in this ITEM to \\b "
+                  "Bo\\b0 .\\par\\par " },
+        { { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" },
+            head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
+                + "days, then in that event I, give, devise and bequeath the property described in this ITEM to \\b "
+                  "Bo\\b0 .\\par\\par " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        putBequest(t.AnswerList(kSimple), 0, c.bequest);
+        Calc36(t, 0);
+        EXPECT_EQ(t.Get(kSimple, 5), c.expected);
+    }
+    TAnswer t;
+    putBequest(t.AnswerList(kTestamentary), 0, { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" });
+    Calc33(t, 0);
+    EXPECT_EQ(t.Get(kTestamentary, 5),
+        "\\b\\qc Item I- Specific Bequest\\b0\\par\\par \\ql\\tab I give, devise and "
+        "bequeath my car to my son, \\b Al\\b0 , absolutely.\\par\\par "
+            + lapse
+            + "days, then in that event I, give, devise and bequeath the property "
+              "described in this Item to \\b Bo\\b0 .\\par\\par ");
+}
+
+TEST_F(Wills, GuardianArticle)
+{
+    p().Put(383, "X");
+    p().Put(68, "\\b Ann\\b0 ");
+    p().Put(61, "X");
+    p().Put(69, "\\b Bo\\b0 ");
+    Calc36(a, 0);
+    EXPECT_EQ(p().Get(8),
+        "\\b\\qc ITEM II\\b0\\par\\par\\ql \\tab I request the appointment of \\b Ann\\b0 , as "
+        "Guardian of the person and estate of any child of mine who may at the time of my decease be "
+        "a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or having "
+        "qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b Bo\\b0  as "
+        "successor Guardian.\\par\\par ");
+    EXPECT_EQ(p().Get(385), "Ann");
+    EXPECT_EQ(p().Get(390), "Bo");
+
+    p().Put(336, "Cy");
+    p().Put(345, "Di");
+    Calc36(a, 0);
+    EXPECT_TRUE(p().Get(8).contains("as Guardians of the person"));
+    EXPECT_TRUE(
+        p().Get(8).endsWith("Should however all of the appointees named in this ITEM fail to qualify, or having "
+                            "qualified, fail to fulfill their duties of Guardian, then I nominate and appoint "
+                            "\\b Bo\\b0 , as successor Guardians.\\par\\par "));
+
+    TAnswer t;
+    TAnswerList& q = t.AnswerList(kTestamentary);
+    q.Put(383, "X");
+    q.Put(68, "\\b Ann\\b0 ");
+    q.Put(61, "X");
+    q.Put(69, "\\b Bo\\b0 ");
+    Calc33(t, 0);
+    EXPECT_EQ(q.Get(8),
+        "\\b\\qc Item I - Appointment of Guardian\\b0\\par\\par\\ql \\tab I request the appointment of \\b "
+        "Ann\\b0 , as Guardian of the person and estate of any child of mine who may at the time of my "
+        "decease be a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or "
+        "having qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b "
+        "Bo\\b0  as alternate Guardian.\\par ");
+}
+
+TEST_F(Wills, ExecutorWords)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> executors;
+        const char* title;
+        const char* object;
+        const char* subject;
+        const char* possessive;
+        const char* fail;
+    } cases[] = {
+        { { { "Ann", "F" } }, "Executrix", "her", "she", "her", "fails" },
+        { { { "Al", "m" } }, "Executor", "him", "he", "his", "fails" },
+        { { { "First Bank", "" } }, "Executor", "it", "it", "its", "fails" },
+        { { { "Ann", "F" }, { "Al", "M" } }, "Executors", "them", "they", "their", "fail" },
+        { { { "Ann", "F" }, { "Bea", "f" } }, "Executrices", "them", "they", "their", "fail" },
+        { { { "Al", "M" }, { "Bea", "F" } }, "Executors", "them", "they", "their", "fail" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& list = t.AnswerList(kSimple);
+        int g = 0;
+        for (const auto& [name, gender] : c.executors)
+            SetParty(list, 351, g++, name, gender);
+        Calc36(t, 0);
+        for (int s : { 12, 15, 18, 19, 22, 23 })
+            EXPECT_EQ(list.Get(s), c.title) << s;
+        for (int s : { 13, 14, 17 })
+            EXPECT_EQ(list.Get(s), c.object) << s;
+        for (int s : { 16, 20 })
+            EXPECT_EQ(list.Get(s), c.subject) << s;
+        for (int s : { 21, 26 })
+            EXPECT_EQ(list.Get(s), c.possessive) << s;
+        EXPECT_EQ(list.Get(24), c.fail);
+    }
+}
+
+TEST_F(Wills, DefaultsAndTestatorWords)
+{
+    Calc36(a, 0);
+    EXPECT_EQ(p().Get(369), "John Major");
+    EXPECT_EQ(p().Get(1), "John Major");
+    EXPECT_EQ(p().Get(370), "M");
+    EXPECT_EQ(p().Get(351), "Mary Major");
+    EXPECT_EQ(p().Get(352), "F");
+    EXPECT_EQ(p().Get(353), "spouse");
+    EXPECT_EQ(p().Get(11), "Mary Major");
+    EXPECT_EQ(p().Get(12), "Executrix");
+    EXPECT_EQ(p().Get(34), "Testator");
+    EXPECT_EQ(p().Get(35), "his");
+    EXPECT_EQ(p().Get(32), "John Major");
+
+    // A testator without gender leaves the words as they were.
+    TAnswer t;
+    t.Put(kSimple, 369, "Pat Doe");
+    t.Put(kSimple, 34, "earlier");
+    Calc36(t, 0);
+    EXPECT_EQ(t.Get(kSimple, 34), "earlier");
+    EXPECT_EQ(t.Get(kSimple, 27), "it");
+    t.Put(kSimple, 360, "Sue");
+    t.Put(kSimple, 361, "F");
+    Calc36(t, 0);
+    EXPECT_EQ(t.Get(kSimple, 27), "her");
+}
+
+TEST_F(Wills, TestamentaryTrustArticlesFollowTheGuardian)
+{
+    TAnswerList& q = a.AnswerList(kTestamentary);
+    a.Put(2, 28, "X");
+    putBequest(q, 0, { "car", "Al", "son" });
+    q.Put(372, "the Major Trust.");
+    q.Put(59, "Trust Name");
+    q.Put(271, "\\b Tess\\b0 ");
+    Calc33(a, 0);
+    EXPECT_EQ(q.Get(0), "John Major");
+    EXPECT_EQ(q.Get(60), "John Major");
+    EXPECT_EQ(q.Get(10), "Item II");
+    EXPECT_EQ(q.Get(267), "Item III");
+    EXPECT_EQ(q.Get(270), "Item IV");
+    EXPECT_EQ(q.Get(268), "Item V");
+    EXPECT_EQ(q.Get(73), "Item VIII");
+    EXPECT_EQ(q.Get(414), "Item IX");
+    EXPECT_EQ(q.Get(9), "his");
+    EXPECT_EQ(q.Get(372), "the Major Trust");
+    EXPECT_EQ(q.Get(264), "Trust Name");
+    EXPECT_EQ(q.Get(373), "Tess");
+    EXPECT_EQ(q.Get(13), "spouse");
+    EXPECT_EQ(q.Get(14), "her");
+    EXPECT_EQ(q.Get(7), "\\b Mary Major\\b0 ");
+    EXPECT_EQ(q.Get(32), "JOHN MAJOR");
+}
+
+TEST_F(Wills, PlaceFollowsTheWorksheetUnlessOverridden)
+{
+    a.Put(2, 5, "Dayton");
+    p().Put(4, "typed county");
+    p().GetObject(4).OvRide = true;
+    Calc36(a, 0);
+    EXPECT_EQ(p().Get(3), "Dayton");
+    EXPECT_EQ(p().Get(4), "typed county");
+}
+
+} // namespace
