@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <cstdio>
@@ -53,7 +54,14 @@ QString TextLineReader::ReadLine()
     const QByteArrayView raw = readRawLine();
     if (raw.isEmpty())
         return {};
-    return utf8_ ? QString::fromUtf8(raw) : DecodeCp1252(raw.data(), raw.size());
+    if (!utf8_)
+        return DecodeCp1252(raw.data(), raw.size());
+    if (!raw.startsWith(kUtf8Bom))
+        return QString::fromUtf8(raw);
+    // fromUtf8 would drop a text's leading U+FEFF as if it were the file's byte-order mark.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(raw);
 }
 
 std::optional<QByteArrayView> TextLineReader::readNumberToken()

@@ -2,6 +2,7 @@
 // read says why and keeps what it had, and whatever was read saves back unchanged.
 #include "answers/AnswerFile.h"
 #include "answers/Settings.h"
+#include "assembly/Merge.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,36 @@ void ExpectSavesBackUnchanged(TAnswer& store)
 
 TEST(AnswerFileRobustness, TextsThatStartLikeAByteOrderMarkSaveBackUnchanged)
 {
-    // "ï»¿" in Windows-1252 is the byte sequence of the UTF-8 byte-order mark.
-    const QString lookalike = QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF");
-    TAnswer store;
-    store.ProgramName = lookalike + "Arbor7";
-    store.Put(0, 1, lookalike);
-    ExpectSavesBackUnchanged(store);
+    const QString texts[] = {
+        // "ï»¿" in Windows-1252 is the byte sequence of the UTF-8 byte-order mark.
+        QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF"),
+        // A zero-width no-break space pasted at the start of an entry, in a file that must be UTF-8.
+        QString(QChar(0xFEFF)) + QChar(0x141),
+    };
+    for (const QString& text : texts) {
+        TAnswer store;
+        store.ProgramName = text + "Arbor7";
+        store.Put(0, 1, text);
+        ExpectSavesBackUnchanged(store);
 
-    TAppState settings;
-    settings.ClientFileDir = lookalike + "/clients/";
-    TAppState read;
-    ASSERT_TRUE(ParseSettings(read, SettingsBytes(settings)).ok());
-    EXPECT_EQ(read.ClientFileDir, settings.ClientFileDir);
+        TAppState settings;
+        settings.ClientFileDir = text + "/clients/";
+        settings.RecentFiles = QStringList { text + "/a.qv7" };
+        TAppState read;
+        ASSERT_TRUE(ParseSettings(read, SettingsBytes(settings)).ok());
+        EXPECT_EQ(read.ClientFileDir, settings.ClientFileDir);
+        EXPECT_EQ(read.RecentFiles, settings.RecentFiles);
+    }
+}
+
+TEST(TemplateFileRobustness, LeadingZeroWidthNoBreakSpaceSurvivesEveryEncoding)
+{
+    const QString text = QString(QChar(0xFEFF)) + "{\\rtf1 /*1/}\r\n";
+    for (TextEncoding encoding : { TextEncoding::Utf8Bom, TextEncoding::Utf16LeBom, TextEncoding::Utf16BeBom }) {
+        TextEncoding read = TextEncoding::Cp1252;
+        EXPECT_EQ(DecodeTemplateBytes(EncodeTemplateText(text, encoding), &read), text) << int(encoding);
+        EXPECT_EQ(read, encoding);
+    }
 }
 
 TEST(AnswerFileRobustness, OddFilesReadAsFarAsTheyGo)
@@ -68,8 +87,7 @@ TEST(AnswerFileRobustness, OddFilesReadAsFarAsTheyGo)
             "after" },
         { "override beyond 32 bits", head + Lines({ "kept", "3000000000", "lost", "0" }), kInvalidNumericInput, "kept",
             "" },
-        { "page number beyond 32 bits", Lines({ "Arbor7 Demo", "3.1", "99999999999" }), kInvalidNumericInput, "",
-            "" },
+        { "page number beyond 32 bits", Lines({ "Arbor7 Demo", "3.1", "99999999999" }), kInvalidNumericInput, "", "" },
         { "lone CR line ends, no final line end", head + "first\r1\rsecond\r0", 0, "first", "second" },
         { "binary junk", junk, -1, {}, {} },
     };
