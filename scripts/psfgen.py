@@ -235,11 +235,15 @@ def page22():
                  "survivor. The grantor defaults to the client. The property fields are copied from the parcel's "
                  "row of Real Property until you override them.")
     p.section("Grantors", "Enter each grantor's name and M or F (leave it empty for a trust or company): the deed "
-              "chooses Grantor or Grantors, his, her, its or their from them.")
+              "chooses Grantor or Grantors, his, her, its or their from them.\n"
+              "Marital status: the words that follow the grantors' names, as Ohio's deed forms ask.")
     p.row([Button("Grantors...", 200, 3, name="btnGrantors"), Value("Grantors", 60, 6),
            Value("Called", 2, 3)])
-    p.section("Grantees", "Survivorship needs two or more grantees. State where the tax bills are to be mailed.")
+    p.row([Edit("Grantors' marital status", text(10), 12, "husband and wife; or unmarried; or a married man")])
+    p.section("Grantees", "Survivorship needs two or more grantees. State each grantee's marital status (the "
+              "words that follow their names) and where the tax bills are to be mailed.")
     p.row([Button("Grantees...", 201, 3, name="btnGrantees"), Value("Grantees", 61, 9)])
+    p.row([Edit("Grantees' marital status", text(25), 12, "husband and wife; or each unmarried")])
     p.row([Edit("Grantees' tax-mailing address", text(3), 12, "1234 Main Street, Columbus, Ohio 43215")])
     p.section("Consideration")
     p.row([Edit("Consideration ($)", amount(7), 3, "10.00"), Value("In words", 6, 9)])
@@ -250,7 +254,8 @@ def page22():
     p.row([Memo("Legal description", 15, 12, 3, style="MEMOOVERRIDEABLE")])
     p.row([Edit("Prior instrument reference", text(4), 12, "Instrument No. 201501010001234, Franklin County Recorder")])
     p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower. The spouse's "
-              "name comes from Personal Information.")
+              "name comes from Personal Information; the deed adds the spouse's signature line and names the "
+              "spouse in the acknowledgment.")
     p.row([Check("The grantor's spouse releases dower", 69, 5), Computed("Spouse's name", text(27), 4),
            Computed("Verb", text(28), 1), Computed("Pronoun", text(29), 2)])
     signing(p, 34, 35, 36, extra=[Edit("County", text(5), 5, "Franklin")])
@@ -845,6 +850,12 @@ def page39():
     party(p, "Beneficiaries", 193, "btnBeneficiaries", 82, "Beneficiaries")
     p.row([Memo("Successor beneficiary", 96, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Memo("Contingent successor", 97, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.section("Schedule A", "Check each kind of property that the trustors intend to transfer to the trust "
+              "later; Schedule A prints a marked box for each.")
+    p.row([Check("Real estate, by deed", 110, 4), Check("Bank and credit union accounts", 111, 4),
+           Check("Stocks, bonds and brokerage", 112, 4)])
+    p.row([Check("Interests in businesses", 113, 4), Check("Tangible personal property", 114, 4),
+           Check("Life insurance and annuities", 115, 4)])
     p.section("Signing")
     p.row([Edit("Day", text(178), 2, "____"), Edit("Month", text(179), 3, "December"),
            Edit("Year", text(180), 2, "2026")])
@@ -883,10 +894,14 @@ def page42():
     p = Page(42, "Deed, Quit-Claim",
              "One deed for each parcel of the Real Property worksheet. Prior and Next on the tool bar move between "
              "the parcels' deeds; each deed keeps its own answers.")
-    p.section("Grantors", "The grantor defaults to the client. Enter M or F for each grantor.")
+    p.section("Grantors", "The grantor defaults to the client. Enter M or F for each grantor.\n"
+              "Marital status: the words that follow the grantors' names, as Ohio's deed forms ask.")
     party(p, "Grantors", 212, "btnGrantors", 60, "Grantors", 2, "Called")
-    p.section("Grantees", "State where the tax bills are to be mailed.")
+    p.row([Edit("Grantors' marital status", text(11), 12, "husband and wife; or unmarried; or a married man")])
+    p.section("Grantees", "State each grantee's marital status or capacity (the words that follow their names) "
+              "and where the tax bills are to be mailed.")
     party(p, "Grantees", 213, "btnGrantees", 61, "Grantees", 10, "Called")
+    p.row([Edit("Grantees' marital status", text(25), 12, "husband and wife; or unmarried; or Trustee of ...")])
     p.row([Edit("Grantees' tax-mailing address", text(3), 12, "1234 Main Street, Columbus, Ohio 43215")])
     p.section("Consideration")
     p.row([Edit("Consideration ($)", amount(7), 3, "10.00"), Value("In words", 6, 9)])
@@ -895,7 +910,9 @@ def page42():
            Computed("City, township or village", text(18), 3), Computed("County", text(19), 3)])
     p.row([Memo("Legal description", 20, 12, 3, style="MEMOOVERRIDEABLE")])
     p.row([Edit("Prior instrument reference", text(4), 12, "Instrument No. 201501010001234")])
-    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower.")
+    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower. The spouse's "
+              "name comes from Personal Information; the deed adds the spouse's signature line and names the "
+              "spouse in the acknowledgment.")
     p.row([Check("The grantor's spouse releases dower", 69, 6), Computed("Spouse's name", text(64), 6)])
     signing(p, 33, 34, 35, extra=[Edit("County", text(5), 5, "Franklin")])
     acknowledgment(p, 44, 49, 50, 51, 52)

@@ -14,6 +14,7 @@ constexpr int kGuardians = 200;
 constexpr int kSecondGuardians = 215;
 constexpr int kAlternateGuardians = 230;
 constexpr int kAlternateSecondGuardians = 245;
+constexpr int kSuccessorSentence = 28;
 
 QString ChildrenSentence(const TAnswer& answers)
 {
@@ -43,13 +44,28 @@ const QString kMinors
     = QStringLiteral("child or children of mine who may, at the time of my decease, be minors or without a "
                      "natural parent. ");
 
-QString AlternateSentence(const QString& first, const QString& alternate, const QString& word)
+// The alternates are typed as they are to appear, one name or several, so the wording names no number.
+QString AlternateSentence(const QString& first, const QString& alternate)
 {
     return QStringLiteral("\\par \\par In the event ") + first
         + QStringLiteral(" shall for any reason fail to qualify, or having qualified, shall fail to fulfill the duties "
                          "of a guardian, I nominate and appoint ")
-        + alternate + QStringLiteral(" as alternate or successor ") + word
-        + QStringLiteral(" with the same rights, powers and immunities. ");
+        + alternate
+        + QStringLiteral(" to serve in that guardianship as alternate or successor, with the same rights, powers and "
+                         "immunities. ");
+}
+
+// Without successor executors the will names none, rather than "appoint  as successor".
+QString SuccessorSentence(const TAnswerList& list)
+{
+    if (StripRtf(list.Get(29)).trimmed().isEmpty())
+        return {};
+    return QStringLiteral("If ") + list.Get(16)
+        + QStringLiteral(" should fail to qualify, or having qualified should die, resign or become unable to serve, I "
+                         "nominate and appoint ")
+        + list.Get(29) + QStringLiteral(" as successor ") + list.Get(18)
+        + QStringLiteral(", and every right, power, discretion and immunity given by this Will to my ") + list.Get(19)
+        + QStringLiteral(" shall then belong equally to ") + list.Get(31) + QStringLiteral(". ");
 }
 
 void Guardianship(TAnswerList& list)
@@ -88,9 +104,9 @@ void Guardianship(TAnswerList& list)
         text += QStringLiteral("I request the appointment of ") + list.Get(89) + QStringLiteral(" as ") + list.Get(90)
             + QStringLiteral(" of the ") + list.Get(91) + QStringLiteral(" of any ") + kMinors;
     if (alternate)
-        text += AlternateSentence(list.Get(93), list.Get(95), list.Get(96));
+        text += AlternateSentence(list.Get(93), list.Get(95));
     if (alternateSecond)
-        text += AlternateSentence(list.Get(98), list.Get(100), list.Get(101));
+        text += AlternateSentence(list.Get(98), list.Get(100));
     list.Put(83, text + QStringLiteral("\\par "));
 }
 } // namespace
@@ -173,6 +189,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     else if (const auto p
         = PronounSet(FirstNamedGender(list, kSuccessors, kPartyGroups), static_cast<int>(successors.size())))
         list.Put(31, p->Object);
+    CopyUnlessOverridden(list, kSuccessorSentence, SuccessorSentence(list));
 
     Guardianship(list);
 

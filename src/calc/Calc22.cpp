@@ -56,6 +56,7 @@ void calc22(TAnswer& answers, int cont)
 
     UpperGrantorNames(list);
     list.Put(38, GrantorSignatures(list));
+    DowerSpouseSigns(list, 27, 39, 40);
     UpperCaseInPlace(list, 45);
     UpperCaseInPlace(list, 53);
 }

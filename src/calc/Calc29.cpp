@@ -282,7 +282,7 @@ void Calc29(TAnswer& answers, int /*cont*/)
     QStringList signers;
     const int attorneySlots[] = { 133, 136, 139, 142, 145 };
     for (int i = 0; i < 5; ++i) {
-        const QString upper = p.Get(attorneySlots[i]).toUpper();
+        const QString upper = UpperCaseText(p.Get(attorneySlots[i]));
         p.Put(90 + i, upper);
         if (!upper.isEmpty())
             signers << upper;

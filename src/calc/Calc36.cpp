@@ -13,6 +13,7 @@ namespace {
 constexpr int kPage = 36;
 constexpr int kResiduary = 273;
 constexpr int kAlternateBox = 392;
+constexpr int kSuccessorSentence = 28;
 const QString kEqually = QStringLiteral(", equally, share and share alike");
 
 QString issueSentence(bool plural, const QString& single)
@@ -33,6 +34,18 @@ QString survivorsSentence(bool plural)
     return QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail to "
                           "survive me by thirty (30) days, then the deceased beneficiary's share shall be divided "
                           "equally among the survivor(s).");
+}
+
+// Without successor executors the will names none, rather than "appoint  to serve".
+QString successorSentence(const TAnswerList& p)
+{
+    if (StripRtf(p.Get(71)).trimmed().isEmpty())
+        return {};
+    return QStringLiteral("If my ") + p.Get(22) + QLatin1Char(' ') + p.Get(24)
+        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ") + p.Get(71)
+        + QStringLiteral(" to serve in ") + p.Get(21)
+        + QStringLiteral(" place, with every right, power, discretion and immunity given by this Will to my ")
+        + p.Get(23) + QStringLiteral(". ");
 }
 } // namespace
 
@@ -65,13 +78,14 @@ void Calc36(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 375, p.Get(kResiduary + 1));
     p.Put(62, plural ? kEqually : QString());
 
-    QString text = QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(item) + QStringLiteral("\\b0\\par\\par ");
+    // As every article: the heading keeps with the text, which \\pard sets apart.
+    QString text = QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(item) + QStringLiteral("\\b0\\par\\par ");
     if (item == 1)
-        text += QStringLiteral("\\ql\\tab I give, devise and bequeath my entire estate, ");
+        text += QStringLiteral("\\pard\\ql\\tab I give, devise and bequeath my entire estate, ");
     else
-        text
-            += QStringLiteral("\\ql\\tab I give, devise and bequeath the residue and remainder of my estate, including "
-                              "any void, lapsed or otherwise ineffective bequests, ");
+        text += QStringLiteral(
+            "\\pard\\ql\\tab I give, devise and bequeath the residue and remainder of my estate, including "
+            "any void, lapsed or otherwise ineffective bequests, ");
     text += QStringLiteral("whether real, personal or mixed, of every kind, nature and description whatsoever, and "
                            "wheresoever situated, which I may now own or hereafter acquire, or have the right to "
                            "dispose of at the time of my decease, by power of appointment or otherwise, to ")
@@ -95,10 +109,12 @@ void Calc36(TAnswer& answers, int /*cont*/)
                 + QStringLiteral(", predecease me or fail to survive me by thirty (30) days, then I give, devise and "
                                  "bequeath the property described in this ITEM to ");
         alt += p.Get(67) + p.Get(65) + QStringLiteral(".\\par\\par ");
+        // These two options speak of the alternates, who take only once the residuary beneficiaries have died.
+        const bool alternatesPlural = !p.Get(306).isEmpty();
         if (IsChecked(p.Get(265)))
-            alt += issueSentence(plural, p.Get(66)) + QStringLiteral("\\par\\par ");
+            alt += issueSentence(alternatesPlural, p.Get(381)) + QStringLiteral("\\par\\par ");
         if (IsChecked(p.Get(266)))
-            alt += survivorsSentence(plural) + QStringLiteral("\\par\\par ");
+            alt += survivorsSentence(alternatesPlural) + QStringLiteral("\\par\\par ");
         p.Put(7, alt);
     } else {
         for (int s : { 58, 59, 379, 381, 67, 65, 265, 266 })
@@ -113,6 +129,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
     p.Put(10, QStringLiteral("ITEM ") + RomanNumeral(item) + QStringLiteral("\\par\\par\\ql "));
     wills::ExecutorWords(p, wills::TWillKind::Simple);
     wills::SuccessorExecutorWords(p);
+    CopyUnlessOverridden(p, kSuccessorSentence, successorSentence(p));
     p.Put(32, p.Get(9));
     p.Put(33, p.Get(9));
     wills::TestatorWords(p);

@@ -50,6 +50,7 @@ void Calc42(TAnswer& answers, int cont)
 
     UpperGrantorNames(list);
     list.Put(199, GrantorSignatures(list));
+    DowerSpouseSigns(list, 64, 39, 40);
     UpperCaseInPlace(list, 44);
     UpperCaseInPlace(list, 52);
     list.Put(45, list.Get(1));

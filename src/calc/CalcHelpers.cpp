@@ -25,9 +25,29 @@ void SetDisplayCopy(TAnswerList& list, int rtfSlot, int displaySlot)
     list.Put(displaySlot, StripRtf(list.Get(rtfSlot)));
 }
 
+QString UpperCaseText(const QString& text)
+{
+    // Control words are case-sensitive: "\B" is no bold, so only the words between them change.
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out[i] == QLatin1Char('\\')) {
+            const auto isAsciiLetter = [&](qsizetype k) { return k < out.size() && out[k].unicode() < 0x80 && out[k].isLetter(); };
+            if (!isAsciiLetter(i + 1)) {
+                ++i; // a control symbol such as "\\" or "\{"
+                continue;
+            }
+            while (isAsciiLetter(i + 1))
+                ++i;
+            continue;
+        }
+        out[i] = out[i].toUpper();
+    }
+    return out;
+}
+
 void UpperCaseInPlace(TAnswerList& list, int slot)
 {
-    list.Put(slot, list.Get(slot).toUpper());
+    list.Put(slot, UpperCaseText(list.Get(slot)));
 }
 
 QString GenderFromBoxes(const QString& maleBox, const QString& femaleBox)
@@ -432,7 +452,7 @@ TExecutorWords ExecutorTitle(const TAnswerList& list, int base, int groups)
 QString SignatureBlock(const QStringList& names, bool boldNames)
 {
     auto shown = [boldNames](const QString& name) {
-        return boldNames ? QStringLiteral("\\b ") + name.toUpper() + QStringLiteral("\\b0 ") : name.toUpper();
+        return boldNames ? QStringLiteral("\\b ") + UpperCaseText(name) + QStringLiteral("\\b0 ") : UpperCaseText(name);
     };
     QString text;
     for (qsizetype i = 0; i < names.size(); ++i) {

@@ -91,6 +91,8 @@ template <typename Build> void UpdateDisplayCopy(TAnswerList& list, int rtfSlot,
         list.Put(rtfSlot, build());
     SetDisplayCopy(list, rtfSlot, displaySlot);
 }
+// Upper case for plain text and RTF fragments alike: control words keep their case.
+QString UpperCaseText(const QString& text);
 void UpperCaseInPlace(TAnswerList& list, int slot);
 
 // A box counts as checked only when it holds exactly "X".

@@ -75,4 +75,32 @@ QString GrantorSignatures(const TAnswerList& list)
     return SignatureBlock(GroupNames(list, kGrantors, kGroups), false);
 }
 
+namespace {
+constexpr int kDowerBox = 69;
+
+QString DowerReleasingSpouse(const TAnswerList& list, int nameSlot)
+{
+    const QString name = list.Get(nameSlot).trimmed();
+    if (!IsChecked(list.Get(kDowerBox)) || name.isEmpty())
+        return {};
+    for (int k = 0; k < kGroups; ++k)
+        if (list.Get(kGrantors + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return {};
+    return name;
+}
+} // namespace
+
+void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot)
+{
+    const QString releasing = DowerReleasingSpouse(list, nameSlot);
+    CopyUnlessOverridden(list, signatureSlot,
+        releasing.isEmpty() ? QString()
+                            : QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ")
+                + releasing.toUpper() + QStringLiteral("\\par\\tab releasing all rights of dower"));
+    CopyUnlessOverridden(list, acknowledgmentSlot,
+        releasing.isEmpty() ? QString()
+                            : QStringLiteral(", and by \\b ") + releasing
+                + QStringLiteral("\\b0 , who releases all rights of dower therein"));
+}
+
 } // namespace arbor7::deed

@@ -34,5 +34,9 @@ void EndWithPeriod(TAnswerList& list, int slot);
 void UpperGrantorNames(TAnswerList& list);
 // The grantors' signatures, unbolded.
 QString GrantorSignatures(const TAnswerList& list);
+// A spouse who releases dower signs and acknowledges the deed too; a spouse who is a grantor already does.
+// Writes the signature line and the acknowledgment words into their slots unless overridden; both are
+// empty when box 69 is clear, the name in nameSlot is empty or the spouse is one of the grantors.
+void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot);
 
 } // namespace arbor7::deed

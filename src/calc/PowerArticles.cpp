@@ -351,7 +351,7 @@ std::vector<PowerArticle> makeArticles()
             } },
         { 117, 72, false, "LICENSES",
             "My Attorney in Fact shall have the following powers with respect to any licensing issues including "
-            "without limitation obtaining, renewing, or transfering:",
+            "without limitation obtaining, renewing, or transferring:",
             {
                 "Automobile, truck, boat, and other vehicle licenses;",
                 "Business licenses of any type.",

@@ -51,34 +51,43 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
     const QString& name = p.Get(a + 1);
     const QString& relationship = p.Get(a + 2);
 
+    // A heading keeps with its article's first paragraph; \\pard ends the keeping and the centring for the text.
     QString text = simple
-        ? QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par ")
-        : QStringLiteral("\\b\\qc Item ") + RomanNumeral(counter) + QStringLiteral("- Specific Bequest\\b0\\par\\par ");
-    text += QStringLiteral("\\ql\\tab I give, devise and bequeath");
+        ? QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par ")
+        : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
+            + QStringLiteral("- Specific Bequest\\b0\\par\\par ");
+    text += QStringLiteral("\\pard\\ql\\tab I give, devise and bequeath");
     if (!p.Get(a + 3).isEmpty())
         text += QLatin1Char(' ') + p.Get(a + 3) + QStringLiteral(" in");
-    text += QStringLiteral(" my ") + description + QStringLiteral(" to my ") + relationship + QStringLiteral(", \\b ")
-        + name + QStringLiteral("\\b0 , ") + p.Get(a + 4);
+    // A beneficiary without a relationship (a friend, a charity) is named alone, not "to my , name".
+    const QString beneficiary
+        = (relationship.isEmpty() ? QString() : QStringLiteral("my ") + relationship + QStringLiteral(", "))
+        + QStringLiteral("\\b ") + name + QStringLiteral("\\b0 , ");
+    text += QStringLiteral(" my ") + description + QStringLiteral(" to ") + beneficiary + p.Get(a + 4);
     if (!p.Get(a + 5).isEmpty())
         text += QStringLiteral(", ") + p.Get(a + 5);
     text += QStringLiteral(".\\par\\par ");
 
-    const QString lapse = QStringLiteral("\\tab Should however my said ") + relationship + QStringLiteral(", \\b ")
-        + name + QStringLiteral("\\b0 , predecease me or fail to survive me by thirty (30) ");
+    const QString lapse = QStringLiteral("\\tab Should however ")
+        + (relationship.isEmpty() ? QString() : QStringLiteral("my said ") + relationship + QStringLiteral(", "))
+        + QStringLiteral("\\b ") + name + QStringLiteral("\\b0 , predecease me or fail to survive me by thirty (30) ");
+    // The simple will's articles are headed "ITEM" and refer to themselves so.
+    const QString thisItem = simple ? QStringLiteral("this ITEM ") : QStringLiteral("this Item ");
     if (IsChecked(p.Get(a + 6))) {
         text += lapse
             + QStringLiteral("days leaving child or children surviving, then I give, devise and bequeath the property "
-                             "described in this Item to said child or children as if my ")
-            + relationship + QStringLiteral(" had survived me.\\par\\par ");
+                             "described in ")
+            + thisItem + QStringLiteral("to said child or children as if ")
+            + (relationship.isEmpty() ? QStringLiteral("the beneficiary") : QStringLiteral("my ") + relationship)
+            + QStringLiteral(" had survived me.\\par\\par ");
     } else if (IsChecked(p.Get(a + 7)) && p.Get(a + 8).isEmpty()) {
         text += lapse
-            + QStringLiteral("days, then in that event this bequest shall be void and the property described in this "
-                             "Item shall pass as part of the residue of my estate.\\par\\par ");
+            + QStringLiteral("days, then in that event this bequest shall be void and the property described in ")
+            + thisItem + QStringLiteral("shall pass as part of the residue of my estate.\\par\\par ");
     } else if (!p.Get(a + 8).isEmpty()) {
         text += lapse
-            + QStringLiteral("days, then in that event I, give, devise and bequeath the property described in ")
-            + (simple ? QStringLiteral("this ITEM ") : QStringLiteral("this Item ")) + QStringLiteral("to \\b ")
-            + p.Get(a + 8) + QStringLiteral("\\b0 .\\par\\par ");
+            + QStringLiteral("days, then in that event I give, devise and bequeath the property described in ")
+            + thisItem + QStringLiteral("to \\b ") + p.Get(a + 8) + QStringLiteral("\\b0 .\\par\\par ");
     }
     ++counter;
     return text;
@@ -94,9 +103,9 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
     const bool simple = kind == TWillKind::Simple;
     SetDisplayCopy(p, 68, 385);
     QString text = simple
-        ? QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par\\ql ")
-        : QStringLiteral("\\b\\qc Item ") + RomanNumeral(counter)
-            + QStringLiteral(" - Appointment of Guardian\\b0\\par\\par\\ql ");
+        ? QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par\\pard\\ql ")
+        : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
+            + QStringLiteral(" - Appointment of Guardian\\b0\\par\\par\\pard\\ql ");
     p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
     text += QStringLiteral("\\tab I request the appointment of ") + p.Get(68) + QStringLiteral(", as ") + p.Get(386)
         + QStringLiteral(" of the person and estate of any child of mine who may at the time of my decease be a minor "

@@ -244,7 +244,8 @@ TEST_F(CommandContract, BatchWithoutParcelsSkipsTheDeed)
     const CliRun r = run({ "assemble", noLand, "--all", "--out-dir", out });
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("page22 Deed, Warranty with Survivorship: skipped, no property is listed"));
-    EXPECT_TRUE(r.err.contains("2 documents written, 0 failed"));
+    EXPECT_TRUE(r.err.contains("page42 Deed, Quit-Claim: skipped, no property is listed")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("3 documents written, 0 failed")) << r.err.toStdString();
 }
 
 TEST_F(CommandContract, CheckTemplateSaysWhereAndFixTemplateRepairsWithABackup)

@@ -1,5 +1,7 @@
 #include "SampleClient.h"
 
+#include "dialogs/SpecificBequest.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -129,6 +131,59 @@ void deed(TAnswer& a, int cont, const char* priorInstrument)
             { 55, kFirm }, { 56, kStreet }, { 57, kCityZip }, { 68, kPhone }, { 191, kEMail }, { 192, kRegNo } });
 }
 
+void simpleWill(TAnswer& a)
+{
+    TAnswerList& p = a.AnswerList(36);
+    // Two bequests as the bequest dialog stores them; the testator, the residue and the executor default to the
+    // client and the spouse.
+    TSpecificBequest desk;
+    desk.Description = QStringLiteral("walnut roll-top desk");
+    desk.Name = QStringLiteral("Emily Whitfield Carter");
+    desk.Relationship = QStringLiteral("daughter");
+    desk.Ownership = kDefaultOwnership;
+    ChoosePerStirpes(desk);
+    SaveBequest(p, 75, desk);
+    TSpecificBequest tools;
+    tools.Description = QStringLiteral("woodworking shop tools and equipment");
+    tools.Name = QStringLiteral("Sophie Grace Whitfield");
+    tools.Relationship = QStringLiteral("daughter");
+    tools.Interest = QStringLiteral("an undivided one-half interest");
+    tools.Ownership = kDefaultOwnership;
+    tools.Terms = QStringLiteral("on the condition that she complete high school");
+    TypeContingent(tools, QStringLiteral("Emily Whitfield Carter"));
+    SaveBequest(p, 84, tools);
+    fill(p,
+        { { 63, "X" }, { 392, "X" }, { 303, "Emily Whitfield Carter" }, { 304, "daughter" },
+            { 306, "Sophie Grace Whitfield" }, { 307, "daughter" },
+            { 67, "\\b Emily Whitfield Carter\\b0  and \\b Sophie Grace Whitfield\\b0 " }, { 265, "X" }, { 383, "X" },
+            { 333, "Emily Whitfield Carter" }, { 334, "F" }, { 335, "daughter" },
+            { 68, "\\b Emily Whitfield Carter\\b0 " }, { 61, "X" }, { 342, "Thomas Edward Whitfield" }, { 343, "M" },
+            { 344, "brother" }, { 69, "\\b Thomas Edward Whitfield\\b0 " }, { 360, "Emily Whitfield Carter" },
+            { 361, "F" }, { 362, "daughter" }, { 71, "\\b Emily Whitfield Carter\\b0 " }, { 29, kBlankDay },
+            { 30, "December" }, { 31, "2026" }, { 39, "City of Worthington" }, { 40, "Worthington" },
+            { 41, "Franklin" }, { 42, kBlankDay }, { 43, "December" }, { 44, "2026" }, { 45, "Susan L. Park" },
+            { 46, "212 Oak Street, Worthington, Ohio 43085" }, { 48, "Michael T. Brennan" },
+            { 49, "88 North High Street, Columbus, Ohio 43215" }, { 51, kAttorney }, { 52, kRegNo }, { 53, kFirm },
+            { 54, kStreet }, { 55, kCityZip }, { 56, kPhone }, { 57, kEMail } });
+}
+
+// Both parcels go to the joint trust; the lake parcel is the client's alone, so the spouse releases dower.
+void quitClaimDeed(TAnswer& a, int cont, const char* priorInstrument)
+{
+    TAnswerList& p = a.AnswerList(42, cont);
+    fill(p,
+        { { 70, kClient }, { 71, "M" }, { 130, kClient }, { 131, "M" }, { 133, kSpouse }, { 134, "F" }, { 9, kCouple },
+            { 25, "Trustees of the Whitfield Family Trust dated December 13, 2026, and their successors in trust" },
+            { 3, "1428 Maple Ridge Drive, Worthington, Ohio 43085" }, { 4, priorInstrument }, { 7, "10" },
+            { 5, "Franklin" }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" }, { 44, "FRANKLIN" },
+            { 49, kBlankDay }, { 50, "December" }, { 51, "2026" }, { 52, "LINDA K. MORROW" }, { 53, kAttorney },
+            { 54, kRegNo }, { 55, kFirm }, { 56, kStreet }, { 57, kCityZip }, { 58, kPhone }, { 59, kEMail } });
+    if (cont == 0)
+        fill(p, { { 73, kSpouse }, { 74, "F" }, { 1, kCouple }, { 11, "husband and wife" } });
+    else
+        fill(p, { { 1, "\\b Robert James Whitfield\\b0 " }, { 11, "a married man" }, { 69, "X" } });
+}
+
 void livingTrust(TAnswer& a)
 {
     TAnswerList& p = a.AnswerList(39);
@@ -166,6 +221,30 @@ void BuildSampleClient(TAnswer& answers)
     deed(answers, 0, "Instrument No. 199807210184553, Franklin County Recorder's Office");
     deed(answers, 1, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office");
     livingTrust(answers);
+    simpleWill(answers);
+    quitClaimDeed(answers, 0, "Instrument No. 199807210184553, Franklin County Recorder's Office");
+    quitClaimDeed(answers, 1, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office");
+}
+
+void BuildDowerVariantClient(TAnswer& answers)
+{
+    BuildSampleClient(answers);
+    // Emily, the one child of age, is marked deceased; Sophie is a minor.
+    answers.Put(3, 9, QStringLiteral("X"));
+    // The guardian is the client's brother; the alternates are typed, two names.
+    fill(answers.AnswerList(15),
+        { { 200, "Thomas Edward Whitfield" }, { 201, "M" }, { 73, "\\b Thomas Edward Whitfield\\b0 " },
+            { 95, "Paul Whitfield and Anne Whitfield" } });
+    TAnswerList& parcel1 = answers.AnswerList(22, 0);
+    for (int slot : { 73, 74 })
+        parcel1.Put(slot, {});
+    fill(parcel1, { { 1, "\\b Robert James Whitfield\\b0 " }, { 10, "a married man" }, { 69, "X" } });
+    // The simple will makes no specific bequest and names no successor executor.
+    TAnswerList& will = answers.AnswerList(36);
+    for (int slot = 75; slot < 75 + 2 * 9; ++slot)
+        will.Put(slot, {});
+    for (int slot : { 360, 361, 362, 71 })
+        will.Put(slot, {});
 }
 
 QString SampleClientPath()

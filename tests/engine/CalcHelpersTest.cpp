@@ -373,3 +373,19 @@ TEST_F(CalcHelpers, GlobalsPasteFillsOnlyEmptySlots)
 }
 
 } // namespace
+
+TEST_F(CalcHelpers, UpperCaseKeepsRtfControlWords)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        { "Mary Major", "MARY MAJOR" },
+        { "\\b Mary Major\\b0 ", "\\b MARY MAJOR\\b0 " },
+        { "\\par\\tab o'Neil\\par ", "\\par\\tab O'NEIL\\par " },
+        { "a\\\\b", "A\\\\B" },
+        { "trailing\\", "TRAILING\\" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(arbor7::UpperCaseText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}

@@ -177,6 +177,61 @@ TEST_F(Deeds, WarrantyDeedDower)
     EXPECT_TRUE(w.Get(64).contains("unto the said Grantees, their heirs and assigns, all his right"));
 }
 
+TEST_F(Deeds, SpouseReleasingDowerSignsAndIsAcknowledged)
+{
+    const QString line = "\\par\\par\\tab _________________________________\\par\\tab MARY DOE\\par\\tab releasing all "
+                         "rights of dower";
+    const QString ack = ", and by \\b Mary Doe\\b0 , who releases all rights of dower therein";
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* secondGrantor; // empty: the client grants alone
+        const char* spouse;
+        bool signs;
+    } cases[] = {
+        { "box clear", "", "", "Mary Doe", false },
+        { "non-grantor spouse releases", "X", "", "Mary Doe", true },
+        { "spouse is a grantor already", "X", "mary doe", "Mary Doe", false },
+        { "box checked without a spouse", "X", "", "", false },
+    };
+    // Both deeds: the warranty deed and the quit-claim deed (on a later parcel) sign alike.
+    const struct {
+        int page;
+        int cont;
+        void (*calc)(TAnswer&, int);
+    } deeds[] = { { 22, 0, calc22 }, { 42, 1, Calc42 } };
+    for (const auto& d : deeds) {
+        SCOPED_TRACE(d.page);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TAnswer t;
+            SetClient(t, "John Doe", "M");
+            SetSpouse(t, c.spouse, "F");
+            TAnswerList& w = t.AnswerList(d.page, d.cont);
+            w.Put(39, "stale");
+            w.Put(40, "stale");
+            w.Put(69, c.box);
+            if (*c.secondGrantor) {
+                SetParty(w, 70, 0, "John Doe", "M");
+                SetParty(w, 70, 1, c.secondGrantor, "F");
+            }
+            d.calc(t, d.cont);
+            EXPECT_EQ(w.Get(39), c.signs ? line : QString());
+            EXPECT_EQ(w.Get(40), c.signs ? ack : QString());
+        }
+        // An overridden line is the user's.
+        TAnswer t;
+        SetSpouse(t, "Mary Doe", "F");
+        TAnswerList& w = t.AnswerList(d.page, d.cont);
+        w.Put(69, "X");
+        w.Put(40, ", and by Mary Doe");
+        w.GetObject(40).OvRide = true;
+        d.calc(t, d.cont);
+        EXPECT_EQ(w.Get(39), line);
+        EXPECT_EQ(w.Get(40), ", and by Mary Doe");
+    }
+}
+
 TEST_F(Deeds, QuitClaimGranteeWordsAndDower)
 {
     struct Case {

@@ -12,19 +12,6 @@ using namespace arbor7;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -109,7 +96,7 @@ TEST_F(DocumentTest, GoldenMerges)
         request.templateDir = data + "/will";
         const AssembleResult result = AssembleDocument(a, request);
         ASSERT_TRUE(result.ok()) << result.message.toStdString();
-        EXPECT_EQ(result.rtf, readFile(data + "/will/expected.rtf"));
+        EXPECT_EQ(result.rtf, test::ReadFileBytes(data + "/will/expected.rtf"));
         EXPECT_TRUE(reporter.entries.empty());
         EXPECT_EQ(LastMergePage, 15);
         EXPECT_EQ(LastMergeSlot, 12);
@@ -129,7 +116,7 @@ TEST_F(DocumentTest, GoldenMerges)
         const AssembleResult result = AssembleDocument(a, request);
         ASSERT_TRUE(result.ok()) << result.message.toStdString();
         EXPECT_EQ(parcels.asked, std::vector<int> { 22 });
-        EXPECT_EQ(result.rtf, readFile(data + "/deed/expected.rtf"));
+        EXPECT_EQ(result.rtf, test::ReadFileBytes(data + "/deed/expected.rtf"));
         EXPECT_EQ(MergeState().SelectedParcel, 2);
     }
 }
@@ -197,7 +184,7 @@ TEST_F(DocumentTest, TemplateEncodingFollowsItsByteOrderMark)
         { QByteArray("\xff\xfe{\0\\\0r\0t\0f\0 \0/\0*\0\x31\0/\0}\0", 24), "{\\rtf A}\r\n" },
     };
     for (const auto& c : cases) {
-        writeFile(dir.filePath("page30.rtf"), c.bytes);
+        test::WriteFileBytes(dir.filePath("page30.rtf"), c.bytes);
         AssembleRequest request;
         request.page = 30;
         request.templateDir = dir.path();
@@ -213,10 +200,10 @@ TEST_F(DocumentTest, TemporaryDocumentReplacesThePreviousOne)
     TempDocumentResult first = WriteTempDocument(folder, "one\r\n");
     ASSERT_TRUE(first.ok) << first.message.toStdString();
     EXPECT_EQ(first.path, folder + "/send_temp.RTF");
-    EXPECT_EQ(readFile(first.path), "one\r\n");
+    EXPECT_EQ(test::ReadFileBytes(first.path), "one\r\n");
     // The previous print's file goes whatever the case of its name.
     QFile::remove(first.path);
-    writeFile(folder + "/send_temp.rtf", "old");
+    test::WriteFileBytes(folder + "/send_temp.rtf", "old");
     const TempDocumentResult second = WriteTempDocument(folder, "two\r\n");
     ASSERT_TRUE(second.ok);
     EXPECT_EQ(second.path, folder + "/send_temp.RTF");
@@ -229,22 +216,22 @@ TEST_F(DocumentTest, TemporaryDocumentHeldOpenGetsARandomName)
     const QString folder = dir.path();
     ASSERT_TRUE(WriteTempDocument(folder, "first").ok);
     // LibreOffice marks a document it has open with a lock file beside it.
-    writeFile(folder + "/.~lock.send_temp.RTF#", "lock");
+    test::WriteFileBytes(folder + "/.~lock.send_temp.RTF#", "lock");
     ASSERT_TRUE(IsHeldOpen(folder + "/send_temp.RTF"));
     const TempDocumentResult second = WriteTempDocument(folder, "second", [] { return 417; });
     ASSERT_TRUE(second.ok) << second.message.toStdString();
     EXPECT_EQ(second.path, folder + "/send_temp417.rtf");
-    EXPECT_EQ(readFile(folder + "/send_temp.RTF"), "first");
-    EXPECT_EQ(readFile(second.path), "second");
+    EXPECT_EQ(test::ReadFileBytes(folder + "/send_temp.RTF"), "first");
+    EXPECT_EQ(test::ReadFileBytes(second.path), "second");
     // That name held open as well: the next free number.
-    writeFile(folder + "/.~lock.send_temp417.rtf#", "lock");
+    test::WriteFileBytes(folder + "/.~lock.send_temp417.rtf#", "lock");
     const TempDocumentResult third = WriteTempDocument(folder, "third", [] { return 417; });
     EXPECT_EQ(third.path, folder + "/send_temp418.rtf");
     // A stale numbered file that is not open is simply replaced; numbers wrap at 998.
-    writeFile(folder + "/send_temp998.rtf", "stale");
+    test::WriteFileBytes(folder + "/send_temp998.rtf", "stale");
     const TempDocumentResult fourth = WriteTempDocument(folder, "fourth", [] { return 998; });
     EXPECT_EQ(fourth.path, folder + "/send_temp998.rtf");
-    EXPECT_EQ(readFile(fourth.path), "fourth");
+    EXPECT_EQ(test::ReadFileBytes(fourth.path), "fourth");
     // Closed again: back to the plain name.
     QFile::remove(folder + "/.~lock.send_temp.RTF#");
     EXPECT_EQ(WriteTempDocument(folder, "fifth").path, folder + "/send_temp.RTF");
@@ -253,7 +240,7 @@ TEST_F(DocumentTest, TemporaryDocumentHeldOpenGetsARandomName)
 TEST_F(DocumentTest, TemporaryDocumentThatCannotBeWrittenSaysWhy)
 {
     // A file where the folder should be.
-    writeFile(dir.filePath("blocked"), "x");
+    test::WriteFileBytes(dir.filePath("blocked"), "x");
     const TempDocumentResult result = WriteTempDocument(dir.filePath("blocked"), "doc");
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains("blocked")) << result.message.toStdString();

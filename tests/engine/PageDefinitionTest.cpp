@@ -287,7 +287,7 @@ TEST(PageDefinitions, WillPagesCarryAllBequestButtons)
 
 TEST(PageDefinitions, PagesCollectWhatTheirCalculationsRead)
 {
-    // entries: slots the calculations read from the page, each needs a control that stores it;
+    // entries: slots the calculations (or the template alone) read from the page, each needs a control that stores it;
     // overridable: computed slots the page shows with an override style; buttons: dialog Tags.
     struct Expect {
         int page;
@@ -312,9 +312,10 @@ TEST(PageDefinitions, PagesCollectWhatTheirCalculationsRead)
         { 3, children, {}, {} },
         { 5, parcels, {}, {} },
         { 15, { 8, 49, 52, 75, 82, 85, 86, 87, 91, 150, 151 }, { 1, 3, 4, 5, 61, 64, 65 }, { 194, 195, 198, 199 } },
-        { 22, { 7, 45, 53, 69 }, { 12, 13, 14, 15, 16, 27, 28, 29 }, { 200, 201 } },
+        { 22, { 7, 10, 25, 45, 53, 69 }, { 12, 13, 14, 15, 16, 27, 28, 29 }, { 200, 201 } },
         { 36, { 45, 48, 61, 63, 64, 265, 266, 383, 392 }, { 2, 3, 4, 375 }, willButtons },
-        { 42, { 7, 44, 52, 69 }, { 18, 19, 20, 21, 64 }, { 212, 213 } },
+        { 42, { 7, 11, 25, 44, 52, 69 }, { 18, 19, 20, 21, 64 }, { 212, 213 } },
+        { 39, { 22, 53, 106, 110, 111, 112, 113, 114, 115 }, { 83, 84, 96, 97 }, { 191, 192, 193 } },
     };
     const QSet<QString> overrideStyles { "EDITOVERRIDEABLE", "MEMOOVERRIDEABLE", "CHECKBOXOVERRIDEABLE" };
     for (const Expect& e : expectations) {

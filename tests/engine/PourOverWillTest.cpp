@@ -173,6 +173,56 @@ TEST_F(PourOverWill, EnteredExecutorsAreKeptAndWorded)
     EXPECT_EQ(p().Get(31), "it");
 }
 
+TEST_F(PourOverWill, SuccessorSentenceOnlyWhenASuccessorIsNamed)
+{
+    const QString tail = " should fail to qualify, or having qualified should die, resign or become unable to serve, I "
+                         "nominate and appoint ";
+    struct Case {
+        const char* name;
+        bool married;
+        std::vector<ChildSpec> kids;
+        std::vector<std::pair<QString, QString>> successors; // entered through the dialog
+        QString sentence;
+    } cases[] = {
+        { "unmarried: the children are the executors", false, { { "Ann", BirthText(30), "F" } }, {}, {} },
+        { "married, no child of age", true, { { "Baby", BirthText(2), "F" } }, {}, {} },
+        { "married, one child of age", true, { { "Ann", BirthText(30), "F" } }, {},
+            "If he" + tail
+                + "\\b Ann\\b0  as successor Executor, and every right, power, discretion and immunity given by this "
+                  "Will to my Executor shall then belong equally to her. " },
+        { "two entered successors", false, {}, { { "Sue", "F" }, { "Tom", "M" } },
+            "If they" + tail
+                + "\\b Sue\\b0  and \\b Tom\\b0  as successor Executors, and every right, power, discretion and "
+                  "immunity given by this Will to my Executors shall then belong equally to them. " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetClient(t, "Jane Doe", "F");
+        if (c.married)
+            SetSpouse(t, "John Doe", "M");
+        for (size_t i = 0; i < c.kids.size(); ++i)
+            SetChild(t, static_cast<int>(i), c.kids[i]);
+        TAnswerList& l = t.AnswerList(15);
+        l.Put(28, "stale");
+        QStringList names;
+        for (size_t i = 0; i < c.successors.size(); ++i) {
+            SetParty(l, 275, static_cast<int>(i), c.successors[i].first, c.successors[i].second);
+            names << "\\b " + c.successors[i].first + "\\b0 ";
+        }
+        if (!names.isEmpty())
+            l.Put(29, names.join(" and "));
+        Calc15(t, 0);
+        EXPECT_EQ(l.Get(28), c.sentence);
+    }
+    // Overridden, the sentence is kept as typed.
+    SetSpouse(a, "John Doe", "M");
+    p().Put(28, "My brother shall succeed.");
+    p().GetObject(28).OvRide = true;
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(28), "My brother shall succeed.");
+}
+
 TEST_F(PourOverWill, GuardianArticle)
 {
     const QString lead = "\\par\\b\\keepn\\qc\\f1 ITEM IX\\b0\\par\\keepn\\f0\\par \\keepn\\ql\\b Appointment of "
@@ -215,15 +265,19 @@ TEST_F(PourOverWill, GuardianArticle)
     EXPECT_EQ(p().Get(99), "Kim");
     const QString fail = " shall for any reason fail to qualify, or having qualified, shall fail to fulfill the "
                          "duties of a guardian, I nominate and appoint ";
+    const QString serve = " to serve in that guardianship as alternate or successor, with the same rights, powers and "
+                          "immunities. ";
     EXPECT_EQ(p().Get(83),
         lead + "\\b Gail\\b0  as Guardian of the person and estate" + minors
             + "I request the appointment of \\b Hal\\b0  and \\b Ida\\b0  as Guardians of the estate" + minors
-            + "\\par \\par In the event \\b Gail\\b0 " + fail
-            + "\\b Jo\\b0  as alternate or successor Guardian with the same rights, powers and "
-              "immunities. "
-            + "\\par \\par In the event \\b Hal\\b0  and \\b Ida\\b0 " + fail
-            + "\\b Kim\\b0  as alternate or successor Guardian with the same rights, powers and "
-              "immunities. \\par ");
+            + "\\par \\par In the event \\b Gail\\b0 " + fail + "\\b Jo\\b0 " + serve
+            + "\\par \\par In the event \\b Hal\\b0  and \\b Ida\\b0 " + fail + "\\b Kim\\b0 " + serve + "\\par ");
+
+    // The alternates are typed: the wording reads the same for one name or several.
+    p().Put(95, "Robert Smith and Alice Smith");
+    Calc15(a, 0);
+    EXPECT_TRUE(p().Get(83).contains("appoint Robert Smith and Alice Smith" + serve)) << p().Get(83).toStdString();
+    EXPECT_FALSE(p().Get(83).contains("Guardian with")) << p().Get(83).toStdString();
 }
 
 TEST_F(PourOverWill, TestatorWordsAndCapitals)

@@ -188,8 +188,8 @@ TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
     Calc29(a, 0);
     EXPECT_EQ(p().Get(8), "\\b Mary Major\\b0  of 1 Elm St, Dayton, OH 45402,");
     EXPECT_EQ(p().Get(7), "Mary Major of 1 Elm St, Dayton, OH 45402,");
-    EXPECT_EQ(p().Get(90), "\\B MARY MAJOR\\B0 ");
-    EXPECT_EQ(p().Get(199), "\\B MARY MAJOR\\B0 ");
+    EXPECT_EQ(p().Get(90), "\\b MARY MAJOR\\b0 ");
+    EXPECT_EQ(p().Get(199), "\\b MARY MAJOR\\b0 ");
     EXPECT_EQ(p().Get(131), "M");
     EXPECT_EQ(p().Get(41), "he");
     EXPECT_EQ(p().Get(42), "his");
@@ -219,8 +219,8 @@ TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
         "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein both jointly and severally as "
         "\"attorney-in-fact\" or \"agent,\"");
     EXPECT_EQ(p().Get(199),
-        "\\B AL\\B0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\B BO\\B0 "
-        "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\B CY\\B0 ");
+        "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b BO\\b0 "
+        "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
 }
 
 TEST_F(PowerOfAttorney, SingleAttorneyWhoseAddressHoldsAndGetsTheJointWording)
@@ -255,7 +255,7 @@ TEST_F(PowerOfAttorney, NewSpouseReplacesEarlierChildrenAsSigners)
     setSpouse();
     Calc29(a, 0);
     EXPECT_EQ(p().Get(136), "");
-    EXPECT_EQ(p().Get(199), "\\B MARY MAJOR\\B0 ");
+    EXPECT_EQ(p().Get(199), "\\b MARY MAJOR\\b0 ");
 }
 
 TEST_F(PowerOfAttorney, OptionSentencesFollowTheLaterBoxOfEachPair)

@@ -8,19 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingLauncher.h"
+
 using namespace arbor7;
+using arbor7::test::RecordingLauncher;
 
 namespace {
-
-class RecordingLauncher : public IProcessLauncher {
-public:
-    bool StartDetached(const LaunchRequest& request) override
-    {
-        requests.push_back(request);
-        return true;
-    }
-    std::vector<LaunchRequest> requests;
-};
 
 class ScriptedSelection : public IPageSelection {
 public:

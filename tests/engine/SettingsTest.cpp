@@ -4,17 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace arbor7;
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TAppState stateIn(const QTemporaryDir& dir)
 {
     TAppState s;
@@ -30,7 +26,7 @@ TEST(Settings, FirstStartCreatesTheFileAndTheNextCloseWritesItInFull)
     TAppState s = stateIn(dir);
     const QString clientDir = s.ClientFileDir;
     ASSERT_TRUE(ReadINI(s).ok());
-    const QByteArray created = readAll(SettingsFilePath(s));
+    const QByteArray created = test::ReadFileBytes(SettingsFilePath(s));
     EXPECT_EQ(created, (clientDir + "\r\n" + s.SendToWordDir + "\r\nreserved\r\nreserved\r\n0\r\n").toUtf8()
                   + QByteArray(18 * 2, '\0').replace(QByteArray(2, '\0'), "\r\n"));
     EXPECT_EQ(s.ClientFileDir, clientDir);
@@ -43,7 +39,7 @@ TEST(Settings, FirstStartCreatesTheFileAndTheNextCloseWritesItInFull)
     EXPECT_FALSE(again.GhostPrompts);
 
     ASSERT_TRUE(WriteINI(s).ok());
-    const QList<QByteArray> lines = readAll(SettingsFilePath(s)).split('\n');
+    const QList<QByteArray> lines = test::ReadFileBytes(SettingsFilePath(s)).split('\n');
     EXPECT_EQ(lines.size(), 5 + 19 + 1);
     EXPECT_EQ(lines[8], "TRUE\r");
 }

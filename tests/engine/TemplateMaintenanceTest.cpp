@@ -7,34 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingLauncher.h"
+
 using namespace arbor7;
-
-namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-class RecordingLauncher : public IProcessLauncher {
-public:
-    bool StartDetached(const LaunchRequest& request) override
-    {
-        requests.push_back(request);
-        return true;
-    }
-    std::vector<LaunchRequest> requests;
-};
-
-} // namespace
+using arbor7::test::RecordingLauncher;
 
 TEST(FixRtf, PlaceholdersSplitByTheWordProcessorAreJoined)
 {
@@ -63,19 +39,19 @@ TEST(FixRtf, FileIsRepairedInItsOwnEncodingAndBackedUp)
     QTemporaryDir dir;
     const QString page = dir.filePath("page15.rtf");
     // Windows-1252 with a non-ASCII character that must come back as the same byte.
-    writeFile(page, "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
+    test::WriteFileBytes(page, "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
     ASSERT_TRUE(CheckFixTemplate(dir.path(), 15).ok());
-    EXPECT_EQ(readFile(page), "{\\rtf1 caf\xe9 /*12/}\r\n");
-    EXPECT_EQ(readFile(dir.filePath("page15_backup.rtf")), "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
+    EXPECT_EQ(test::ReadFileBytes(page), "{\\rtf1 caf\xe9 /*12/}\r\n");
+    EXPECT_EQ(test::ReadFileBytes(dir.filePath("page15_backup.rtf")), "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
 
-    writeFile(page, "\xef\xbb\xbf{\\rtf1 caf\xc3\xa9 /*1\r\n2/}\r\n");
+    test::WriteFileBytes(page, "\xef\xbb\xbf{\\rtf1 caf\xc3\xa9 /*1\r\n2/}\r\n");
     ASSERT_TRUE(FixRtf(page).ok());
-    EXPECT_EQ(readFile(page), "\xef\xbb\xbf{\\rtf1 caf\xc3\xa9 /*12/}\r\n");
+    EXPECT_EQ(test::ReadFileBytes(page), "\xef\xbb\xbf{\\rtf1 caf\xc3\xa9 /*12/}\r\n");
 
     // A clean template is left exactly as it was, line ends included.
-    writeFile(page, "{\\rtf1 /*12/}\n\\par}");
+    test::WriteFileBytes(page, "{\\rtf1 /*12/}\n\\par}");
     ASSERT_TRUE(FixRtf(page).ok());
-    EXPECT_EQ(readFile(page), "{\\rtf1 /*12/}\n\\par}");
+    EXPECT_EQ(test::ReadFileBytes(page), "{\\rtf1 /*12/}\n\\par}");
 
     // A missing template: no backup, the file error, nothing written.
     const IoStatus missing = CheckFixTemplate(dir.path(), 16);
@@ -89,8 +65,8 @@ TEST(FixRtf, ModifyTemplateBacksUpAndOpensTheTemplate)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    writeFile(folder + "page39.rtf", "new");
-    writeFile(folder + "page39_backupa.rtf", "older copy");
+    test::WriteFileBytes(folder + "page39.rtf", "new");
+    test::WriteFileBytes(folder + "page39_backupa.rtf", "older copy");
     RecordingLauncher launcher;
     ScopedProcessLauncher scope(&launcher);
     TAppState state;
@@ -98,7 +74,7 @@ TEST(FixRtf, ModifyTemplateBacksUpAndOpensTheTemplate)
     state.WordFound = true;
     state.WordPath = "/usr/bin/soffice";
     EXPECT_TRUE(ModifyTemplate(state, 39, HostOs::Unix));
-    EXPECT_EQ(readFile(folder + "page39_backupa.rtf"), "new");
+    EXPECT_EQ(test::ReadFileBytes(folder + "page39_backupa.rtf"), "new");
     ASSERT_EQ(launcher.requests.size(), 1u);
     EXPECT_EQ(launcher.requests[0].arguments, QStringList { folder + "page39.rtf" });
     EXPECT_EQ(launcher.requests[0].workingDir, folder);

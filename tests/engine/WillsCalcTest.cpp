@@ -81,11 +81,12 @@ TEST_F(Wills, ItemNumbering)
         list.Put(8, "stale guardian article");
         list.Put(7, "stale alternate");
         Calc36(t, 0);
-        EXPECT_TRUE(list.Get(6).startsWith(QString("\\b\\qc ") + c.residuary + "\\b0\\par\\par ")) << c.residuary;
+        EXPECT_TRUE(list.Get(6).startsWith(QString("\\b\\qc\\keepn ") + c.residuary + "\\b0\\par\\par "))
+            << c.residuary;
         if (QString(c.guardian).isEmpty())
             EXPECT_EQ(list.Get(8), "");
         else
-            EXPECT_TRUE(list.Get(8).startsWith(QString("\\b\\qc ") + c.guardian + "\\b0\\par\\par\\ql "));
+            EXPECT_TRUE(list.Get(8).startsWith(QString("\\b\\qc\\keepn ") + c.guardian + "\\b0\\par\\par\\pard\\ql "));
         EXPECT_EQ(list.Get(10), c.executor);
         EXPECT_EQ(list.Get(7).isEmpty(), !c.alternate);
         EXPECT_EQ(list.Get(5).isEmpty(), c.bequests == 0);
@@ -96,7 +97,7 @@ TEST_F(Wills, ResiduaryArticleWording)
 {
     Calc36(a, 0);
     EXPECT_EQ(p().Get(6),
-        "\\b\\qc ITEM I\\b0\\par\\par \\ql\\tab I give, devise and bequeath my entire estate, whether "
+        "\\b\\qc\\keepn ITEM I\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath my entire estate, whether "
         "real, personal or mixed, of every kind, nature and description whatsoever, and wheresoever "
         "situated, which I may now own or hereafter acquire, or have the right to dispose of at the "
         "time of my decease, by power of appointment or otherwise, to \\b Mary Major\\b0 , absolutely "
@@ -110,9 +111,10 @@ TEST_F(Wills, ResiduaryArticleWording)
     p().Put(63, "X");
     p().Put(64, "X");
     Calc36(a, 0);
-    EXPECT_TRUE(p().Get(6).startsWith("\\b\\qc ITEM II\\b0\\par\\par \\ql\\tab I give, devise and bequeath the residue "
-                                      "and remainder of my estate, including any void, lapsed or otherwise ineffective "
-                                      "bequests, whether"));
+    EXPECT_TRUE(p().Get(6).startsWith(
+        "\\b\\qc\\keepn ITEM II\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath the residue "
+        "and remainder of my estate, including any void, lapsed or otherwise ineffective "
+        "bequests, whether"));
     EXPECT_TRUE(
         p().Get(6).contains("to \\b Mary Major\\b0  and \\b Al\\b0 , equally, share and share alike, absolutely "
                             "and in fee simple.\\par\\par \\tab Should however any of the beneficiaries named "
@@ -150,11 +152,21 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
     EXPECT_EQ(p().Get(7),
         "\\tab Should however \\b Mary Major\\b0 , predecease me or fail to survive me by thirty (30) "
         "days, then I give, devise and bequeath the property described in this ITEM to \\b Al\\b0 ."
-        "\\par\\par \\tab Should however Mary Major, predecease me or fail to survive me by thirty "
+        "\\par\\par \\tab Should however Al, predecease me or fail to survive me by thirty "
         "(30) days leaving child or children surviving, then said child or children shall take the "
         "share of the deceased parent as if the deceased parent had survived me.\\par\\par ");
     EXPECT_EQ(p().Get(381), "Al");
     EXPECT_EQ(p().Get(58), "\\b Mary Major\\b0 ");
+
+    // The alternates' options follow the alternates' number, not the residuary beneficiary's.
+    p().Put(306, "Bo");
+    p().Put(67, "\\b Al\\b0  and \\b Bo\\b0 ");
+    p().Put(266, "X");
+    Calc36(a, 0);
+    EXPECT_TRUE(p().Get(7).contains("\\tab Should however any of the beneficiaries named in this ITEM predecease me "
+                                    "or fail to survive me by thirty (30) days leaving child or children"));
+    EXPECT_TRUE(p().Get(7).contains("shall be divided equally among the survivor(s)."));
+    p().Put(306, "");
 
     p().Put(392, "");
     Calc36(a, 0);
@@ -165,7 +177,7 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
 
 TEST_F(Wills, BequestClauseAndLapseSentences)
 {
-    const QString head = "\\b\\qc ITEM I\\b0\\par\\par \\ql\\tab I give, devise and bequeath";
+    const QString head = "\\b\\qc\\keepn ITEM I\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath";
     const QString lapse = "\\tab Should however my said son, \\b Al\\b0 , predecease me or fail to survive me by "
                           "thirty (30) ";
     struct Case {
@@ -178,19 +190,26 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
                 + lapse
                 + "days leaving child or children surviving, then I give, devise and bequeath the property described "
                   "in "
-                  "this Item to said child or children as if my son had survived me.\\par\\par " },
+                  "this ITEM to said child or children as if my son had survived me.\\par\\par " },
         { { "car", "Al", "son", "", "absolutely", "", "", "X" },
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
-                + "days, then in that event this bequest shall be void and the property described in this Item shall "
+                + "days, then in that event this bequest shall be void and the property described in this ITEM shall "
                   "pass as part of the residue of my estate.\\par\\par " },
         { { "car", "Al", "son", "", "absolutely", "", "", "X", "Bo" },
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
-                + "days, then in that event I, give, devise and bequeath the property described in this ITEM to \\b "
+                + "days, then in that event I give, devise and bequeath the property described in this ITEM to \\b "
                   "Bo\\b0 .\\par\\par " },
         { { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" },
             head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " + lapse
-                + "days, then in that event I, give, devise and bequeath the property described in this ITEM to \\b "
+                + "days, then in that event I give, devise and bequeath the property described in this ITEM to \\b "
                   "Bo\\b0 .\\par\\par " },
+        // No relationship entered: the beneficiary is named alone.
+        { { "car", "Al", "", "", "absolutely", "", "X" },
+            head
+                + " my car to \\b Al\\b0 , absolutely.\\par\\par \\tab Should however \\b Al\\b0 , predecease me or "
+                  "fail to survive me by thirty (30) days leaving child or children surviving, then I give, devise and "
+                  "bequeath the property described in this ITEM to said child or children as if the beneficiary had "
+                  "survived me.\\par\\par " },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -202,10 +221,10 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
     putBequest(t.AnswerList(kTestamentary), 0, { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" });
     Calc33(t, 0);
     EXPECT_EQ(t.Get(kTestamentary, 5),
-        "\\b\\qc Item I- Specific Bequest\\b0\\par\\par \\ql\\tab I give, devise and "
+        "\\b\\qc\\keepn Item I- Specific Bequest\\b0\\par\\par \\pard\\ql\\tab I give, devise and "
         "bequeath my car to my son, \\b Al\\b0 , absolutely.\\par\\par "
             + lapse
-            + "days, then in that event I, give, devise and bequeath the property "
+            + "days, then in that event I give, devise and bequeath the property "
               "described in this Item to \\b Bo\\b0 .\\par\\par ");
 }
 
@@ -217,7 +236,7 @@ TEST_F(Wills, GuardianArticle)
     p().Put(69, "\\b Bo\\b0 ");
     Calc36(a, 0);
     EXPECT_EQ(p().Get(8),
-        "\\b\\qc ITEM II\\b0\\par\\par\\ql \\tab I request the appointment of \\b Ann\\b0 , as "
+        "\\b\\qc\\keepn ITEM II\\b0\\par\\par\\pard\\ql \\tab I request the appointment of \\b Ann\\b0 , as "
         "Guardian of the person and estate of any child of mine who may at the time of my decease be "
         "a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or having "
         "qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b Bo\\b0  as "
@@ -242,7 +261,8 @@ TEST_F(Wills, GuardianArticle)
     q.Put(69, "\\b Bo\\b0 ");
     Calc33(t, 0);
     EXPECT_EQ(q.Get(8),
-        "\\b\\qc Item I - Appointment of Guardian\\b0\\par\\par\\ql \\tab I request the appointment of \\b "
+        "\\b\\qc\\keepn Item I - Appointment of Guardian\\b0\\par\\par\\pard\\ql \\tab I request the appointment of "
+        "\\b "
         "Ann\\b0 , as Guardian of the person and estate of any child of mine who may at the time of my "
         "decease be a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or "
         "having qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b "
@@ -311,6 +331,48 @@ TEST_F(Wills, DefaultsAndTestatorWords)
     t.Put(kSimple, 361, "F");
     Calc36(t, 0);
     EXPECT_EQ(t.Get(kSimple, 27), "her");
+}
+
+TEST_F(Wills, SuccessorExecutorSentenceOnlyWhenOneIsNamed)
+{
+    struct Case {
+        const char* name;
+        const char* successors; // the successor executors' name list as the party dialog writes it
+        bool twoExecutors;
+        const char* expected;
+    } cases[] = {
+        { "none named", "", false, "" },
+        { "an empty bold list names nobody", "\\b \\b0 ", false, "" },
+        { "one executrix", "\\b Emily Carter\\b0 ", false,
+            "If my Executrix fails to qualify or to continue to serve for any reason, I nominate and appoint \\b "
+            "Emily Carter\\b0  to serve in her place, with every right, power, discretion and immunity given by this "
+            "Will to my Executrix. " },
+        { "two executors", "\\b Emily Carter\\b0 ", true,
+            "If my Executors fail to qualify or to continue to serve for any reason, I nominate and appoint \\b Emily "
+            "Carter\\b0  to serve in their place, with every right, power, discretion and immunity given by this Will "
+            "to my Executors. " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetSpouse(t, "Mary Major", "F");
+        TAnswerList& list = t.AnswerList(kSimple);
+        if (c.twoExecutors) {
+            SetParty(list, 351, 0, "Mary Major", "F");
+            SetParty(list, 351, 1, "Al Major", "M");
+        }
+        list.Put(71, c.successors);
+        list.Put(28, "stale");
+        Calc36(t, 0);
+        EXPECT_EQ(list.Get(28), c.expected);
+    }
+    // The user's own wording stays.
+    TAnswer t;
+    TAnswerList& list = t.AnswerList(kSimple);
+    list.Put(28, "Mine. ");
+    list.GetObject(28).OvRide = true;
+    Calc36(t, 0);
+    EXPECT_EQ(list.Get(28), "Mine. ");
 }
 
 TEST_F(Wills, TestamentaryTrustArticlesFollowTheGuardian)

@@ -11,20 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingLauncher.h"
+
 using namespace arbor7;
+using arbor7::test::RecordingLauncher;
 
 namespace {
-
-class RecordingLauncher : public IProcessLauncher {
-public:
-    bool StartDetached(const LaunchRequest& request) override
-    {
-        requests.push_back(request);
-        return succeed;
-    }
-    std::vector<LaunchRequest> requests;
-    bool succeed = true;
-};
 
 class FakeWordPad : public IWordPadSettings {
 public:

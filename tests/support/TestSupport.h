@@ -34,6 +34,10 @@ void PinUsLocale();
 // A folder of the test's data (tests/data).
 QString TestDataPath(const QString& name);
 
+// Whole-file helpers: an unreadable file reads as empty; a failed write fails the test.
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 } // namespace arbor7::test
 
 // Readable texts in failure messages.

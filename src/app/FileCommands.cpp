@@ -1,0 +1,273 @@
+#include "app/FileCommands.h"
+
+#include "answers/AnswerFile.h"
+#include "answers/AppState.h"
+#include "app/EditingTools.h"
+#include "app/MainWindow.h"
+#include "app/PageNavigator.h"
+#include "app/Prompts.h"
+#include "errors/ErrorMessages.h"
+#include "text/Conversions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace arbor7 {
+
+namespace {
+
+constexpr int kMaxRecent = 9;
+
+bool isUntitled(const QString& name)
+{
+    return QFileInfo(name).fileName().toUpper() == "UNTITLED.QV7";
+}
+
+QString defaultAnswerFile()
+{
+    return QDir(App().ClientFileDir).filePath(kDefaultAnswerFileName);
+}
+
+} // namespace
+
+bool FileCommands::SaveQuestion(bool writeControlsFirst)
+{
+    w_.Tools().CommitField();
+    if (!App().AnswersChanged)
+        return true;
+    const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+        QStringLiteral("Do You Want To Save Your Changes"),
+        { PromptButton::Yes, PromptButton::No, PromptButton::Cancel });
+    if (answer == PromptButton::Cancel)
+        return false;
+    if (answer == PromptButton::Yes) {
+        if (writeControlsFirst)
+            w_.Navigator().Components2Answers();
+        // A save that failed or was cancelled keeps the user where they were.
+        return SaveFile();
+    }
+    return true;
+}
+
+void FileCommands::ResetStore(bool withDefaults)
+{
+    TAppState& app = App();
+    app.TheAnswers = std::make_unique<TAnswer>();
+    if (withDefaults && QFileInfo::exists(defaultAnswerFile())) {
+        const IoStatus status = LoadAnswerFile(*app.TheAnswers, defaultAnswerFile());
+        if (!status.ok())
+            ShowWarning(QStringLiteral("The default answers could not be read from \"%1\".\n\n%2")
+                            .arg(defaultAnswerFile(), status.message));
+    }
+    app.CurrentFileName = QStringLiteral("Untitled.qv7");
+    app.AnswersChanged = false;
+    w_.Navigator().ClearPage();
+}
+
+void FileCommands::NewClick()
+{
+    if (!SaveQuestion(false))
+        return;
+    ResetStore(true);
+    TAppState& app = App();
+    app.CurrentPage = 2;
+    app.CurrentContNo = 0;
+    w_.Navigator().LoadPage(2);
+    w_.Navigator().UpdateMenuItems(nullptr);
+}
+
+bool FileCommands::ReadInto(const QString& path)
+{
+    const IoStatus status = LoadAnswerFile(*App().TheAnswers, path);
+    if (status.ok())
+        return true;
+    ShowWarning(QStringLiteral("The answer file \"%1\" could not be read completely.\n\n%2\n\n"
+                               "What could be read is shown; the file itself is unchanged.")
+                    .arg(QDir::toNativeSeparators(path), status.message));
+    return false;
+}
+
+void FileCommands::AddRecent(const QString& path)
+{
+    if (!PromoteRecentFile(path))
+        App().RecentFiles.prepend(path);
+    RebuildRecentMenu();
+}
+
+void FileCommands::ShowAfterRead()
+{
+    TAppState& app = App();
+    if (IsDefaultAnswerFile(app.CurrentFileName)) {
+        app.CurrentPage = 2;
+        app.CurrentContNo = 0;
+        w_.Navigator().ClearPage();
+        w_.Navigator().ShowSplash();
+    } else {
+        app.CurrentPage = -1;
+        app.CurrentContNo = 0;
+        const int page = app.TheAnswers->LastDocNo;
+        w_.Navigator().DisplayAPage(page);
+    }
+    w_.Navigator().Recalculate(false);
+    w_.Navigator().UpdateMenuItems(nullptr);
+}
+
+void FileCommands::OpenClick()
+{
+    if (!SaveQuestion(false))
+        return;
+    TAppState& app = App();
+    const QString path = Prompts().OpenFileName(QStringLiteral("Open File Dialog"),
+        WithTrailingSeparator(app.ClientFileDir), QStringLiteral("Arbor7 Answer Files (*.qv7)"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        ShowWarning(QStringLiteral("The answer file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    ResetStore(true);
+    app.CurrentFileName = path;
+    ReadInto(path);
+    app.AnswersChanged = false;
+    AddRecent(path);
+    ShowAfterRead();
+}
+
+void FileCommands::ReOpenClick(int index)
+{
+    TAppState& app = App();
+    if (index < 0 || index >= app.RecentFiles.size())
+        return;
+    const QString path = app.RecentFiles.at(index);
+    if (!QFileInfo(path).isFile()) {
+        const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+            QStringLiteral("The answer file \"%1\" no longer exists.\n\n"
+                           "Remove it from the list of recent files?")
+                .arg(QDir::toNativeSeparators(path)),
+            { PromptButton::Yes, PromptButton::No });
+        if (answer == PromptButton::Yes) {
+            app.RecentFiles.removeAt(index);
+            RebuildRecentMenu();
+        }
+        return;
+    }
+    if (!SaveQuestion(true))
+        return;
+    w_.Navigator().SetBusyCursor(true);
+    ResetStore(false);
+    app.CurrentFileName = path;
+    ReadInto(path);
+    app.AnswersChanged = false;
+    AddRecent(path);
+    ShowAfterRead();
+    w_.Navigator().SetBusyCursor(false);
+}
+
+bool FileCommands::SaveFile()
+{
+    TAppState& app = App();
+    w_.Navigator().Components2Answers();
+    if (isUntitled(app.CurrentFileName))
+        return SaveAsClick();
+    w_.Navigator().SetBusyCursor(true);
+    const IoStatus status = SaveAnswerFile(*app.TheAnswers, app.CurrentFileName, app.CurrentPage);
+    w_.Navigator().SetBusyCursor(false);
+    saveFailed_ = !status.ok();
+    if (!status.ok()) {
+        ShowWarning(QStringLiteral("The answers could not be saved to \"%1\".\n\n%2\n\n"
+                                   "Your answers are still here; save them under another name or folder.")
+                        .arg(QDir::toNativeSeparators(app.CurrentFileName), status.message));
+        return false;
+    }
+    app.AnswersChanged = false;
+    w_.Navigator().UpdateMenuItems(nullptr);
+    return true;
+}
+
+bool FileCommands::SaveAsClick()
+{
+    w_.Tools().CommitField();
+    TAppState& app = App();
+    QString proposed;
+    if (isUntitled(app.CurrentFileName)) {
+        const QString name = app.TheAnswers->AnswerList(1).Get(9);
+        if (!name.isEmpty())
+            proposed = name + QStringLiteral(".qv7");
+    }
+    QString path = Prompts().SaveFileName(QStringLiteral("File|Save As Dialog"),
+        WithTrailingSeparator(app.ClientFileDir), proposed, QStringLiteral("Arbor7 Files (*.qv7)"));
+    bool saved = false;
+    if (!path.isEmpty()) {
+        if (path.right(3).toUpper() != QStringLiteral("QV7")) {
+            ReportError(11010);
+            const QFileInfo info(path);
+            const int dot = info.fileName().lastIndexOf('.');
+            const QString base = dot >= 0 ? info.fileName().left(dot) : info.fileName();
+            path = info.dir().filePath(base + QStringLiteral(".qv7"));
+        }
+        const QString previous = app.CurrentFileName;
+        app.CurrentFileName = path;
+        saved = SaveFile();
+        if (saved) {
+            if (!isUntitled(path))
+                AddRecent(path);
+        } else {
+            app.CurrentFileName = previous;
+        }
+    }
+    w_.Navigator().UpdateMenuItems(nullptr);
+    return saved;
+}
+
+bool FileCommands::PromoteRecentFile(const QString& path)
+{
+    if (isUntitled(path))
+        return true;
+    QStringList& recent = App().RecentFiles;
+    for (int i = 0; i < recent.size(); ++i)
+        if (recent.at(i).toUpper() == path.toUpper()) {
+            recent.removeAt(i);
+            recent.prepend(path);
+            return true;
+        }
+    return false;
+}
+
+void FileCommands::RebuildRecentMenu()
+{
+    QStringList& recent = App().RecentFiles;
+    while (recent.size() > kMaxRecent)
+        recent.removeLast();
+    for (QAction* item : w_.HX)
+        item->setVisible(false);
+    w_.HX_Line->setVisible(!recent.isEmpty());
+    for (int k = 0; k < recent.size(); ++k) {
+        w_.HX[k]->setText(QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(recent.at(k)).fileName()));
+        w_.HX[k]->setToolTip(QDir::toNativeSeparators(recent.at(k)));
+        w_.HX[k]->setVisible(true);
+    }
+}
+
+bool FileCommands::CloseQuestion()
+{
+    w_.Tools().CommitField();
+    if (!App().AnswersChanged)
+        return true;
+    const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+        QStringLiteral("Do You Want To Save Your Changes"),
+        { PromptButton::Yes, PromptButton::No, PromptButton::Cancel });
+    if (answer == PromptButton::Cancel)
+        return false;
+    if (answer == PromptButton::Yes) {
+        // A failed save keeps the window open, so that nothing is lost; a cancelled
+        // Save As closes as the user chose.
+        saveFailed_ = false;
+        if (!SaveFile() && saveFailed_)
+            return false;
+    }
+    return true;
+}
+
+} // namespace arbor7

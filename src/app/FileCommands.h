@@ -1,0 +1,41 @@
+#pragma once
+// New, Open, Save, Save As, Reopen and the recent-files menu.
+#include <QString>
+
+namespace arbor7 {
+
+class TfrmMain;
+
+class FileCommands {
+public:
+    explicit FileCommands(TfrmMain& window)
+        : w_(window)
+    {
+    }
+
+    void NewClick();
+    void OpenClick();
+    // True when the answers were written (or nothing needed writing).
+    bool SaveFile();
+    bool SaveAsClick();
+    void ReOpenClick(int index);
+    // Moves a known file to the front; false when it is not in the list.
+    bool PromoteRecentFile(const QString& path);
+    void RebuildRecentMenu();
+    // The question on closing; false when the user cancels.
+    bool CloseQuestion();
+
+private:
+    // Commits the field, asks to save; false when the command is to stop.
+    bool SaveQuestion(bool writeControlsFirst);
+    // A fresh store with the default answers; controls of the page destroyed.
+    void ResetStore(bool withDefaults);
+    bool ReadInto(const QString& path);
+    void ShowAfterRead();
+    void AddRecent(const QString& path);
+
+    TfrmMain& w_;
+    bool saveFailed_ = false;
+};
+
+} // namespace arbor7
