@@ -132,6 +132,8 @@ double RoundHalfAway(double value, int places)
         const double scaled = value * scale;
         return std::isfinite(scaled) ? std::round(scaled) / scale : value;
     }
+    if (magnitude < 1e-4)
+        return 0.0; // nothing at three places or fewer; its digits would not fit the buffer below
     // Round the shortest decimal form, so that 2.675 typed is 2.68 and not the binary 2.67499...
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);

@@ -21,11 +21,16 @@ TEST(ConversionRobustness, WholeNumbersStayWholeWhereDoublesStillHoldFractions)
         { "-4503599627370495.5", -4503599627370496.0 },
         { "4503599627370495.25", 4503599627370495.0 },
         { "1e300", 1e300 },
+        // Too small to write out in full: nothing at any rounding.
+        { ".00000000000000000000000000000000000000000000000000000000000000000003", 0.0 },
     };
     for (const auto& c : cases) {
         const double v = Str2Float_0(c.in);
         EXPECT_EQ(v, c.whole) << c.in; // exact: a quarter off is a wrong figure
         EXPECT_EQ(v, std::round(v)) << c.in;
+        if (std::fabs(c.whole) < 1) {
+            EXPECT_EQ(Str2Float_2(c.in), 0.0) << c.in;
+        }
     }
     EXPECT_TRUE(reporter.entries.empty());
 }
