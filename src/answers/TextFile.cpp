@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <cstdio>
@@ -53,7 +54,14 @@ QString TextLineReader::ReadLine()
     const QByteArrayView raw = readRawLine();
     if (raw.isEmpty())
         return {};
-    return utf8_ ? QString::fromUtf8(raw) : DecodeCp1252(raw.data(), raw.size());
+    if (!utf8_)
+        return DecodeCp1252(raw.data(), raw.size());
+    if (!raw.startsWith(kUtf8Bom))
+        return QString::fromUtf8(raw);
+    // fromUtf8 would drop a text's leading U+FEFF as if it were the file's byte-order mark.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(raw);
 }
 
 std::optional<QByteArrayView> TextLineReader::readNumberToken()
@@ -130,6 +138,12 @@ void TextLineWriter::WriteLine(QStringView line)
         }
         if (!utf8_) {
             out_.append("\r\n", 2);
+            // A first line starting with the byte-order mark's three Windows-1252 characters
+            // would read back as UTF-8 without them.
+            if (start == 0 && out_.startsWith(kUtf8Bom)) {
+                out_ = kUtf8Bom + DecodeCp1252(out_).toUtf8();
+                utf8_ = true;
+            }
             return;
         }
     }

@@ -551,17 +551,20 @@ QString DecodeTemplateBytes(const QByteArray& bytes, TextEncoding* encoding)
 {
     TextEncoding enc = TextEncoding::Cp1252;
     QString text;
+    // Past the file's own byte-order mark a U+FEFF is text and stays.
+    auto decode = [&](QStringDecoder::Encoding e, qsizetype bom) {
+        QStringDecoder d(e, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return QString(d(QByteArrayView(bytes).sliced(bom)));
+    };
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         enc = TextEncoding::Utf8Bom;
-        text = QString::fromUtf8(bytes.mid(3));
+        text = decode(QStringDecoder::Utf8, 3);
     } else if (bytes.startsWith("\xFF\xFE")) {
         enc = TextEncoding::Utf16LeBom;
-        QStringDecoder d(QStringDecoder::Utf16LE);
-        text = d(bytes.mid(2));
+        text = decode(QStringDecoder::Utf16LE, 2);
     } else if (bytes.startsWith("\xFE\xFF")) {
         enc = TextEncoding::Utf16BeBom;
-        QStringDecoder d(QStringDecoder::Utf16BE);
-        text = d(bytes.mid(2));
+        text = decode(QStringDecoder::Utf16BE, 2);
     } else {
         text = DecodeCp1252(bytes);
     }

@@ -125,8 +125,15 @@ double RoundHalfAway(double value, int places)
     if (!std::isfinite(value) || places < 0 || places > 3)
         return value;
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15)
-        return value; // no digits this far below the point at this size
+    if (magnitude >= 1e15) {
+        // Too large for the decimal digits below, yet a double here can still carry a fraction
+        // (up to 2^53): round it in binary. Past the range of the scaled value every double is whole.
+        const double scale = std::pow(10.0, places);
+        const double scaled = value * scale;
+        return std::isfinite(scaled) ? std::round(scaled) / scale : value;
+    }
+    if (magnitude < 1e-4)
+        return 0.0; // nothing at three places or fewer; its digits would not fit the buffer below
     // Round the shortest decimal form, so that 2.675 typed is 2.68 and not the binary 2.67499...
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);

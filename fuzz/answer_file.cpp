@@ -1,0 +1,58 @@
+// The answer file reader: any bytes read without a crash or an escaping exception; a
+// failed read says why; whatever store results is written and read back unchanged.
+#include "support/FuzzSupport.h"
+
+#include "answers/AnswerFile.h"
+
+using namespace arbor7;
+using namespace arbor7::fuzz;
+
+namespace {
+// The first difference between two stores, or empty.
+QString Difference(TAnswer& a, TAnswer& b)
+{
+    if (a.ProgramName != b.ProgramName)
+        return "ProgramName: [" + a.ProgramName + "] vs [" + b.ProgramName + "]";
+    QString diff;
+    a.ForEachList([&](int page, int cont, TAnswerList& list) {
+        if (!diff.isEmpty())
+            return;
+        const TAnswerList& other = b.AnswerList(page, cont);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (list.Get(slot) != other.Get(slot) || list.GetObject(slot).OvRide != other.GetObject(slot).OvRide) {
+                diff = QStringLiteral("page %1 cont %2 slot %3: [%4] vs [%5]")
+                           .arg(page)
+                           .arg(cont)
+                           .arg(slot)
+                           .arg(list.Get(slot), other.Get(slot));
+                return;
+            }
+        }
+    });
+    return diff;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Setup();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TAnswer first;
+    const IoStatus status = ReadAnswerFile(first, Bytes(data, size));
+    FUZZ_REQUIRE(status.ok() || !status.message.isEmpty());
+    FUZZ_REQUIRE(!status.ok() || first.VersionNo == 3.1);
+
+    const int page = static_cast<int>(size % 101) - 1;
+    const QByteArray saved = WriteAnswerFile(first, QStringLiteral("client.qv7"), page);
+    TAnswer second;
+    const IoStatus again = ReadAnswerFile(second, saved);
+    FUZZ_REQUIRE(again.ok(), again.message);
+    FUZZ_REQUIRE(second.LastDocNo == page);
+    const QString diff = Difference(first, second);
+    FUZZ_REQUIRE(diff.isEmpty(), diff);
+    return 0;
+}
