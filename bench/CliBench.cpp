@@ -1,5 +1,6 @@
 // A client's whole set of documents from the command line, as an office script runs it.
 #include "cli/Commands.h"
+#include "BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,5 @@
 #include "app/DataLocation.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QFile>

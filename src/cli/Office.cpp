@@ -1,4 +1,5 @@
 #include "cli/Office.h"
+#include "BuildPaths.h"
 
 #include "assembly/OfficeFonts.h"
 #include "assembly/Print.h"

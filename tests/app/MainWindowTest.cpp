@@ -1,5 +1,6 @@
 // The main window end to end: start-up, fields, navigation, override, dialogs, files, closing, printing.
 #include "app/MainWindow.h"
+#include "BuildPaths.h"
 #include "answers/AnswerFile.h"
 #include "answers/AppState.h"
 #include "answers/Settings.h"

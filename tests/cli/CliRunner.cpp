@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QFile>

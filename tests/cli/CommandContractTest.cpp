@@ -1,5 +1,6 @@
 // What each command promises a script: exit statuses, the files it writes, what it says.
 #include "CliRunner.h"
+#include "BuildPaths.h"
 #include "SampleClient.h"
 
 #include "answers/AnswerFile.h"

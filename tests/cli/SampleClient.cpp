@@ -1,4 +1,5 @@
 #include "SampleClient.h"
+#include "BuildPaths.h"
 
 #include "calc/Calcs.h"
 #include "dialogs/SpecificBequest.h"

@@ -3,6 +3,7 @@
 // file would only show up as a lost or misplaced answer.
 
 #include <QDir>
+#include "BuildPaths.h"
 #include <QFile>
 #include <QHash>
 #include <QMap>

@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "BuildPaths.h"
 
 #include <QFile>
 
