@@ -229,7 +229,8 @@ TemplateFixReport FixTemplateFile(const QString& path, const QString& backupPath
     if (!backupPath.isEmpty()) {
         const IoStatus backedUp = SaveFileAtomically(backupPath, bytes);
         if (!backedUp.ok()) {
-            report.status = { backedUp.code, QStringLiteral("no backup could be made: %1").arg(backedUp.message) };
+            report.status = { backedUp.code, QStringLiteral("no backup could be made, so \"%1\" was left as it was: %2")
+                                                   .arg(path, backedUp.message) };
             return report;
         }
     }
