@@ -66,6 +66,13 @@ IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes, AnswerFileRea
             return;
         in.ReadLine(); // header, never checked
         for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (in.AtEnd()) {
+                // Past the end every text reads empty and every flag 0.
+                in.ReadLine();
+                list.Put(slot, QString());
+                list.GetObject(slot).OvRide = false;
+                continue;
+            }
             list.Put(slot, in.ReadLine());
             const auto flag = in.ReadInt();
             if (!flag) {
