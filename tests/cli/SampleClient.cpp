@@ -1,36 +1,14 @@
 #include "SampleClient.h"
+#include "SampleCommon.h"
 #include "BuildPaths.h"
 
 #include "calc/Calcs.h"
 #include "dialogs/SpecificBequest.h"
 
-#include <initializer_list>
-#include <utility>
 
 namespace arbor7::test {
 
 namespace {
-using Entries = std::initializer_list<std::pair<int, const char*>>;
-
-void fill(TAnswerList& list, Entries entries)
-{
-    for (const auto& [slot, text] : entries)
-        list.Put(slot, QString::fromUtf8(text));
-}
-
-const char* const kClient = "Robert James Whitfield";
-const char* const kSpouse = "Margaret Ann Whitfield";
-const char* const kCouple = "\\b Robert James Whitfield\\b0  and \\b Margaret Ann Whitfield\\b0 ";
-
-// What "Paste Globals" puts on a page: the attorney's block, the usual place and month.
-const char* const kAttorney = "Catherine M. Delgado";
-const char* const kFirm = "Delgado & Reyes Law Offices, LLC";
-const char* const kStreet = "250 East Broad Street, Suite 1400";
-const char* const kCityZip = "Columbus, Ohio 43215";
-const char* const kPhone = "Tel. (614) 555-0100 / Fax (614) 555-0101";
-const char* const kEMail = "cdelgado@delgado-reyes.example";
-const char* const kRegNo = "0071234";
-const char* const kBlankDay = "________________";
 
 void personal(TAnswer& a)
 {
@@ -316,6 +294,10 @@ void BuildSampleClient(TAnswer& answers)
     powerOfAttorney(answers);
     todDesignation(answers);
     todConfirmation(answers);
+    AddTrustDocuments(answers, Sample::Whitfield);
+    AddWillDocuments(answers, Sample::Whitfield);
+    AddTransferDocuments(answers, Sample::Whitfield);
+    AddHealthDocuments(answers, Sample::Whitfield);
 }
 
 void BuildDowerVariantClient(TAnswer& answers)
