@@ -737,26 +737,6 @@ private slots:
             QCOMPARE(QDir(App().*folders[tag]).absolutePath(), QDir(chosen).absolutePath());
         }
     }
-
-    void templatesAreInstalledOnlyIntoAnEmptyFolder()
-    {
-        QTemporaryDir shipped;
-        QTemporaryDir user;
-        for (const char* name : { "page15.rtf", "page22.rtf" }) {
-            QFile f(QDir(shipped.path()).filePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("shipped");
-        }
-        QCOMPARE(InstallShippedTemplates(shipped.path(), user.path()), 2);
-        QFile mine(QDir(user.path()).filePath(QStringLiteral("page15.rtf")));
-        QVERIFY(mine.open(QIODevice::WriteOnly));
-        mine.write("mine");
-        mine.close();
-        QFile::remove(QDir(user.path()).filePath(QStringLiteral("page22.rtf")));
-        QCOMPARE(InstallShippedTemplates(shipped.path(), user.path()), 0);
-        QVERIFY(mine.open(QIODevice::ReadOnly));
-        QCOMPARE(mine.readAll(), QByteArray("mine"));
-    }
 };
 
 QTEST_MAIN(MainWindowTest)

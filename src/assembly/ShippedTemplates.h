@@ -1,0 +1,25 @@
+#pragma once
+// Brings the templates of a new release into the user's template folder without ever
+// overwriting a template the user has edited.
+#include <QString>
+#include <QStringList>
+
+namespace arbor7 {
+
+// What the folder records of the shipped templates it received (one line a template:
+// name, digest of the copy installed, digest of the release last reported as newer).
+constexpr const char* kShippedRecordName = ".arbor7-shipped";
+
+struct TemplateSync {
+    QStringList copied; // the user lacked them
+    QStringList replaced; // the user never edited them and the release has a newer one
+    QStringList newerThanEdited; // edited by the user, newer in the release; reported once a release
+    QStringList failed; // could not be written, with the reason
+};
+
+// Copies every shipped template the user lacks; replaces one whose copy is still what we
+// installed; keeps one the user edited (or whose origin is unknown) and lists it once
+// when the release's version differs.
+TemplateSync SyncShippedTemplates(const QString& shippedDir, const QString& templateDir);
+
+} // namespace arbor7
