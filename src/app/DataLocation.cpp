@@ -1,5 +1,5 @@
 #include "app/DataLocation.h"
-#include "BuildPaths.h"
+#include "assembly/ShippedTemplates.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,9 +15,7 @@ bool holdsData(const QString& dir)
 
 QString FindDataDir(const QString& executableDir)
 {
-    const QDir exe(executableDir);
-    const QStringList candidates = { exe.filePath(QStringLiteral("data")),
-        exe.filePath(QStringLiteral("../share/arbor7")), QStringLiteral(ARBOR7_SOURCE_DATA_DIR) };
+    const QStringList candidates = ShippedDataCandidates(executableDir);
     for (const QString& dir : candidates)
         if (holdsData(dir))
             return QDir::cleanPath(dir);

@@ -402,8 +402,9 @@ void TfrmMain::buildMenus()
     addAction(window, "actZoom", "&Zoom...", {}, [this] { tools_->ZoomClick(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    addAction(help, "mnuTableOfContents", "&Table of Contents", QKeySequence("F1"),
-        [this] { tools_->TableOfContentsClick(); });
+    addAction(help, "mnuHelpForPage", "&Help for This Page", QKeySequence("F1"),
+        [this] { tools_->HelpForPageClick(); });
+    addAction(help, "mnuTableOfContents", "&Table of Contents", {}, [this] { tools_->TableOfContentsClick(); });
     addAction(help, "mnuManual", "&Manual", {}, [this] { tools_->ManualClick(); });
     addAction(help, "mnuAbout", "&About", {}, [this] { tools_->AboutBoxClick(); });
 }

@@ -1,6 +1,7 @@
 #include "assembly/ShippedTemplates.h"
 
 #include "answers/TextFile.h"
+#include "BuildPaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -46,6 +47,19 @@ QByteArray recordText(const QMap<QString, Record>& records)
 }
 
 } // namespace
+
+QStringList ShippedDataCandidates(const QString& executableDir)
+{
+    const QString source = QStringLiteral(ARBOR7_SOURCE_DATA_DIR);
+    if (executableDir.isEmpty())
+        return { source };
+    const QDir exe(executableDir);
+    QStringList candidates = { exe.filePath(QStringLiteral("data")), exe.filePath(QStringLiteral("../share/arbor7")) };
+    const QString build = QDir::cleanPath(QStringLiteral(ARBOR7_BUILD_DIR)) + QLatin1Char('/');
+    if ((QDir::cleanPath(exe.absolutePath()) + QLatin1Char('/')).startsWith(build))
+        candidates << source;
+    return candidates;
+}
 
 TemplateSync SyncShippedTemplates(const QString& shippedDir, const QString& templateDir)
 {

@@ -6,6 +6,12 @@
 
 namespace arbor7 {
 
+// Where the shipped data (page definitions, templates, samples, help) may be, most likely first, for a
+// program in executableDir: "data" beside it, "../share/arbor7" from it, and the source tree only for a
+// program that runs from its build tree (an installed program never reads a developer's checkout).
+// An empty executableDir (no application object) gives the source tree.
+QStringList ShippedDataCandidates(const QString& executableDir);
+
 // What the folder records of the shipped templates it received (one line a template:
 // name, digest of the copy installed, digest of the release last reported as newer).
 constexpr const char* kShippedRecordName = ".arbor7-shipped";
