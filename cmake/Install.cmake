@@ -8,6 +8,10 @@ install(TARGETS arbor7 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its data in ../share/arbor7 from its own folder.
 install(DIRECTORY data/psf data/templates data/samples DESTINATION ${ARBOR7_DATA_INSTALL_DIR}
         PATTERN "README.md" EXCLUDE)
+install(DIRECTORY data/help DESTINATION ${ARBOR7_DATA_INSTALL_DIR} PATTERN "src" EXCLUDE)
+if(ARBOR7_MANUAL)
+  install(FILES ${ARBOR7_MANUAL_PDF} DESTINATION ${ARBOR7_DATA_INSTALL_DIR})
+endif()
 install(FILES data/desktop/${ARBOR7_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/desktop/${ARBOR7_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/desktop/${ARBOR7_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

@@ -4,8 +4,10 @@ definitions (data/psf/pageN.psf): each page's help lists the groups of fields th
 the notes of its help buttons, so the two never disagree.
 
 Usage: python3 scripts/helpgen.py [--manual OUT.html --shots DIR]
+  --check only says whether data/help is up to date with its sources.
   --manual writes the whole help as one document for the printed manual, with the pictures of --shots."""
 import argparse
+import base64
 import html
 import os
 import re
@@ -114,9 +116,22 @@ def read_page(number):
     return title, intro, groups
 
 
+def merge_repeats(groups):
+    """"Child 1" to "Child 7" with the same fields are one group, "Child 1 to 7"."""
+    merged = []
+    for g in groups:
+        m = re.match(r"^(.*) (\d+)$", g["heading"])
+        last = merged[-1] if merged else None
+        if m and last and last.get("stem") == m.group(1) and last["fields"] == g["fields"]:
+            last["heading"] = "%s %s to %s" % (m.group(1), last["first"], m.group(2))
+            continue
+        merged.append(dict(g, stem=m.group(1) if m else None, first=m.group(2) if m else None))
+    return merged
+
+
 def fields_html(groups):
     rows = []
-    for g in groups:
+    for g in merge_repeats(groups):
         note = "".join("<br/>" + inline(line) for line in g["note"].splitlines() if line.strip())
         fields = ", ".join(html.escape(f) for f in g["fields"])
         rows.append("<h3>%s</h3><p class=\"fields\">%s%s</p>" % (html.escape(g["heading"]), fields, note))
@@ -143,7 +158,10 @@ def page_body(number, shift=0, shot=None):
     level = 1 + shift
     parts = ['<h%d id="page%d">%s</h%d>' % (level, number, html.escape(title), level), markdown(head, shift)]
     if shot:
-        parts.append('<p><img src="%s" width="640"/></p>' % shot)
+        # Embedded, so that the word processor that makes the PDF needs no second file.
+        with open(shot, "rb") as f:
+            data = base64.b64encode(f.read()).decode("ascii")
+        parts.append('<p><img src="data:image/png;base64,%s" width="620"/></p>' % data)
     if intro:
         parts.append("<p><i>%s</i></p>" % inline(intro))
     parts.append("<h%d>The fields</h%d>" % (level + 1, level + 1))
@@ -172,8 +190,18 @@ def index_body(link=lambda name: name + ".html"):
     return "\n".join(parts)
 
 
+STALE = []
+CHECK = False
+
+
 def write(name, text):
-    with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
+    path = os.path.join(OUT, name)
+    if CHECK:
+        with open(path, encoding="utf-8") if os.path.exists(path) else open(os.devnull) as f:
+            if f.read() != text:
+                STALE.append(name)
+        return
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
 
 
@@ -207,8 +235,12 @@ if __name__ == "__main__":
     ap = argparse.ArgumentParser()
     ap.add_argument("--manual")
     ap.add_argument("--shots")
+    ap.add_argument("--check", action="store_true", help="only say whether data/help is up to date")
     args = ap.parse_args()
+    CHECK = args.check
     if args.manual:
         manual(args.manual, args.shots)
     else:
         help_pages()
+        if STALE:
+            sys.exit("data/help is out of date (%s): run python3 scripts/helpgen.py" % ", ".join(STALE))

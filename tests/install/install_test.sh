@@ -48,10 +48,11 @@ check_tree() {
   cp -r "$share/mime" "$share/applications" "$data/"
   update-mime-database "$data/mime" >/dev/null 2>&1
   update-desktop-database "$data/applications" >/dev/null 2>&1 || true
-  local type
-  type="$(XDG_DATA_DIRS="$data:/usr/share" XDG_DATA_HOME="$data" xdg-mime query filetype \
-          "$share/arbor7/samples/$sample_name" 2>/dev/null || true)"
-  [ "$type" = "application/x-arbor7-answers" ] || fail "$label: a .qv7 file is of type '$type'"
+  # What file managers read: the compiled globs and magic, and the desktop database.
+  grep -q "application/x-arbor7-answers:\*\.qv7" "$data/mime/globs2" \
+    || fail "$label: *.qv7 is not registered as an answer file"
+  grep -q "application/x-arbor7-answers" "$data/mime/magic" \
+    || fail "$label: answer files are not recognised by their first line"
   grep -q "application/x-arbor7-answers=com.quorvane.Arbor7.desktop" "$data/applications/mimeinfo.cache" \
     || fail "$label: the desktop entry does not open answer files"
 
