@@ -1,0 +1,138 @@
+// Entries must reach the right list and survive mistakes: parcels of the deeds, amounts and
+// dates typed wrong, names changed on the worksheets after the documents were filled.
+#include "app/MainWindow.h"
+#include "BuildPaths.h"
+#include "answers/AnswerFile.h"
+#include "answers/AppState.h"
+#include "app/EditingTools.h"
+#include "app/FileCommands.h"
+#include "app/PageNavigator.h"
+#include "errors/ErrorMessages.h"
+#include "pages/Controls.h"
+#include "support/AppTest.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace arbor7;
+
+namespace {
+
+class CodeRecorder : public IErrorReporter {
+public:
+    CodeRecorder()
+        : scope_(this)
+    {
+    }
+    void Show(int code, const QString& text) override
+    {
+        codes.append(code);
+        texts.append(text);
+    }
+    QList<int> codes;
+    QStringList texts;
+
+private:
+    ScopedErrorReporter scope_;
+};
+
+const QString kSample = QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/Whitfield, Robert and Margaret.qv7");
+
+} // namespace
+
+class AnswerSafetyTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::AppEnvironment> env;
+    std::unique_ptr<test::ScriptedPrompts> prompts;
+    std::unique_ptr<CodeRecorder> reporter;
+    std::unique_ptr<TfrmMain> w;
+
+    QLineEdit* edit(int tag) { return qobject_cast<QLineEdit*>(w->ControlByTag(tag)); }
+    QString slot(int page, int s, int cont = 0) { return App().TheAnswers->AnswerList(page, cont).Get(s); }
+    void show(int page) { w->Navigator().DisplayAPage(page); }
+    void openSample()
+    {
+        prompts->fileNames.push_back(kSample);
+        w->Files().OpenClick();
+    }
+    void focus(QWidget* control)
+    {
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+    }
+    void type(int tag, const QString& text)
+    {
+        QLineEdit* e = edit(tag);
+        QVERIFY2(e, qPrintable(QStringLiteral("no edit box with Tag %1").arg(tag)));
+        focus(e);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::AppEnvironment>();
+        prompts = std::make_unique<test::ScriptedPrompts>();
+        reporter = std::make_unique<CodeRecorder>();
+        DesktopOptions options;
+        options.screenWidth = 1920;
+        options.screenHeight = 1080;
+        w = std::make_unique<TfrmMain>(options);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup()
+    {
+        App().AnswersChanged = false;
+        w->close();
+        w.reset();
+        QVERIFY2(prompts->unexpected.isEmpty(), qPrintable(prompts->unexpected.join(" / ")));
+        reporter.reset();
+        prompts.reset();
+        env.reset();
+    }
+
+    // Prior and Next keep every parcel's entries in its own list, both ways.
+    void parcelsKeepTheirOwnEntries_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<int>>("fields");
+        // Prior instrument, tax-mailing address, marital status of grantors and grantees.
+        QTest::newRow("quit-claim") << 42 << QList<int> { 3, 4, 11, 25, 69 };
+        QTest::newRow("warranty") << 22 << QList<int> { 3, 4, 10, 25, 69 };
+    }
+    void parcelsKeepTheirOwnEntries()
+    {
+        QFETCH(int, page);
+        QFETCH(QList<int>, fields);
+        TAnswer saved;
+        QVERIFY(LoadAnswerFile(saved, kSample).ok());
+        QVERIFY2(saved.AnswerList(page, 0).Get(4) != saved.AnswerList(page, 1).Get(4), "the sample's parcels differ");
+        openSample();
+        show(page);
+        QCOMPARE(edit(1004)->text(), saved.AnswerList(page, 0).Get(4));
+        w->Navigator().NextClick();
+        QCOMPARE(App().CurrentContNo, 1);
+        QCOMPARE(edit(1004)->text(), saved.AnswerList(page, 1).Get(4));
+        w->Navigator().PriorClick();
+        QCOMPARE(App().CurrentContNo, 0);
+        w->Navigator().NextClick();
+        for (int cont : { 0, 1 })
+            for (int s : fields)
+                QVERIFY2(slot(page, s, cont) == saved.AnswerList(page, cont).Get(s),
+                    qPrintable(QStringLiteral("parcel %1, slot %2: \"%3\"").arg(cont + 1).arg(s).arg(slot(page, s, cont))));
+        // An entry typed on the second parcel stays there.
+        type(1004, QStringLiteral("Instrument 2"));
+        w->Navigator().PriorClick();
+        QCOMPARE(slot(page, 4, 1), QStringLiteral("Instrument 2"));
+        QCOMPARE(slot(page, 4, 0), saved.AnswerList(page, 0).Get(4));
+        QCOMPARE(edit(1004)->text(), saved.AnswerList(page, 0).Get(4));
+    }
+};
+
+QTEST_MAIN(AnswerSafetyTest)
+#include "AnswerSafetyTest.moc"
