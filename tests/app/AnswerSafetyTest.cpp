@@ -10,6 +10,7 @@
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
 #include "support/AppTest.h"
+#include "text/Conversions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -131,6 +132,78 @@ private slots:
         QCOMPARE(slot(page, 4, 1), QStringLiteral("Instrument 2"));
         QCOMPARE(slot(page, 4, 0), saved.AnswerList(page, 0).Get(4));
         QCOMPARE(edit(1004)->text(), saved.AnswerList(page, 0).Get(4));
+    }
+
+    // Letters in a number field: the message names the entry and the previous figure stays.
+    void lettersInANumberKeepThePreviousEntry_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("worksheet amount") << 5 << 2006 << "212000" << "212,000.00";
+        QTest::newRow("worksheet amount, empty") << 5 << 2006 << "" << "";
+        QTest::newRow("deed consideration") << 22 << 2007 << "10.00" << "10.00";
+    }
+    void lettersInANumberKeepThePreviousEntry()
+    {
+        QFETCH(int, page);
+        QFETCH(int, tag);
+        QFETCH(QString, before);
+        QFETCH(QString, shown);
+        App().TheAnswers->Put(5, 1, QStringLiteral("Parcel 1"));
+        App().TheAnswers->Put(page, tag % 1000, before);
+        show(page);
+        QVERIFY2(edit(tag), "no such field");
+        QCOMPARE(edit(tag)->text(), shown);
+        type(tag, QStringLiteral("12x34"));
+        QCOMPARE(reporter->codes, QList<int> { 21202 });
+        QVERIFY(reporter->texts.first().contains(QStringLiteral("12x34")));
+        QCOMPARE(edit(tag)->text(), shown);
+        QCOMPARE(Str2Float_2(slot(page, tag % 1000)), Str2Float_2(before));
+        // The user corrects it.
+        type(tag, QStringLiteral("1234.5"));
+        QVERIFY(edit(tag)->text().startsWith(QStringLiteral("1,234")) || edit(tag)->text().startsWith(QStringLiteral("1234")));
+        QCOMPARE(reporter->codes.size(), 1);
+    }
+
+    // A date the calendar lacks is named once when the field is left, kept as typed and marked.
+    void impossibleDateIsNamedKeptAndMarked_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("day and month swapped") << 2 << 1015 << "31/02/2026";
+        QTest::newRow("thirtieth of February") << 2 << 1015 << "2/30/2026";
+        QTest::newRow("worded") << 30 << 1002 << "February 30, 2026";
+        QTest::newRow("child's birth date") << 3 << 1026 << "4/31/2010";
+    }
+    void impossibleDateIsNamedKeptAndMarked()
+    {
+        QFETCH(int, page);
+        QFETCH(int, tag);
+        QFETCH(QString, typed);
+        show(page);
+        QVERIFY2(edit(tag) && IsDateField(edit(tag)), "not a date field");
+        prompts->answers.push_back(PromptButton::Ok);
+        type(tag, typed);
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(prompts->asked.first().contains(typed));
+        QCOMPARE(edit(tag)->text(), typed);
+        QCOMPARE(slot(page, tag % 1000), typed);
+        QVERIFY(IsEntryMarked(edit(tag)));
+        // Leaving it again unchanged does not ask again; the mark survives a new display.
+        focus(edit(tag));
+        QTest::keyClick(edit(tag), Qt::Key_Tab);
+        show(page);
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(IsEntryMarked(edit(tag)));
+        type(tag, QStringLiteral("2/28/2026"));
+        QVERIFY(!IsEntryMarked(edit(tag)));
+        // Blanks for a date written by hand are no date at all, and no mistake.
+        type(tag, QStringLiteral("__________"));
+        QVERIFY(!IsEntryMarked(edit(tag)));
+        QCOMPARE(prompts->asked.size(), 1);
     }
 };
 
