@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
 #include "app/PageTable.h"
+#include "calc/DefaultFill.h"
 #include "app/Prompts.h"
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
@@ -14,6 +15,7 @@
 #include "text/Conversions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -26,6 +28,19 @@
 #include <QTreeWidget>
 
 namespace arbor7 {
+
+namespace {
+// The control shows something else than its answer holds.
+bool EntryChanged(QWidget* control)
+{
+    const int tag = TagOf(control);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return box->isChecked() != (CurrentAnswerList().Get(CheckBoxSlot(tag)) == QLatin1String("X"));
+    if (KindOf(control) == ControlKind::EditBox)
+        return ControlText(control) != CurrentAnswerList().Get(EditSlot(tag));
+    return false;
+}
+} // namespace
 
 void EditingTools::CalcOnExit(QWidget* control)
 {
@@ -54,6 +69,10 @@ void EditingTools::CalcOnExit(QWidget* control)
                 impossibleDate = edit->text();
             }
         }
+        // Before a worksheet entry changes, the documents' default names are recognised as
+        // defaults while they still match it, so that they follow the new entry.
+        if (app.CurrentPage >= 2 && app.CurrentPage <= 11 && EntryChanged(control))
+            SettleDefaults(*app.TheAnswers);
         w_.Navigator().Recalculate(true);
         w_.Navigator().Components2Answers();
     } catch (const std::exception&) {

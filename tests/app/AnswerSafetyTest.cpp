@@ -205,6 +205,29 @@ private slots:
         QVERIFY(!IsEntryMarked(edit(tag)));
         QCOMPARE(prompts->asked.size(), 1);
     }
+
+    // A client renamed on the worksheet: the will's name as signed and the trust's default
+    // trustor list follow, on the page shown and after Refresh.
+    void renamedClientReachesTheDocuments()
+    {
+        openSample();
+        show(15);
+        QCOMPARE(edit(1150)->text(), QStringLiteral("Robert James Whitfield"));
+        show(2);
+        type(1000, QStringLiteral("Robert Quentin Whitfield"));
+        show(15);
+        QCOMPARE(edit(1150)->text(), QStringLiteral("Robert Quentin Whitfield"));
+        QCOMPARE(slot(15, 37), QStringLiteral("Robert Quentin Whitfield"));
+        QCOMPARE(edit(1001)->text(), QStringLiteral("Robert Quentin Whitfield"));
+        // Typed over, the name is the user's.
+        type(1150, QStringLiteral("Robert Q. Whitfield"));
+        show(2);
+        type(1000, QStringLiteral("Robert Quincy Whitfield"));
+        show(15);
+        w->Navigator().RefreshClick();
+        QCOMPARE(edit(1150)->text(), QStringLiteral("Robert Q. Whitfield"));
+        QCOMPARE(edit(1001)->text(), QStringLiteral("Robert Quincy Whitfield"));
+    }
 };
 
 QTEST_MAIN(AnswerSafetyTest)
