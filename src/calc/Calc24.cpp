@@ -1,5 +1,6 @@
 // Inter vivos gift.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -17,10 +18,10 @@ void Calc24(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
 
-    if (p.Get(kDonors).isEmpty())
+    if (const TDefaultFill fill { p, kDonors, kPartyGroups * kPartyStride }) {
         p.Put(kDonors, me.Get(personal::kClientName));
-    if (p.Get(kDonors + 3).isEmpty())
         p.Put(kDonors + 3, me.Get(personal::kSpouseName));
+    }
 
     SetDisplayCopy(p, 2, 30);
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientStreet));

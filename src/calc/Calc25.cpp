@@ -1,5 +1,6 @@
 // Deed of gift.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
@@ -18,10 +19,10 @@ void Calc25(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
 
-    if (p.Get(kDonors).isEmpty())
+    if (const TDefaultFill fill { p, kDonors, kPartyGroups * kPartyStride }) {
         p.Put(kDonors, me.Get(personal::kClientName));
-    if (p.Get(kDonors + 3).isEmpty())
         p.Put(kDonors + 3, me.Get(personal::kSpouseName));
+    }
     // Counted after the defaults, so that the first run already words the deed for the donors it names.
     const int n = CountedParties(p, kDonors, 5);
 

@@ -357,7 +357,8 @@ TEST_F(Affidavits, RevocationDefaultFollowsTheWorksheetName)
     SetClient(a, "Jane Q. Major", "F");
     Calc43(a, 0);
     EXPECT_EQ(a.Get(43, 50), "Jane Q. Major");
-    EXPECT_EQ(a.Get(43, 70), "Jane Major");
+    EXPECT_EQ(a.Get(43, 70), "Jane Q. Major");
+    EXPECT_EQ(a.Get(43, 1), "\\b Jane Q. Major\\b0 ");
 }
 
 } // namespace
