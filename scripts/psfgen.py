@@ -465,11 +465,15 @@ def page21():
     p.section("Owners", "The affiants are the owners of record; they default to the client. Give each owner's "
               "gender and marital status in the dialog.")
     party(p, "Owners (Affiants)", 225, "btnAffiants", 131, "First owner", 4, "Wording")
-    p.section("Property", "Legal description as in the last deed of record; the prior instrument reference is "
-              "the recording of the owners' deed.")
-    p.row([Edit("Permanent parcel number", text(8), 4, "010-123456-00"),
-           Edit("Property address", text(9), 8, "1234 Main Street, Columbus, Ohio 43215")])
-    p.row([Memo("Legal description", 12, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number "
+              "is entered here. The parcel number, county and legal description are then copied from that row, "
+              "as the deeds copy them, until you override them. The prior instrument reference is the recording "
+              "of the owners' deed.")
+    p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
+           Edit("Permanent parcel number", text(8), 3, "010-123456-00"),
+           Edit("Property address", text(9), 7, "1234 Main Street, Columbus, Ohio 43215")])
+    p.row([Memo("Legal description", 12, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 302, 12)])
     p.row([Edit("Prior instrument reference", text(10), 12, "Instrument No. 201501010001234")])
     p.section("Beneficiaries", "Enter each beneficiary with the undivided interest (\"an undivided one-half "
               "interest\") and the tenancy (\"fee simple\", \"life estate\").")
@@ -880,9 +884,16 @@ def page41():
     p.row([Computed("First affiant", text(41), 12)])
     party(p, "Deceased Owners", 229, "btnListC", 63, "Deceased owners")
     party(p, "Other Beneficiaries", 228, "btnListB", 62, "Other beneficiaries")
-    p.section("Property")
-    p.row([Edit("Permanent parcel number", text(3), 4, "010-123456-00"), Edit("Date of death", text(5), 4, DATE)])
-    p.row([Memo("Legal description", 2, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.section("Dates of death", "The date of death of each deceased owner, in the order of the list.")
+    p.row([Edit("Owner %d" % (k + 1), text(5 if k == 0 else 302 + k), 2, DATE if k == 0 else "") for k in range(5)])
+    p.row([Edit("Owner %d" % (k + 1), text(302 + k), 2) for k in range(5, 10)])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number "
+              "is entered here. The parcel number, county and legal description are then copied from that row, "
+              "as the deeds copy them, until you override them.")
+    p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
+           Edit("Permanent parcel number", text(3), 4, "010-123456-00")])
+    p.row([Memo("Legal description", 2, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 302, 12)])
     p.row([Edit("Prior instrument reference", text(11), 6, "Instrument No. 201501010001234"),
            Edit("Recording of the designation affidavit", text(4), 6, "Instrument No. 202001010004321")])
     p.row([Edit("Beneficiaries' tax-mailing address", text(12), 12, "1234 Main Street, Columbus, Ohio 43215")])

@@ -4,6 +4,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -18,6 +19,16 @@ constexpr int kSpouseBold = 41;
 constexpr int kSpouseDisplay = 58;
 constexpr int kMaritalStatus = 43;
 constexpr int kJuratSpouse = 44;
+constexpr int kJuratAffiants = 300;
+// The property is the parcel of the real property worksheet that the deeds convey.
+constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302 };
+QString SpousePossessive(const TAnswer& answers)
+{
+    const QString code = SpouseGender(answers);
+    return code == QLatin1String("M") ? QStringLiteral("his")
+        : code == QLatin1String("F")  ? QStringLiteral("her")
+                                      : QStringLiteral("the spouse's");
+}
 } // namespace
 
 void Calc21(TAnswer& answers, int /*cont*/)
@@ -61,6 +72,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
 
     SetDisplayCopy(p, 5, 197);
     UpperCaseInPlace(p, 1);
+    deed::TakeParcel(p, answers, kParcel);
     EnsureFinalPeriod(p, 12);
 
     // An overridden spouse's name is carried into the bold copy, so the dower paragraph and the
@@ -76,9 +88,9 @@ void Calc21(TAnswer& answers, int /*cont*/)
     const bool dower = IsChecked(p.Get(kDowerBox));
     if (dower) {
         p.Put(39,
-            QStringLiteral("4.\\tab /*41/, spouse of the affiant named above, states that his or her dower "
-                           "rights are subordinate to the vesting of title to the real property in the "
-                           "transfer on death /*20/ named herein.\\par\\par "));
+            QStringLiteral("4.\\tab /*41/, spouse of the affiant named above, states that ") + SpousePossessive(answers)
+                + QStringLiteral(" dower rights are subordinate to the vesting of title to the real property in the "
+                                 "transfer on death /*20/ named herein.\\par\\par "));
         p.Put(59, QStringLiteral("5."));
     } else {
         p.Put(39, QString());
@@ -95,7 +107,9 @@ void Calc21(TAnswer& answers, int /*cont*/)
         spouseIsAffiant = spouseIsAffiant || name.trimmed().compare(spouseSigner.trimmed(), Qt::CaseInsensitive) == 0;
     const bool spouseSigns = dower && !spouseSigner.trimmed().isEmpty() && !spouseIsAffiant;
     CopyUnlessOverridden(p, kJuratSpouse,
-        spouseSigns ? QStringLiteral(", and by \\b ") + spouseSigner + QStringLiteral("\\b0 ") : QString());
+        spouseSigns ? QStringLiteral(" and by \\b ") + spouseSigner + QStringLiteral("\\b0 ") : QString());
+    // The jurat names the affiants without the marital status the owners' list carries.
+    p.Put(kJuratAffiants, deed::JoinNames(GroupNames(p, kAffiants, kGroups)));
 
     // The owners state their marital status; an affiant without one is left out of the sentence.
     QStringList statuses;

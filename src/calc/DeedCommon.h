@@ -39,4 +39,25 @@ QString GrantorSignatures(const TAnswerList& list);
 // empty when box 69 is clear, the name in nameSlot is empty or the spouse is one of the grantors.
 void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot);
 
+// "A", "A and B", "A, B and C".
+QString JoinNames(const QStringList& names);
+// A party's names followed by ", " and the marital status or capacity, or alone when that is empty.
+QString WithStatus(const QString& names, const QString& status);
+// The grantees' words in the spouse's release of dower: "Grantee, her" ... "Grantees, their"; a table
+// left empty (names typed straight into the list) reads as several.
+QString GranteesAndPossessive(const TParties& grantees);
+
+// Where a document names a parcel of the real property worksheet without being one of its deeds.
+struct TParcelSource {
+    int SelectorSlot; // the row number typed by the user, 1 to 5; empty: found by parcel number
+    int ParcelNumberSlot;
+    int CountySlot;
+    int DescriptionSlot;
+    int WarningSlot;
+};
+// Copies the parcel's number, county and legal description, each unless overridden. A description
+// typed before the row was found is kept; when it differs from the worksheet's, the warning slot says so.
+// Returns the row used (0-based), or -1.
+int TakeParcel(TAnswerList& list, const TAnswer& answers, const TParcelSource& source);
+
 } // namespace arbor7::deed
