@@ -16,13 +16,13 @@ void DefaultGrantor(TAnswerList& list, const TAnswer& answers)
         answers.Get(personal::kPage, personal::kClientFemale));
 }
 
-TParties ReadParties(const TAnswerList& list, int base)
+TParties ReadParties(const TAnswerList& list, int base, int groups)
 {
     TParties p;
-    p.Count = static_cast<int>(NamedGroups(list, base, kGroups).size());
+    p.Count = static_cast<int>(NamedGroups(list, base, groups).size());
     // Several named parties take the plural even with a row left blank between them.
     p.Plural = p.Count > 1;
-    const QString code = FirstNamedGender(list, base, kGroups).toUpper();
+    const QString code = FirstNamedGender(list, base, groups).toUpper();
     p.Gender = code == QLatin1String("M") ? TGender::Male
         : code == QLatin1String("F")      ? TGender::Female
                                           : TGender::Entity;
@@ -76,23 +76,22 @@ QString GrantorSignatures(const TAnswerList& list)
 }
 
 namespace {
-constexpr int kDowerBox = 69;
-
-QString DowerReleasingSpouse(const TAnswerList& list, int nameSlot)
+QString DowerReleasingSpouse(const TAnswerList& list, int nameSlot, int boxSlot, int partyBase, int groups)
 {
     const QString name = list.Get(nameSlot).trimmed();
-    if (!IsChecked(list.Get(kDowerBox)) || name.isEmpty())
+    if (!IsChecked(list.Get(boxSlot)) || name.isEmpty())
         return {};
-    for (int k = 0; k < kGroups; ++k)
-        if (list.Get(kGrantors + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+    for (int k = 0; k < groups; ++k)
+        if (list.Get(partyBase + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return {};
     return name;
 }
 } // namespace
 
-void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot)
+void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot,
+    int partyBase, int groups)
 {
-    const QString releasing = DowerReleasingSpouse(list, nameSlot);
+    const QString releasing = DowerReleasingSpouse(list, nameSlot, boxSlot, partyBase, groups);
     CopyUnlessOverridden(list, signatureSlot,
         releasing.isEmpty() ? QString()
                             : QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ")
@@ -126,6 +125,15 @@ QString GranteesAndPossessive(const TParties& grantees)
     if (grantees.Count == 0)
         return QStringLiteral("Grantees, their");
     return Pick(grantees, "Grantees, their", "Grantee, his", "Grantee, her", "Grantee, its");
+}
+
+QString MemoLines(const QString& memo, const QString& separator)
+{
+    QStringList lines;
+    for (const QString& line : memo.split(QStringLiteral(" | ")))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines.join(separator);
 }
 
 namespace {

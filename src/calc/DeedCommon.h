@@ -20,7 +20,7 @@ struct TParties {
 // The client becomes the grantor while the table's first name is empty.
 void DefaultGrantor(TAnswerList& list, const TAnswer& answers);
 // Number and gender of a table of ten groups; the code is read upper-cased.
-TParties ReadParties(const TAnswerList& list, int base);
+TParties ReadParties(const TAnswerList& list, int base, int groups = kGroups);
 // Picks the word for the party's number and gender.
 QString Pick(const TParties& p, const char* plural, const char* male, const char* female, const char* entity);
 // Consideration: slot amountSlot in figures, wordsSlot in words.
@@ -37,7 +37,9 @@ QString GrantorSignatures(const TAnswerList& list);
 // A spouse who releases dower signs and acknowledges the deed too; a spouse who is a grantor already does.
 // Writes the signature line and the acknowledgment words into their slots unless overridden; both are
 // empty when box 69 is clear, the name in nameSlot is empty or the spouse is one of the grantors.
-void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot);
+// The deed of gift keeps its box and its donors elsewhere: boxSlot and partyBase (groups of three).
+void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot = 69,
+    int partyBase = kGrantors, int groups = kGroups);
 
 // "A", "A and B", "A, B and C".
 QString JoinNames(const QStringList& names);
@@ -46,6 +48,9 @@ QString WithStatus(const QString& names, const QString& status);
 // The grantees' words in the spouse's release of dower: "Grantee, her" ... "Grantees, their"; a table
 // left empty (names typed straight into the list) reads as several.
 QString GranteesAndPossessive(const TParties& grantees);
+
+// A memo's lines (stored with " | " between them) as one run of text, joined by the separator.
+QString MemoLines(const QString& memo, const QString& separator);
 
 // Where a document names a parcel of the real property worksheet without being one of its deeds.
 struct TParcelSource {
