@@ -21,8 +21,9 @@ void Calc12(TAnswer& answers, int /*cont*/)
                             : QStringLiteral("I make this gift to \\b ") + recipient
                 + QStringLiteral("\\b0 , or to whoever may lawfully receive it if that recipient cannot accept it. "));
     p.Put(22, p.Get(1).toUpper());
+    // A witness not yet named still gets a caption under the line.
     for (int slot : { 15, 16 })
-        p.Put(slot + 8, p.Get(slot).toUpper());
+        p.Put(slot + 8, p.Get(slot).trimmed().isEmpty() ? QStringLiteral("Witness") : p.Get(slot).toUpper());
 }
 
 void PasteGlobals12(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -61,7 +61,8 @@ void Calc20(TAnswer& answers, int /*cont*/)
     // The notary names the signers as they sign, without bold or capitals.
     p.Put(42, deed::JoinNames(GroupNames(p, kTransferors, 5)));
     // The listed items follow the general words of transfer, one after another in the sentence.
-    p.Put(43, deed::MemoLines(p.Get(12), QStringLiteral("; ")));
+    const QString items = deed::MemoLines(p.Get(12), QStringLiteral("; "));
+    p.Put(43, items.isEmpty() ? QString() : QStringLiteral(", and in particular the following: ") + items);
     UpperCaseInPlace(p, 44);
     UpperCaseInPlace(p, 48);
 }

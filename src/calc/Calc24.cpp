@@ -63,6 +63,8 @@ void Calc24(TAnswer& answers, int /*cont*/)
     p.Put(46, Pick(donees, "DONEES", "DONEE", "DONEE", "DONEE"));
     p.Put(47, Pick(donees, "accept", "accepts", "accepts", "accepts"));
     p.Put(48, Pick(donees, "their", "his", "her", "its"));
+    p.Put(51, Pick(donors, "intend", "intends", "intends", "intends"));
+    p.Put(52, Pick(donees, "acknowledge", "acknowledges", "acknowledges", "acknowledges"));
     p.Put(49, deed::MemoLines(p.Get(8), QStringLiteral("; ")));
     // The donees sign that they accept, each on a line of his or her own.
     p.Put(50, SignatureBlock(GroupNames(p, kDonees, 5), true));

@@ -93,9 +93,9 @@ void Calc25(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, kSpouseName, me.Get(personal::kSpouseName));
     const bool dower = IsChecked(p.Get(kDowerBox)) && !p.Get(kSpouseName).trimmed().isEmpty();
     p.Put(332,
-        dower ? QStringLiteral("\\par\\b RELEASE OF DOWER.\\b0  \\b ") + p.Get(kSpouseName).trimmed()
+        dower ? QStringLiteral("\\b RELEASE OF DOWER.\\b0  \\b ") + p.Get(kSpouseName).trimmed()
                 + QStringLiteral("\\b0 , spouse of the /*302/, releases to the /*306/ all rights of dower in the "
-                                 "premises described above.")
+                                 "premises described above.\\par ")
               : QString());
     deed::DowerSpouseSigns(p, kSpouseName, 333, 334, kDowerBox, kDonors, kGroups);
     p.Put(337, deed::JoinNames(GroupNames(p, kDonors, kGroups)));
@@ -103,7 +103,7 @@ void Calc25(TAnswer& answers, int /*cont*/)
         IsChecked(p.Get(kFeeExemptBox))
             ? QStringLiteral("Exempt from the real property conveyance fee: a gift between husband and wife, or "
                              "parent and child, or the spouse of either (sections 319.202 and 319.54(G)(3)(d) of "
-                             "the Ohio Revised Code).")
+                             "the Ohio Revised Code).\\par ")
             : QString());
 }
 

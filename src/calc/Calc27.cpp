@@ -38,7 +38,6 @@ void Calc27(TAnswer& answers, int /*cont*/)
     p.Put(43, Pick(disclaimants, "their", "his", "her", "its"));
     p.Put(44, Pick(disclaimants, "have", "has", "has", "has"));
     p.Put(45, deed::MemoLines(p.Get(8), QStringLiteral("; ")));
-    p.Put(46, Pick(disclaimants, "had", "had", "had", "had"));
     // The interest passes as though the disclaimants had died first; where it then goes is only recited.
     const QString passes = p.Get(322).trimmed();
     p.Put(47,
@@ -51,9 +50,12 @@ void Calc27(TAnswer& answers, int /*cont*/)
     // Read quietly: the date of the gift may also be written out ("upon her death").
     const QDate transfer = QDate::fromString(p.Get(9).trimmed(), QStringLiteral("M/d/yyyy"));
     p.Put(49,
-        transfer.isValid()
-            ? QLocale::c().toString(transfer.addMonths(9), QStringLiteral("MMMM d, yyyy"))
-            : QString());
+        transfer.isValid() ? QStringLiteral(" (that is, on or before ")
+                + QLocale::c().toString(transfer.addMonths(9), QStringLiteral("MMMM d, yyyy")) + QStringLiteral(")")
+                           : QString());
+    const QString deliverTo = p.Get(321).trimmed();
+    p.Put(52,
+        deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
     UpperCaseInPlace(p, 324);
     UpperCaseInPlace(p, 328);
 }
