@@ -445,8 +445,9 @@ def page20():
     p.row([Edit("Name of the trust", text(8), 8, "John Q. Public Trust"),
            Edit("Date of the trust agreement", text(10), 4, "December 1, 2026")])
     p.row([Edit("Trustees", text(11), 12, "John Q. Public and Mary A. Public, Trustees")])
-    p.row([Memo("Property transferred", 12, 12, 3,
-                "all of my tangible personal property, household goods, furniture, jewelry and vehicles")])
+    p.row([Memo("Named in particular", 12, 12, 3,
+                "items to name besides the general words (all tangible personal property), one a line")])
+    p.row([Memo("Not transferred", 49, 12, 2, "items kept back or given to others, one a line")])
     p.section("Signing", "Paste Globals fills the city, state, a blank day, the month and the year.")
     p.row([Edit("City", text(14), 4, "Columbus"), Edit("State", text(15), 2, "Ohio"),
            Edit("Day", text(16), 2, "____"), Edit("Month", text(17), 2, "December"), Edit("Year", text(18), 2, "2026")])
@@ -612,7 +613,7 @@ def gift_pages():
             p.row([Edit("Instrument creating the interest", text(320), 12,
                         "the Last Will and Testament of Jane Doe, deceased")])
             p.row([Edit("Delivered to", text(321), 6, "John Doe, Executor of the estate"),
-                   Edit("Passes then to (optional)", text(322), 6, "my daughter, Mary Doe")])
+                   Edit("Passes then to (optional)", text(322), 6, "the disclaimant's daughter, Mary Doe")])
             acknowledgment(p, 324, 325, 326, 327, 328)
         p.section("Dates of signing", "The date on which each signer signs; Paste Globals gives every named "
                   "signer today's date when the first date is empty.")

@@ -63,6 +63,11 @@ void Calc20(TAnswer& answers, int /*cont*/)
     // The listed items follow the general words of transfer, one after another in the sentence.
     const QString items = deed::MemoLines(p.Get(12), QStringLiteral("; "));
     p.Put(43, items.isEmpty() ? QString() : QStringLiteral(", and in particular the following: ") + items);
+    const QString kept = deed::MemoLines(p.Get(49), QStringLiteral("; "));
+    p.Put(50,
+        kept.isEmpty() ? QString()
+                       : QStringLiteral(" This Bill of Transfer does not transfer the following: ") + kept
+                + QStringLiteral("."));
     UpperCaseInPlace(p, 44);
     UpperCaseInPlace(p, 48);
 }

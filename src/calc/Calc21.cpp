@@ -74,6 +74,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
     UpperCaseInPlace(p, 1);
     deed::TakeParcel(p, answers, kParcel);
     EnsureFinalPeriod(p, 12);
+    p.Put(303, deed::SituatedDescription({}, p.Get(11), p.Get(12)));
 
     // An overridden spouse's name is carried into the bold copy, so the dower paragraph and the
     // signature line name the same person.
@@ -150,6 +151,17 @@ void Calc21(TAnswer& answers, int /*cont*/)
         rows.push_back({ p.Get(b), p.Get(b + 1), p.Get(b + 2) });
     }
     p.Put(198, TabbedListing(rows));
+    // Long names (a trustee and the trust) do not fit a table: each beneficiary gets a paragraph of its own.
+    QStringList entries;
+    for (const QStringList& row : rows) {
+        QStringList terms;
+        for (int i : { 1, 2 })
+            if (!row[i].trimmed().isEmpty())
+                terms << row[i].trimmed();
+        entries << QStringLiteral("\\b ") + row[0].trimmed() + QStringLiteral("\\b0 ")
+                + (terms.isEmpty() ? QString() : QStringLiteral("\\line ") + terms.join(QStringLiteral(", ")));
+    }
+    p.Put(304, entries.join(QStringLiteral("\\par ")));
 }
 
 void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

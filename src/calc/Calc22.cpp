@@ -40,6 +40,7 @@ void calc22(TAnswer& answers, int cont)
     CopyUnlessOverridden(list, 12, p2.Get(personal::kPoliticalSubdivision));
     CopyParcel(list, answers, cont, { { 13, 2 }, { 14, 4 }, { 15, 8 }, { 16, 0 } });
     EndWithPeriod(list, 15);
+    list.Put(302, SituatedDescription(list.Get(13), list.Get(14), list.Get(15)));
 
     CopyUnlessOverridden(list, 27, SpouseName(answers));
     CopyUnlessOverridden(list, 28, QStringLiteral("does"));

@@ -89,6 +89,7 @@ void Calc25(TAnswer& answers, int /*cont*/)
     if (row >= 0)
         CopyUnlessOverridden(p, 322, answers.Get(5, 9 * row + 2));
     EnsureFinalPeriod(p, 11);
+    p.Put(338, deed::SituatedDescription(p.Get(322), p.Get(323), p.Get(11)));
 
     CopyUnlessOverridden(p, kSpouseName, me.Get(personal::kSpouseName));
     const bool dower = IsChecked(p.Get(kDowerBox)) && !p.Get(kSpouseName).trimmed().isEmpty();

@@ -53,6 +53,21 @@ void copyList(TAnswerList& p, int base, std::initializer_list<int> copySlots, in
         rows.push_back({ p.Get(base + 3 * g), p.Get(base + 3 * g + 1) });
     p.Put(listingSlot, TabbedListing(rows));
 }
+QString PersonParagraphs(const TAnswerList& p, int base, bool withDateOfDeath)
+{
+    QStringList entries;
+    for (int g : NamedGroups(p, base, kGroups)) {
+        QString entry = QStringLiteral("\\b ") + p.Get(base + 3 * g).trimmed() + QStringLiteral("\\b0 ");
+        const QString address = p.Get(base + 3 * g + 1).trimmed();
+        if (!address.isEmpty())
+            entry += QStringLiteral("\\line ") + address;
+        const QString date = withDateOfDeath ? p.Get(DateOfDeathSlot(g)).trimmed() : QString();
+        if (!date.isEmpty())
+            entry += QStringLiteral("\\line Date of death: ") + ConvertDate(date);
+        entries << entry;
+    }
+    return entries.join(QStringLiteral("\\par "));
+}
 } // namespace
 
 void Calc41(TAnswer& answers, int /*cont*/)
@@ -99,6 +114,10 @@ void Calc41(TAnswer& answers, int /*cont*/)
     p.Put(199, TabbedListing(deceased));
     deed::TakeParcel(p, answers, kParcel);
     EnsureFinalPeriod(p, 2);
+    p.Put(312, deed::SituatedDescription({}, p.Get(6), p.Get(2)));
+    // The same lists for the document, one paragraph for each person: long names do not fit the tabbed columns.
+    p.Put(313, PersonParagraphs(p, kListA, false));
+    p.Put(314, PersonParagraphs(p, kListC, true));
 
     // Beneficiaries who do not swear are named in a sentence of their own, which is left out when there are none.
     CopyUnlessOverridden(p, kOthersSentence,

@@ -35,6 +35,7 @@ void Calc42(TAnswer& answers, int cont)
     Consideration(list, 7, 6);
     CopyParcel(list, answers, cont, { { 18, 2 }, { 19, 4 }, { 20, 8 }, { 21, 0 } });
     EndWithPeriod(list, 20);
+    list.Put(302, SituatedDescription(list.Get(18), list.Get(19), list.Get(20)));
     UpperCaseInPlace(list, 52);
 
     if (!IsOverridden(list, 64)) {

@@ -127,6 +127,18 @@ QString GranteesAndPossessive(const TParties& grantees)
     return Pick(grantees, "Grantees, their", "Grantee, his", "Grantee, her", "Grantee, its");
 }
 
+QString SituatedDescription(const QString& place, const QString& county, const QString& description)
+{
+    const QString text = description.trimmed();
+    if (text.startsWith(QLatin1String("situated"), Qt::CaseInsensitive))
+        return text;
+    QString where = QStringLiteral("Situated in the ");
+    if (!place.trimmed().isEmpty())
+        where += place.trimmed() + QStringLiteral(", ");
+    return where + QStringLiteral("County of ") + county.trimmed()
+        + QStringLiteral(" and State of Ohio, and described as follows: ") + text;
+}
+
 QString MemoLines(const QString& memo, const QString& separator)
 {
     QStringList lines;

@@ -49,6 +49,10 @@ QString WithStatus(const QString& names, const QString& status);
 // left empty (names typed straight into the list) reads as several.
 QString GranteesAndPossessive(const TParties& grantees);
 
+// The legal description with its place in front ("Situated in the City of X, County of Y and State of Ohio,
+// and described as follows: ..."), unless the description already begins by saying where it is situated.
+QString SituatedDescription(const QString& place, const QString& county, const QString& description);
+
 // A memo's lines (stored with " | " between them) as one run of text, joined by the separator.
 QString MemoLines(const QString& memo, const QString& separator);
 
