@@ -37,7 +37,9 @@ void Calc27(TAnswer& answers, int /*cont*/)
     p.Put(42, Pick(disclaimants, "disclaim", "disclaims", "disclaims", "disclaims"));
     p.Put(43, Pick(disclaimants, "their", "his", "her", "its"));
     p.Put(44, Pick(disclaimants, "have", "has", "has", "has"));
+    // The description stands as a paragraph of its own and ends as a sentence does.
     p.Put(45, deed::MemoLines(p.Get(8), QStringLiteral("; ")));
+    EnsureFinalPeriod(p, 45);
     // The interest passes as though the disclaimants had died first; where it then goes is only recited.
     const QString passes = p.Get(322).trimmed();
     p.Put(47,
