@@ -445,11 +445,13 @@ def page20():
     p.row([Edit("Name of the trust", text(8), 8, "John Q. Public Trust"),
            Edit("Date of the trust agreement", text(10), 4, "December 1, 2026")])
     p.row([Edit("Trustees", text(11), 12, "John Q. Public and Mary A. Public, Trustees")])
-    p.row([Memo("Property transferred", 12, 12, 3,
-                "all of my tangible personal property, household goods, furniture, jewelry and vehicles")])
+    p.row([Memo("Named in particular", 12, 12, 3,
+                "items to name besides the general words (all tangible personal property), one a line")])
+    p.row([Memo("Not transferred", 49, 12, 2, "items kept back or given to others, one a line")])
     p.section("Signing", "Paste Globals fills the city, state, a blank day, the month and the year.")
     p.row([Edit("City", text(14), 4, "Columbus"), Edit("State", text(15), 2, "Ohio"),
            Edit("Day", text(16), 2, "____"), Edit("Month", text(17), 2, "December"), Edit("Year", text(18), 2, "2026")])
+    acknowledgment(p, 44, 45, 46, 47, 48)
     prepared_by(p, 21, 22, 26, 23, 24, 25, 27)
     return p
 
@@ -465,11 +467,15 @@ def page21():
     p.section("Owners", "The affiants are the owners of record; they default to the client. Give each owner's "
               "gender and marital status in the dialog.")
     party(p, "Owners (Affiants)", 225, "btnAffiants", 131, "First owner", 4, "Wording")
-    p.section("Property", "Legal description as in the last deed of record; the prior instrument reference is "
-              "the recording of the owners' deed.")
-    p.row([Edit("Permanent parcel number", text(8), 4, "010-123456-00"),
-           Edit("Property address", text(9), 8, "1234 Main Street, Columbus, Ohio 43215")])
-    p.row([Memo("Legal description", 12, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number "
+              "is entered here. The parcel number, county and legal description are then copied from that row, "
+              "as the deeds copy them, until you override them. The prior instrument reference is the recording "
+              "of the owners' deed.")
+    p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
+           Edit("Permanent parcel number", text(8), 3, "010-123456-00"),
+           Edit("Property address", text(9), 7, "1234 Main Street, Columbus, Ohio 43215")])
+    p.row([Memo("Legal description", 12, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 302, 12)])
     p.row([Edit("Prior instrument reference", text(10), 12, "Instrument No. 201501010001234")])
     p.section("Beneficiaries", "Enter each beneficiary with the undivided interest (\"an undivided one-half "
               "interest\") and the tenancy (\"fee simple\", \"life estate\").")
@@ -541,17 +547,33 @@ def gift_pages():
     prepared_by(p, 21, 29, 25, 22, 23, 24, 28)
     pages.append(p)
 
-    p = Page(25, "Deed, Gift Of", "A deed of gift of real estate from the donors to the donees. " + COMPUTED_NOTE)
-    p.section("Donors", "The donors default to the client and the spouse. Enter M or F for each donor.")
+    p = Page(25, "Deed, Gift Of", "A deed of gift of real estate from the donors to the donees, for love and "
+             "affection, with limited warranty covenants. " + COMPUTED_NOTE)
+    p.section("Donors", "The donors default to the client and the spouse while none is named. Enter M or F for "
+              "each donor.\nMarital status: the words that follow the donors' names, as Ohio's deed forms ask.")
     party(p, "Donors", 190, "btnDonors", 40, "Donors", 19, "Signs as")
+    p.row([Edit("Donors' marital status", text(310), 12, "husband and wife; or widowed and not remarried")])
     p.row([Computed("Street address", text(3), 6), Computed("Political subdivision", text(4), 6)])
     p.row([Computed("City", text(5), 6), Computed("County", text(6), 6)])
-    p.section("Donees")
+    p.section("Donees", "Enter M or F for each donee (empty for a trust or company), their marital status or "
+              "capacity, and where the tax bills are to be mailed.")
     party(p, "Donees", 189, "btnDonees", 41, "Donees")
-    p.section("Property")
-    p.row([Memo("Legal description", 11, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
-    p.row([Edit("Prior instrument reference", text(12), 6, "Instrument No. 201501010001234"),
+    p.row([Edit("Donees' marital status", text(311), 6, "married; or unmarried"),
            Edit("Donees' tax-mailing address", text(15), 6, "street, city, state and ZIP")])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number is "
+              "shown here. The parcel number, place and legal description are copied from that row, as the "
+              "other deeds copy them, until you override them.")
+    p.row([Edit("Parcel on Real Property", text(320), 2, "1"), Computed("Permanent parcel number", text(321), 3),
+           Computed("City, township or village", text(322), 4), Computed("County", text(323), 3)])
+    p.row([Memo("Legal description", 11, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 324, 12)])
+    p.row([Edit("Prior instrument reference", text(12), 12, "Instrument No. 201501010001234")])
+    p.section("Release of dower", "A married donor's spouse who is not a donor releases dower, signs the deed "
+              "and is named in the acknowledgment.")
+    p.row([Check("The donor's spouse releases dower", 330, 6), Computed("Spouse's name", text(331), 6)])
+    p.section("Conveyance fee", "A gift between husband and wife, or parent and child, or the spouse of either, "
+              "is exempt from the conveyance fee; the deed then says so above the prepared-by block.")
+    p.row([Check("Exempt: gift between spouses, or parent and child", 335, 12)])
     p.section("Signing")
     place(p, 8, 9, None, 10)
     p.row([Edit("Day", text(16), 2, "____"), Edit("Month", text(17), 3, "December"), Edit("Year", text(18), 2, "2026")])
@@ -584,6 +606,15 @@ def gift_pages():
         else:
             place(p, 13, 14, 15, 16)
         p.row([Edit("Day", text(10), 2, "____")])
+        if number == 27:
+            p.section("The interest disclaimed", "Where the interest comes from (a will, a trust, a deed), to "
+                      "whom the disclaimer is delivered, and, if you wish to recite it, to whom the interest "
+                      "then passes. A disclaimer cannot direct where the interest goes.")
+            p.row([Edit("Instrument creating the interest", text(320), 12,
+                        "the Last Will and Testament of Jane Doe, deceased")])
+            p.row([Edit("Delivered to", text(321), 6, "John Doe, Executor of the estate"),
+                   Edit("Passes then to (optional)", text(322), 6, "the disclaimant's daughter, Mary Doe")])
+            acknowledgment(p, 324, 325, 326, 327, 328)
         p.section("Dates of signing", "The date on which each signer signs; Paste Globals gives every named "
                   "signer today's date when the first date is empty.")
         p.row([Edit("Signer %d" % (k + 1), text(60 + k), 2, "date" if k == 0 else "") for k in range(5)])
@@ -880,9 +911,16 @@ def page41():
     p.row([Computed("First affiant", text(41), 12)])
     party(p, "Deceased Owners", 229, "btnListC", 63, "Deceased owners")
     party(p, "Other Beneficiaries", 228, "btnListB", 62, "Other beneficiaries")
-    p.section("Property")
-    p.row([Edit("Permanent parcel number", text(3), 4, "010-123456-00"), Edit("Date of death", text(5), 4, DATE)])
-    p.row([Memo("Legal description", 2, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.section("Dates of death", "The date of death of each deceased owner, in the order of the list.")
+    p.row([Edit("Owner %d" % (k + 1), text(5 if k == 0 else 302 + k), 2, DATE if k == 0 else "") for k in range(5)])
+    p.row([Edit("Owner %d" % (k + 1), text(302 + k), 2) for k in range(5, 10)])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number "
+              "is entered here. The parcel number, county and legal description are then copied from that row, "
+              "as the deeds copy them, until you override them.")
+    p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
+           Edit("Permanent parcel number", text(3), 4, "010-123456-00")])
+    p.row([Memo("Legal description", 2, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 302, 12)])
     p.row([Edit("Prior instrument reference", text(11), 6, "Instrument No. 201501010001234"),
            Edit("Recording of the designation affidavit", text(4), 6, "Instrument No. 202001010004321")])
     p.row([Edit("Beneficiaries' tax-mailing address", text(12), 12, "1234 Main Street, Columbus, Ohio 43215")])
