@@ -4,20 +4,19 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/PowerArticles.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
 
 namespace {
 constexpr int kPage = 28;
-const QString kTwoBlanks = QStringLiteral("  ");
+constexpr int kPregnancy = 40;
 
-// Empty when city, state and ZIP code are all empty.
+// One blank before the ZIP code; empty when city, state and ZIP code are all empty.
 QString addressLine(const QString& city, const QString& state, const QString& zip)
 {
-    if (city.isEmpty() && state.isEmpty() && zip.isEmpty())
-        return {};
-    return CityLine(city, state, zip, kTwoBlanks);
+    return AddressLine(city, state, zip);
 }
 } // namespace
 
@@ -43,6 +42,15 @@ void Calc28(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 8, child(children::kStreet));
     CopyUnlessOverridden(p, 9, addressLine(child(children::kCity), child(children::kState), child(children::kZip)));
     CopyUnlessOverridden(p, 10, child(children::kPhone));
+
+    // The limit of section 2133.06 on a pregnant declarant belongs only in a woman's declaration.
+    p.Put(kPregnancy,
+        IsChecked(me.Get(personal::kClientMale))
+            ? QString()
+            : QStringLiteral(" If I am pregnant, life-sustaining treatment shall not be withheld or withdrawn under "
+                             "this declaration if doing so would end the pregnancy, unless my attending physician and "
+                             "one other physician who has examined me determine, to a reasonable degree of medical "
+                             "certainty, that the fetus would not be born alive."));
 
     p.Put(15, p.Get(0).toUpper());
     p.Put(25, p.Get(1));
