@@ -261,4 +261,34 @@ TEST_F(HealthCare, DnrAndHipaaCopyTheWorksheetUnlessOverridden)
     EXPECT_EQ(a.Get(37, 8), "sometime in spring");
 }
 
+// The authorization names every recipient on a line of its own and never lacks an expiration.
+TEST_F(HealthCare, HipaaRecipientsOtherNameAndExpiration)
+{
+    struct Case {
+        const char* otherName;
+        const char* recipients;
+        const char* ends;
+        const char* aka;
+        const char* lines;
+        const char* expires;
+    } cases[] = {
+        { "Jack", "my wife, Mary Major | my son, Al Major | ", "on December 31, 2030", ", also known as Jack",
+            "my wife, Mary Major\\line my son, Al Major", "on December 31, 2030" },
+        { "John Major", "", "", "", "_________________________________", "two years after my death" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipients);
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        t.Put(2, 1, c.otherName);
+        t.Put(72, 4, c.recipients);
+        t.Put(72, 5, c.ends);
+        Calc72(t, 0);
+        EXPECT_EQ(t.Get(72, 28), c.aka);
+        EXPECT_EQ(t.Get(72, 27), c.lines);
+        EXPECT_EQ(t.Get(72, 26), c.expires);
+        EXPECT_EQ(t.Get(72, 29), "JOHN MAJOR");
+    }
+}
+
 } // namespace
