@@ -468,8 +468,11 @@ QString PowerArticleText(const PowerArticle& article, int number)
         text += QLatin1String("\\b\\keepn ") + RomanNumeral(number) + QLatin1String(". ")
             + QLatin1String(article.heading) + QLatin1String(" \\b0\\par\\par\\pard ");
     }
+    // The opening sentence stays on the page of the first item it introduces.
+    if (!article.items.empty() && !article.plainHeading)
+        text += QLatin1String("\\keepn ");
     text += QLatin1String(article.opening);
-    text += QLatin1String("\\par\\par ");
+    text += QLatin1String(article.items.empty() || article.plainHeading ? "\\par\\par " : "\\par\\par\\pard ");
     char letter = 'A';
     for (const char* item : article.items) {
         text += QLatin1Char('(');

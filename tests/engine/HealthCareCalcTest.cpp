@@ -259,6 +259,17 @@ TEST_F(HealthCare, DnrAndHipaaCopyTheWorksheetUnlessOverridden)
     a.Put(2, 15, "sometime in spring");
     Calc37(a, 0);
     EXPECT_EQ(a.Get(37, 8), "sometime in spring");
+
+    // Place, date and physician not given yet print as lines to complete, not as bare commas.
+    EXPECT_EQ(a.Get(37, 19), "Signed at ____________________, ____________________, on ____________________.");
+    EXPECT_EQ(a.Get(37, 20), "____________________");
+    a.Put(37, 17, "Lakewood");
+    a.Put(37, 18, "Ohio");
+    a.Put(37, 14, "December 13, 2026");
+    a.Put(37, 11, "Helen T. Varga, M.D.");
+    Calc37(a, 0);
+    EXPECT_EQ(a.Get(37, 19), "Signed at Lakewood, Ohio, on December 13, 2026.");
+    EXPECT_EQ(a.Get(37, 20), "Helen T. Varga, M.D.");
 }
 
 // The authorization names every recipient on a line of its own and never lacks an expiration.

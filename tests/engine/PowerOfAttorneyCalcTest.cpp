@@ -98,9 +98,9 @@ TEST_F(PowerOfAttorney, ArticleTextHasItsOpeningAndLetteredItems)
     Calc29(a, 0);
     const QString safe = p().Get(64);
     EXPECT_TRUE(
-        safe.startsWith("\\b\\keepn II. SAFE DEPOSIT TRANSACTIONS \\b0\\par\\par\\pard My Attorney in Fact shall "
-                        "have the following powers with respect to any safe deposit transactions:\\par\\par (A) "
-                        "To open, continue, and have access"));
+        safe.startsWith("\\b\\keepn II. SAFE DEPOSIT TRANSACTIONS \\b0\\par\\par\\pard\\keepn My Attorney in Fact "
+                        "shall have the following powers with respect to any safe deposit transactions:\\par\\par"
+                        "\\pard (A) To open, continue, and have access"));
     EXPECT_TRUE(safe.contains("\\par\\par (B) To sign, renew, release, or terminate"));
     EXPECT_TRUE(safe.contains("\\par\\par (C) To drill or surrender"));
     EXPECT_FALSE(safe.contains("(D)"));
