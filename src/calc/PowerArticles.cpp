@@ -469,8 +469,10 @@ QString PowerArticleText(const PowerArticle& article, int number)
             + QLatin1String(article.heading) + QLatin1String(" \\b0\\par\\par\\pard ");
     }
     // The opening sentence stays on the page of the first item it introduces.
-    if (!article.items.empty() && !article.plainHeading)
+    if (!article.items.empty() && !article.plainHeading) {
+        text.chop(1);
         text += QLatin1String("\\keepn ");
+    }
     text += QLatin1String(article.opening);
     text += QLatin1String(article.items.empty() || article.plainHeading ? "\\par\\par " : "\\par\\par\\pard ");
     char letter = 'A';

@@ -83,8 +83,8 @@ TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIVAndTheClosingArticlesAfterThem
         check(article.box);
     Calc29(a, 0);
     // The last article keeps its heading with its text like every other one.
-    EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard With respect to access"));
-    EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard With respect"));
+    EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard\\keepn With respect to access"));
+    EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard\\keepn With respect"));
     EXPECT_EQ(p().Get(13), "XXV");
     EXPECT_EQ(p().Get(27), "XXXIII");
     EXPECT_EQ(p().Get(30), "XXXIV");
