@@ -580,17 +580,19 @@ QString SuccessorAgentParagraph(const QString& person, int agentCount)
 
 QString AgentCertificationPage(const QString& principal)
 {
-    const QString para = QStringLiteral("\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 ");
-    const QString item = QStringLiteral("\\pard\\plain\\qj\\li720\\fi-360\\sa120\\sl276\\slmult1\\f0\\fs24 ");
+    // One page: left-aligned where blanks are to be filled, so justification does not stretch them.
+    const QString para = QStringLiteral("\\pard\\plain\\qj\\sa160\\sl264\\slmult1\\f0\\fs23 ");
+    const QString left = QStringLiteral("\\pard\\plain\\ql\\sa160\\sl264\\slmult1\\f0\\fs23 ");
+    const QString item = QStringLiteral("\\pard\\plain\\qj\\li720\\fi-360\\sa80\\sl264\\slmult1\\f0\\fs23 ");
     const QString line = QString::fromLatin1(kLine);
-    return QStringLiteral("\\pard\\plain\\qc\\pagebb\\sa120\\keepn\\f1\\fs28\\b CERTIFICATION BY ATTORNEY IN FACT\\b0"
-                          "\\par\\pard\\plain\\qc\\sa120\\keepn\\f1\\fs24\\b AS TO THE VALIDITY OF THE POWER OF "
-                          "ATTORNEY AND THE AGENT'S AUTHORITY\\b0\\par\\pard\\plain\\qc\\sa360\\f0\\fs20 (Section "
-                          "1337.61 of the Ohio Revised Code; to be completed and signed only when the Attorney in "
-                          "Fact is asked for it)\\par")
-        + QStringLiteral("\\pard\\plain\\ql\\keepn\\f0\\fs24\\b STATE OF ______________________\\b0\\par"
-                         "\\pard\\plain\\ql\\sa240\\keepn\\f0\\fs24 COUNTY OF ____________________, ss:\\par")
-        + para + QStringLiteral("I, ") + line
+    return QStringLiteral("\\pard\\plain\\qc\\pagebb\\sa60\\keepn\\f1\\fs26\\b CERTIFICATION BY ATTORNEY IN FACT\\b0"
+                          "\\par\\pard\\plain\\qc\\sa60\\keepn\\f1\\fs22\\b as to the validity of the power of "
+                          "attorney and the agent's authority\\b0\\par\\pard\\plain\\qc\\sa240\\f0\\fs18 (Section "
+                          "1337.61 of the Ohio Revised Code. To be completed and signed only when a person asks the "
+                          "Attorney in Fact for it.)\\par")
+        + QStringLiteral("\\pard\\plain\\ql\\keepn\\f0\\fs23\\b STATE OF ______________________\\b0\\par"
+                         "\\pard\\plain\\ql\\sa200\\keepn\\f0\\fs23 COUNTY OF ____________________, ss:\\par")
+        + left + QStringLiteral("I, ") + line
         + QStringLiteral(" (name of the Attorney in Fact), certify under penalty of perjury that \\b ") + principal
         + QStringLiteral("\\b0  (the \\ldblquote Principal\\rdblquote ) granted me authority as agent or as "
                          "successor agent in a power of attorney dated ____________________.\\par")
@@ -603,23 +605,23 @@ QString AgentCertificationPage(const QString& principal)
         + item
         + QStringLiteral("(3)\\tab if I was named as a successor agent, each agent named before me is no longer "
                          "able or willing to serve; and\\par")
-        + QStringLiteral("\\pard\\plain\\qj\\li720\\fi-360\\sa240\\sl276\\slmult1\\f0\\fs24 (4)\\tab other "
+        + QStringLiteral("\\pard\\plain\\ql\\li720\\fi-360\\sa160\\sl264\\slmult1\\f0\\fs23 (4)\\tab other "
                          "relevant statements, if any: ")
-        + line + QStringLiteral("\\par") + para
+        + line + QStringLiteral("\\par") + left
         + QStringLiteral("This certification is made with respect to the following transaction (optional): ")
         + line + QStringLiteral("\\par")
-        + QStringLiteral("\\pard\\plain\\ql\\sb480\\keepn\\f0\\fs24\\tx4680 ") + line
+        + QStringLiteral("\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680 ") + line
         + QStringLiteral("\\tab Date: ____________________\\par"
-                         "\\pard\\plain\\ql\\keepn\\f0\\fs24 Signature of the Attorney in Fact\\par"
-                         "\\pard\\plain\\ql\\sb240\\keepn\\f0\\fs24 Name printed: ")
-        + line + QStringLiteral("\\par\\pard\\plain\\ql\\sb240\\keepn\\f0\\fs24 Address: ") + line
-        + QStringLiteral("\\par\\pard\\plain\\ql\\sb240\\sa360\\keepn\\f0\\fs24 Telephone: ") + line
-        + QStringLiteral("\\par\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\keepn\\f0\\fs24 This certification was "
-                         "acknowledged before me on ____________________, by ")
+                         "\\pard\\plain\\ql\\keepn\\f0\\fs20 Signature of the Attorney in Fact\\par"
+                         "\\pard\\plain\\ql\\sb160\\keepn\\f0\\fs23 Name printed: ")
+        + line + QStringLiteral("\\par\\pard\\plain\\ql\\sb120\\keepn\\f0\\fs23 Address: ") + line
+        + QStringLiteral("\\par\\pard\\plain\\ql\\sb120\\sa240\\keepn\\f0\\fs23 Telephone: ") + line
+        + QStringLiteral("\\par") + left
+        + QStringLiteral("\\keepn This certification was acknowledged before me on ____________________, by ")
         + line
-        + QStringLiteral(".\\par\\pard\\plain\\ql\\sb480\\keepn\\f0\\fs24\\tx4680\\tab ") + line
-        + QStringLiteral("\\par\\pard\\plain\\ql\\keepn\\f0\\fs24\\tx4680\\tab Notary Public\\par"
-                         "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab My commission expires: ______________\\par");
+        + QStringLiteral(".\\par\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680\\tab ") + line
+        + QStringLiteral("\\par\\pard\\plain\\ql\\keepn\\f0\\fs23\\tx4680\\tab Notary Public\\par"
+                         "\\pard\\plain\\ql\\f0\\fs23\\tx4680\\tab My commission expires: ______________\\par");
 }
 
 } // namespace arbor7
