@@ -30,18 +30,28 @@ void Calc28(TAnswer& answers, int /*cont*/)
     p.Put(1, p.Get(0));
     CopyUnlessOverridden(p, 2, ConvertDate(me.Get(personal::kClientBirthDate)));
 
-    CopyUnlessOverridden(p, 3, me.Get(personal::kSpouseName));
-    CopyUnlessOverridden(p, 4, me.Get(personal::kSpouseStreet));
-    CopyUnlessOverridden(
-        p, 5, addressLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-    CopyUnlessOverridden(p, 6, me.Get(personal::kSpousePhone));
-
-    const int row = OldestAdultChild(answers);
-    auto child = [&](int offset) { return row < 0 ? QString() : kids.Get(children::Slot(row, offset)); };
-    CopyUnlessOverridden(p, 7, child(children::kName));
-    CopyUnlessOverridden(p, 8, child(children::kStreet));
-    CopyUnlessOverridden(p, 9, addressLine(child(children::kCity), child(children::kState), child(children::kZip)));
-    CopyUnlessOverridden(p, 10, child(children::kPhone));
+    // The spouse first, then the oldest child of age; without a spouse the two oldest children of age, so that the
+    // first of the two columns is never left empty beside a name.
+    const auto putChild = [&](int base, int row) {
+        auto child = [&](int offset) { return row < 0 ? QString() : kids.Get(children::Slot(row, offset)); };
+        CopyUnlessOverridden(p, base, child(children::kName));
+        CopyUnlessOverridden(p, base + 1, child(children::kStreet));
+        CopyUnlessOverridden(
+            p, base + 2, addressLine(child(children::kCity), child(children::kState), child(children::kZip)));
+        CopyUnlessOverridden(p, base + 3, child(children::kPhone));
+    };
+    const int oldest = OldestAdultChild(answers);
+    if (!me.Get(personal::kSpouseName).isEmpty()) {
+        CopyUnlessOverridden(p, 3, me.Get(personal::kSpouseName));
+        CopyUnlessOverridden(p, 4, me.Get(personal::kSpouseStreet));
+        CopyUnlessOverridden(p, 5,
+            addressLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
+        CopyUnlessOverridden(p, 6, me.Get(personal::kSpousePhone));
+        putChild(7, oldest);
+    } else {
+        putChild(3, oldest);
+        putChild(7, oldest < 0 ? -1 : NextOldestAdultChild(answers));
+    }
 
     // The limit of section 2133.06 on a pregnant declarant belongs only in a woman's declaration.
     p.Put(kPregnancy,

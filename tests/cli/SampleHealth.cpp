@@ -101,18 +101,14 @@ void healthCarePowerOfAttorney(TAnswer& a)
         { { 11, kSonInLaw }, { 12, "14 Birchwood Lane" }, { 13, "Rocky River, Ohio 44116" }, { 14, kSonInLawPhone } });
 }
 
-// Without a spouse the persons to notify are typed: Annika first, then Paul.
+// Without a spouse the persons to notify are her two children, Annika first.
 void livingWill(TAnswer& a)
 {
-    TAnswerList& p = a.AnswerList(28);
-    fill(p,
+    fill(a.AnswerList(28),
         { { 13, kSigned }, { 14, kCity }, { 16, kSigned }, { 17, kWitness1 }, { 18, kWitness1Address },
             { 20, kWitness2 }, { 21, kWitness2Address }, { 23, "CUYAHOGA" }, { 24, kSigned },
             { 26, "GREGORY P. SANDS" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
             { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
-    overrideSlots(p,
-        { { 3, kDaughter }, { 4, "14 Birchwood Lane" }, { 5, "Rocky River, Ohio 44116" }, { 6, "(440) 555-0127" },
-            { 7, kSonInLaw }, { 8, "14 Birchwood Lane" }, { 9, "Rocky River, Ohio 44116" }, { 10, kSonInLawPhone } });
 }
 
 // Annika alone acts (Tomás, who lives with a disability, is not an agent); Paul succeeds her. The powers keep

@@ -229,6 +229,17 @@ TEST_F(HealthCare, LivingWillNamesSpouseAndOldestChild)
     EXPECT_EQ(p.Get(15), "JOHN MAJOR");
     EXPECT_EQ(p.Get(17), "GREENE");
 
+    // Without a spouse the two oldest children of age fill the two columns, the first never left empty.
+    TAnswer widow;
+    childOn(widow, 0, "Al", BirthText(30), "M");
+    childOn(widow, 1, "Bea", BirthText(40), "F");
+    childOn(widow, 2, "Cy", BirthText(10), "M");
+    Calc28(widow, 0);
+    EXPECT_EQ(widow.Get(28, 3), "Bea");
+    EXPECT_EQ(widow.Get(28, 5), "Kent, OH 44240");
+    EXPECT_EQ(widow.Get(28, 7), "Al");
+    EXPECT_EQ(widow.Get(28, 10), "555-0100");
+
     // No spouse address and no adult child: the lines are empty, not a lone comma.
     TAnswer b;
     SetSpouse(b, "Mary Major", "F");
