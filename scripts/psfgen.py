@@ -685,10 +685,16 @@ def page29():
     p.section("Attorneys in fact", "Proposed: the spouse; without a spouse, the first three children. Override "
               "the text to name others; the whole proposal then stays as you typed it.")
     p.row([Memo("Attorneys in fact", 7, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Check("One attorney in fact only (without a spouse: the first living child)", 236, 12)])
+    p.section("Successor agent", "Acts when no attorney in fact named above can. Proposed when the spouse is the "
+              "attorney in fact: the oldest child of age; otherwise type the successor (double-click to override).")
+    p.row([Computed("Successor agent", text(230), 4), Computed("Address", text(231), 5),
+           Computed("Telephone", text(232), 3)])
     p.section("Powers granted", "Each checked power becomes a numbered article of the document, in this order.")
     for i in range(0, len(POWERS), 3):
         p.row([Check(label, slot, 4) for slot, label in POWERS[i:i + 3]])
-    p.row([Note("With retirement plans, also the power:", 12)])
+    p.row([Note("Further retirement powers, printed only when \"Retirement plans and annuities\" above is "
+                "checked (otherwise they are left out):", 12)])
     p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
            Check("to withdraw from a public pension", 124, 4)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
@@ -712,6 +718,8 @@ def page29():
     p.section("Additional provisions")
     p.row([Memo("Additional powers or limitations (optional)", 14, 12, 2)])
     p.row([Memo("Special instructions (optional)", 15, 12, 2)])
+    p.row([Check("Add the attorney in fact's certification page (R.C. 1337.61), to be signed when relied on",
+                 234, 12)])
     p.section("Signing")
     p.row([Edit("City", text(32), 4, "Columbus"), Edit("Day", text(33), 2, "____"),
            Edit("Month", text(34), 3, "December"), Edit("Year", text(35), 2, "2026")])
@@ -990,7 +998,8 @@ def page72():
     p.section("Authorization", "Name the persons who may receive the information and, if wanted, an end date.")
     p.row([Memo("Persons who may receive my health information", 4, 12, 3,
                 "my spouse, Mary A. Public; my son, James Public")])
-    p.row([Edit("Authorization ends", text(5), 6, "on my death")])
+    p.row([Edit("Authorization ends", text(5), 6, "two years after my death"),
+           Note("Left empty, the authorization expires two years after the client's death.", 6)])
     p.section("Signing", "Paste Globals fills today's date and the preparer.")
     p.row([Edit("Date", text(25), 4, "December 12, 2026")])
     p.row([Edit("Prepared by", text(22), 6, "Jane A. Lawyer"),

@@ -163,48 +163,6 @@ void livingTrust(TAnswer& a)
     p.GetObject(97).OvRide = true;
 }
 
-// --- Health care power of attorney (23) and living will declaration (28) ---
-// Margaret is the agent, Emily the one alternate of age; the guardian choices name both of them.
-void healthCarePowerOfAttorney(TAnswer& a)
-{
-    fill(a.AnswerList(23),
-        { { 43, "X" }, { 48, "X" }, { 49, "X" }, { 56, "X" }, { 54, "X" }, { 55, "X" },
-            { 35, "I wish to be cared for at home for as long as that is reasonably possible" }, { 19, "Worthington" },
-            { 20, "December 13, 2026" }, { 22, "December 13, 2026" }, { 23, "SUSAN L. PARK" },
-            { 24, "MICHAEL T. BRENNAN" }, { 25, "FRANKLIN" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" },
-            { 30, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip },
-            { 36, kPhone }, { 191, kEMail }, { 192, kRegNo } });
-}
-
-void livingWill(TAnswer& a)
-{
-    fill(a.AnswerList(28),
-        { { 13, "December 13, 2026" }, { 14, "Worthington" }, { 16, "December 13, 2026" }, { 17, "SUSAN L. PARK" },
-            { 18, "212 Oak Street, Worthington, Ohio 43085" }, { 20, "MICHAEL T. BRENNAN" },
-            { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" }, { 24, "December 13, 2026" },
-            { 26, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
-            { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
-}
-// --- end of pages 23 and 28 ---
-// ---- Financial power of attorney (page 29) ----
-// Robert names Margaret; the calculation proposes her and writes the articles, as the page would on display.
-void powerOfAttorney(TAnswer& a)
-{
-    TAnswerList& p = a.AnswerList(29);
-    // Real property, banks, retirement plans with the plan-of-payment item, estates and gifts, tax matters,
-    // digital assets; health information yes, no compensation, no self-dealing, all property, durable; Margaret as
-    // guardian of person and estate, Emily as the alternate.
-    for (int box : { 100, 104, 108, 122, 110, 116, 129, 125, 128, 201, 202, 220, 206, 211, 212, 213 })
-        p.Put(box, QStringLiteral("X"));
-    fill(p,
-        { { 15, "My Attorney in Fact shall keep our Lakeside cottage in the family if it can reasonably be done" },
-            { 32, "Columbus" }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" }, { 39, "Franklin" },
-            { 43, "Columbus" }, { 44, kBlankDay }, { 45, "December" }, { 46, "2026" }, { 47, "Linda K. Morrow" },
-            { 48, kAttorney }, { 49, kFirm }, { 50, kStreet }, { 51, kCityZip }, { 52, kPhone }, { 191, kEMail },
-            { 192, kRegNo } });
-    Calc29(a, 0);
-}
-// ---- end of page 29 ----
 } // namespace
 
 void BuildSampleClient(TAnswer& answers)
@@ -215,10 +173,6 @@ void BuildSampleClient(TAnswer& answers)
     pourOverWill(answers);
     livingTrust(answers);
     simpleWill(answers);
-    // Pages 23 and 28.
-    healthCarePowerOfAttorney(answers);
-    livingWill(answers);
-    powerOfAttorney(answers);
     AddTrustDocuments(answers, Sample::Whitfield);
     AddWillDocuments(answers, Sample::Whitfield);
     AddTransferDocuments(answers, Sample::Whitfield);
