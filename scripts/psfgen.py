@@ -808,8 +808,13 @@ def page35():
     party(p, "Grantors", 196, "btnGrantors", 98, "Grantors", 85, "Caption")
     p.section("Trustees")
     party(p, "Trustees", 197, "btnTrustees", 99, "Trustees", 86, "Caption")
-    p.section("Residence", "The first parcel of Real Property.")
+    p.section("Residence", "The residence defaults to the first parcel of Real Property; override it to name "
+              "another. The term is written out as it is to appear (\"ten (10)\"). The remainder beneficiaries "
+              "receive the residence if the grantor outlives the term.")
     p.row([Computed("Residence", text(87), 9), Edit("Term (years)", text(10), 3, "ten (10)")])
+    p.row([Edit("Name of the trust", text(11), 12, "Public Residence Trust")])
+    p.row([Edit("Remainder beneficiaries", text(12), 12,
+                "the Grantor's children, Ann Public and Bob Public, in equal shares")])
     p.section("Signing")
     p.row([Edit("Day", text(67), 2, "____"), Edit("Month", text(68), 3, "December"), Edit("Year", text(69), 2, "2026")])
     acknowledgment(p, 72, 74, 75, 76, 77, city=73)
@@ -836,6 +841,8 @@ def page33():
     party(p, "Trust Beneficiaries", 424, "btnTrustBeneficiaries", 373, "Trust beneficiaries")
     party(p, "Alternate Beneficiaries", 425, "btnAlternates", 381, "Alternate beneficiaries")
     party(p, "Trustees", 428, "btnTrustees", 384, "Trustees")
+    p.row([Edit("Trust to receive the share of a beneficiary on public benefits (optional)", text(403), 12,
+                "Mary Public Supplemental Needs Trust")])
     p.section("Guardians")
     p.row([Check("Appoint guardians of minor children", 383, 6), Check("Name successor guardians", 61, 6)])
     party(p, "Guardians", 422, "btnGuardians", 385, "Guardians named")
@@ -889,6 +896,7 @@ def page39():
     p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the children.")
     party(p, "Beneficiaries", 193, "btnBeneficiaries", 82, "Beneficiaries")
     p.row([Memo("Successor beneficiary", 96, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Edit("Age at which a young beneficiary's share is paid", text(108), 6, "twenty-five (25)")])
     p.row([Memo("Contingent successor", 97, 12, 3, style="MEMOOVERRIDEABLE")])
     p.section("Schedule A", "Check each kind of property that the trustors intend to transfer to the trust "
               "later; Schedule A prints a marked box for each.")
@@ -978,9 +986,10 @@ def page43():
     p.section("Trust revoked")
     p.row([Edit("Name of the trust", text(6), 8, "John Q. Public Trust"),
            Edit("Date of the agreement", text(7), 4, "December 1, 2026")])
-    # Slot 4 holds the trustors' verb, so the place of signing has no city field.
+    p.row([Memo("Further recital (optional)", 8, 12, 2,
+                "John Q. Public, the other trustor, died on March 4, 2022, and I am the surviving trustor.")])
     p.section("Signing")
-    place(p, 3, None, 5)
+    place(p, 3, 4, 5)
     p.row([Edit("Day", text(13), 2, "____"), Edit("Month", text(14), 3, "December"), Edit("Year", text(15), 2, "2026")])
     p.section("Acknowledgment")
     place(p, 10, 11, 12)

@@ -33,7 +33,7 @@ const Layout kFamily[] = {
     { 31, Calc31, 100, 51, "TRUSTEES", "TRUSTEE", 80, 37, 52, 55, " as Trustor and ", 8 },
     { 32, Calc32, 100, 50, "TRUSTEES", "TRUSTEE", 80, 33, 54, 57, " as Trustor and ", 8 },
     { 34, Calc34, 115, 48, "TRUSTEES", "TRUSTEE", 50, 34, 36, 13, " as Grantor and ", 76 },
-    { 35, Calc35, 215, 86, "TRUSTEES", "TRUSTEE", 105, 71, 73, 90, " as Grantor and ", 99 },
+    { 35, Calc35, 215, 86, "TRUSTEES", "TRUSTEE", 105, 71, 91, 90, " as Grantor and ", 99 },
 };
 
 class Trusts : public ::testing::Test {
