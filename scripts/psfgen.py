@@ -793,9 +793,31 @@ def page34():
     party(p, "Beneficiary", 207, "btnBeneficiary", 77, "Beneficiary")
     p.row([Computed("Beneficiary's date of birth", text(15), 4), Edit("Name of the trust", text(21), 8,
                                                                     "Mary Public Discretionary Trust")])
-    # Slots 11 to 13 and 36 also receive the calculation's words and parties clause, so no place fields there.
-    p.section("Signing")
-    p.row([Edit("Day", text(30), 2, "____"), Edit("Month", text(31), 3, "December"), Edit("Year", text(32), 2, "2026")])
+    signing(p, 30, 31, 32)
+    place(p, 11, 12, 13)
+    acknowledgment(p, 35, 37, 38, 39, 40, city=36)
+    prepared_by(p, 41, 42, 46, 43, 44, 45, 47)
+    return p
+
+
+def page40():
+    p = trust_page(40, "Trust, Medicaid",
+                   "An irrevocable trust that pays the grantor its net income for life and never its principal; "
+                   "at the grantor's death the principal passes to the remainder beneficiaries.")
+    p.section("Grantors", "The grantor defaults to the client. The grantor and the grantor's spouse may not be "
+              "trustees.")
+    party(p, "Grantors", 208, "btnGrantors", 3, "Grantors", 55, "Caption")
+    p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
+    p.section("Trustees")
+    party(p, "Trustees", 209, "btnTrustees", 10, "Trustees", 48, "Caption")
+    p.section("Trust")
+    p.row([Computed("Name of the trust", text(21), 12)])
+    p.row([Memo("Property transferred to the trust (empty: ten dollars)", 24, 12, 2,
+                "the brokerage account no. 1234 with Buckeye Securities and all assets held in it")])
+    p.row([Memo("Remainder at the grantor's death", 16, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Check("The grantor keeps a limited power to appoint the remainder among the descendants by will", 17, 12)])
+    signing(p, 30, 31, 32)
+    place(p, None, 12, 13)
     acknowledgment(p, 35, 37, 38, 39, 40)
     prepared_by(p, 41, 42, 46, 43, 44, 45, 47)
     return p
@@ -1018,7 +1040,7 @@ def page72():
 
 PAGES = [page2, page3, page4, page5, page6, page7, page8, page9, page10, page11, page12, page15, page20, page21,
          page22, page23, page24, page25, page26, page27, page28, page29, page30, page31, page32, page33, page34,
-         page35, page36, page37, page39, page41, page42, page43, page72]
+         page35, page36, page37, page39, page40, page41, page42, page43, page72]
 
 
 def main():
