@@ -1,6 +1,7 @@
 #include "assembly/AnswerRtf.h"
 
 #include <array>
+#include <vector>
 
 namespace arbor7 {
 
@@ -32,6 +33,17 @@ constexpr std::array kAllowed {
     AllowedWord { u"f", Param::Required, 0, 999 },
     AllowedWord { u"fs", Param::Required, 12, 144 },
     AllowedWord { u"u", Param::Required, -32768, 65535 },
+    AllowedWord { u"plain", Param::None, 0, 0 },
+    AllowedWord { u"line", Param::None, 0, 0 },
+    AllowedWord { u"pagebb", Param::None, 0, 0 },
+    AllowedWord { u"ldblquote", Param::None, 0, 0 },
+    AllowedWord { u"rdblquote", Param::None, 0, 0 },
+    AllowedWord { u"sb", Param::Required, 0, 31680 },
+    AllowedWord { u"sa", Param::Required, 0, 31680 },
+    AllowedWord { u"sl", Param::Required, -31680, 31680 },
+    AllowedWord { u"slmult", Param::Flag, 0, 1 },
+    AllowedWord { u"li", Param::Required, -31680, 31680 },
+    AllowedWord { u"fi", Param::Required, -31680, 31680 },
 };
 
 bool isLower(QChar c)
@@ -64,18 +76,36 @@ bool IsAnswerControlWord(QStringView name, std::optional<long long> parameter)
 
 QString AnswerToRtf(QStringView answer)
 {
-    QString out;
-    out.reserve(answer.size() + 8);
     const qsizetype n = answer.size();
+    // A group the answer opens and closes itself is formatting; a brace without its partner is text.
+    std::vector<bool> paired(size_t(n), false);
+    std::vector<qsizetype> open;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (answer[i] == u'{') {
+            open.push_back(i);
+        } else if (answer[i] == u'}' && !open.empty()) {
+            paired[size_t(open.back())] = paired[size_t(i)] = true;
+            open.pop_back();
+        }
+    }
+    QString out;
+    out.reserve(n + 8);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = answer[i];
         if (c == u'{' || c == u'}') {
-            out += u'\\';
+            if (!paired[size_t(i)])
+                out += u'\\';
             out += c;
             continue;
         }
         if (c != u'\\') {
             out += c;
+            continue;
+        }
+        // The non-breaking space is the one control symbol the calculations write.
+        if (i + 1 < n && answer[i + 1] == u'~') {
+            out += QStringLiteral("\\~");
+            ++i;
             continue;
         }
         // A control word: lower-case letters, an optional signed number, an optional blank.
