@@ -38,6 +38,7 @@ const std::vector<PageInfo>& PageTable()
         { 36, "Will, Generic Simple", "Will, Generic Simple", 300 },
         { 37, "Do Not Resuscitate Order", "Do Not Resuscitate", 1 },
         { 39, "Trust, Revocable Living", "Trust, Revocable Living", 191 },
+        { 40, "Trust, Medicaid", "Trust, Medicaid", 208 },
         { 41, "Transfer on Death, Confirmation Affidavit ", "Transfer on Death, Confirmation Affidavit", 1001 },
         { 42, "Deed, Quit-Claim", "Deed, Quit-Claim", 212 },
         { 43, "Trust, Revocation of", "Trust, Revocation of", 242 },
@@ -78,7 +79,7 @@ const std::vector<int>& WorksheetMenuOrder()
 
 const std::vector<int>& PlanningOrder()
 {
-    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 32, 31, 35, 39, 43, 15, 36, 33 };
+    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 40, 32, 31, 35, 39, 43, 15, 36, 33 };
     return order;
 }
 

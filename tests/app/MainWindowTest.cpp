@@ -695,9 +695,12 @@ private slots:
         QTreeWidgetItem* item30 = nullptr;
         QTreeWidgetItem* item15 = nullptr;
         QTreeWidgetItem* print = nullptr;
+        QTreeWidgetItem* item40 = nullptr;
         for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it) {
             const int page = (*it)->data(0, Qt::UserRole).toInt();
-            if (page == 23)
+            if (page == 40)
+                item40 = *it;
+            else if (page == 23)
                 item23 = *it;
             else if (page == 30)
                 item30 = *it;
@@ -707,6 +710,11 @@ private slots:
                 print = *it;
         }
         QVERIFY(item23 && item30 && item15 && print);
+        // The income-only trust sits with the other planning documents and shows its own page.
+        QVERIFY(item40 && item40->parent() && item40->parent()->text(0).contains(QStringLiteral("Planning")));
+        emit w->TreeView1->itemClicked(item40, 0);
+        QCOMPARE(App().CurrentPage, 40);
+        QVERIFY(w->VertScrollBox1->findChild<QPushButton*>(QStringLiteral("btnGrantors")));
         emit w->TreeView1->itemClicked(item23, 0);
         QCOMPARE(App().CurrentPage, 23);
         QCOMPARE(w->TreeView1->currentItem(), item23);
