@@ -60,7 +60,8 @@ Scan scan(const QString& rtf, const QSet<QString>& known)
 QSet<QString> allowedWords()
 {
     QSet<QString> known = scan(kTemplate, {}).words + kMergeWords;
-    for (const char* w : { "b", "par", "pard", "tab", "tx", "ql", "qc", "qr", "qj", "keepn", "ul", "ulnone" })
+    for (const char* w : { "b", "par", "pard", "plain", "tab", "tx", "ql", "qc", "qr", "qj", "keepn", "ul", "ulnone",
+             "line", "pagebb", "ldblquote", "rdblquote", "sa", "sb", "sl", "slmult", "li", "ri", "fi" })
         known.insert(QString::fromLatin1(w));
     return known;
 }
