@@ -211,7 +211,9 @@ bool FileCommands::MayWriteOver(const QString& path, bool fromSaveAs)
             { PromptButton::Yes, PromptButton::No });
         return answer == PromptButton::Yes;
     }
-    if (StampOf(path) == knownRead_.stamp)
+    // Unchanged, or gone (then saving puts it back).
+    const FileStamp now = StampOf(path);
+    if (now == knownRead_.stamp || !now.exists)
         return true;
     const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
         QStringLiteral("\"%1\" was changed by another program since it was opened here. Saving over it "
