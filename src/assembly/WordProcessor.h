@@ -33,6 +33,8 @@ class IProcessLauncher {
 public:
     virtual ~IProcessLauncher() = default;
     virtual bool StartDetached(const LaunchRequest& request) = 0;
+    // Why the last start failed, in words for the user; empty when nothing more is known.
+    virtual QString LastError() const { return {}; }
 };
 
 IProcessLauncher& CurrentProcessLauncher();
@@ -69,6 +71,17 @@ QStringList OfficeInstallFolders();
 // The first "soffice", "libreoffice" or "lowriter" on the PATH or in the folders, or empty.
 QString FindOfficeProgram(const QString& pathVariable, const QStringList& installFolders);
 QString FindOfficeProgram();
+
+// The folder of LibreOffice's own programs (the one holding soffice.bin) behind a launcher such
+// as /usr/bin/soffice, or empty when it cannot be found.
+QString OfficeProgramFolder(const QString& program, const QStringList& installFolders = OfficeInstallFolders());
+// Why LibreOffice started as program cannot show a window here: a build without a user
+// interface (no window plug-in beside soffice.bin), or no screen in the environment. Empty when
+// it can, or when that cannot be told.
+QString OfficeWindowProblem(const QString& program, const QProcessEnvironment& environment,
+    const QStringList& installFolders = OfficeInstallFolders());
+// The word processor named in messages: MS Word on Windows, LibreOffice Writer elsewhere.
+QString WordProcessorName(HostOs os = CurrentHostOs());
 
 // Run once at start-up: Word (or LibreOffice) is installed.
 bool DetectWord(HostOs os = CurrentHostOs());

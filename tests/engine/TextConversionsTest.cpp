@@ -75,7 +75,7 @@ TEST_F(ConversionsTest, Str2FloatReportsCarryTheEntry)
     Str2Float_2("12x");
     ASSERT_EQ(reporter.entries.size(), 1u);
     EXPECT_EQ(reporter.entries[0].message,
-        "2120-Str2Float_2. An error occurred while Arbor7 Demo was converting an entry to a real number: 12x");
+        "2120-Str2Float_2. An error occurred while Arbor7 was converting an entry to a real number: 12x");
     LastMergePage = 30;
     LastMergeSlot = 12;
     Str2Float_P("abc");
