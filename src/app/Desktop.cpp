@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include "app/FileCommands.h"
 #include "app/MainWindow.h"
 #include "app/Prompts.h"
 #include "app/ScreenshotTour.h"
@@ -55,6 +56,12 @@ int RunDesktop(int argc, char** argv)
         if (qEnvironmentVariableIsSet("ARBOR7_REPORT_STARTUP"))
             QTimer::singleShot(0, [&started] {
                 std::fprintf(stderr, "start-up to page 2 shown: %lld ms\n", static_cast<long long>(started.elapsed()));
+            });
+        // "arbor7 client.qv7": that client, once the window is up.
+        const QStringList args = QApplication::arguments();
+        if (args.size() > 1 && args.last().endsWith(QStringLiteral(".qv7"), Qt::CaseInsensitive))
+            QTimer::singleShot(0, &window, [&window, file = args.last()] {
+                window.Guard("Opening the file", [&] { window.Files().OpenFile(file); });
             });
         if (const QString shots = qEnvironmentVariable("ARBOR7_SCREENSHOTS"); !shots.isEmpty())
             QTimer::singleShot(0, &window, [&window, shots] { RunScreenshotTour(window, shots); });

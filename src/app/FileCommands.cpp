@@ -123,6 +123,19 @@ void FileCommands::OpenClick()
         WithTrailingSeparator(app.ClientFileDir), QStringLiteral("Arbor7 Answer Files (*.qv7)"));
     if (path.isEmpty())
         return;
+    OpenPath(path);
+}
+
+void FileCommands::OpenFile(const QString& path)
+{
+    if (!SaveQuestion(false))
+        return;
+    OpenPath(QFileInfo(path).absoluteFilePath());
+}
+
+void FileCommands::OpenPath(const QString& path)
+{
+    TAppState& app = App();
     if (!QFileInfo(path).isFile()) {
         ShowWarning(QStringLiteral("The answer file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
         return;

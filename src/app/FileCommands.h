@@ -15,6 +15,10 @@ public:
 
     void NewClick();
     void OpenClick();
+    // Open without the dialog (a file named on the command line); the save question comes first.
+    void OpenFile(const QString& path);
+    // The second half of Open: reads the chosen file.
+    void OpenPath(const QString& path);
     // True when the answers were written (or nothing needed writing).
     bool SaveFile();
     bool SaveAsClick();

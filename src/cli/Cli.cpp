@@ -73,6 +73,10 @@ bool IsCommandLine(int argc, char** argv)
     if (argc < 2)
         return false;
     const char* first = argv[1];
+    // An answer file alone is opened on the desktop (as a file manager asks); every command
+    // word stays the command line's.
+    if (argc == 2 && QString::fromLocal8Bit(first).endsWith(QStringLiteral(".qv7"), Qt::CaseInsensitive))
+        return false;
     // Options such as "-platform" belong to the desktop toolkit.
     return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0
         || std::strcmp(first, "--version") == 0;
