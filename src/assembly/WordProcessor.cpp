@@ -373,22 +373,36 @@ FindWordOutcome FindWord(TAppState& state, HostOs os, const QStringList& roots)
     return FindWordOutcome::NotFound;
 }
 
-QString FindWordMessage(FindWordOutcome outcome)
+QString FindWordMessage(FindWordOutcome outcome, HostOs os)
 {
+    const bool word = os == HostOs::Windows;
     switch (outcome) {
     case FindWordOutcome::Found:
-        return QStringLiteral("Found Word installation.");
+        return word ? QStringLiteral("Found Word installation.") : QStringLiteral("Found LibreOffice installation.");
     case FindWordOutcome::NotFound:
-        return QStringLiteral("Did not find Word installation.");
+        return word ? QStringLiteral("Did not find Word installation.")
+                    : QStringLiteral("Did not find LibreOffice installation.");
     case FindWordOutcome::Cleared:
         break;
     }
     return {};
 }
 
-QString FindWordCaption(const TAppState& state)
+QString FindWordCaption(const TAppState& state, HostOs os)
 {
-    return state.WordPath.isEmpty() ? QStringLiteral("Find Word") : QStringLiteral("Find Word: FOUND");
+    const QString find = os == HostOs::Windows ? QStringLiteral("Find Word") : QStringLiteral("Find LibreOffice Writer");
+    return state.WordPath.isEmpty() ? find : find + QStringLiteral(": FOUND");
+}
+
+QString ForceWordCaption(HostOs os)
+{
+    return os == HostOs::Windows ? QStringLiteral("Force Word") : QStringLiteral("Force LibreOffice Writer");
+}
+
+QString FindWordProgress(HostOs os)
+{
+    return os == HostOs::Windows ? QString::fromLatin1(kFindWordProgress)
+                                 : QStringLiteral("Please Wait. Searching for LibreOffice.");
 }
 
 void ToggleForceWord(TAppState& state)

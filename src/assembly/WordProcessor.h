@@ -107,9 +107,12 @@ QString SearchFile(const QString& folder, const QString& name);
 enum class FindWordOutcome { Cleared, Found, NotFound };
 // The Find Word toggle: clears WordPath when set, else searches the roots (the platform's when empty).
 FindWordOutcome FindWord(TAppState& state, HostOs os = CurrentHostOs(), const QStringList& roots = {});
-QString FindWordMessage(FindWordOutcome outcome);
-QString FindWordCaption(const TAppState& state);
+// The texts name the word processor used on the platform: Word on Windows, LibreOffice elsewhere.
+QString FindWordMessage(FindWordOutcome outcome, HostOs os = CurrentHostOs());
+QString FindWordCaption(const TAppState& state, HostOs os = CurrentHostOs());
+QString ForceWordCaption(HostOs os = CurrentHostOs());
 constexpr const char* kFindWordProgress = "Please Wait. Searching for MS Word.";
+QString FindWordProgress(HostOs os = CurrentHostOs());
 void ToggleForceWord(TAppState& state);
 
 } // namespace arbor7

@@ -161,17 +161,20 @@ TEST(WordProcessor, FindWordSearchesDepthFirstAndToggles)
     EXPECT_TRUE(SearchFile(dir.filePath("empty"), "soffice").isEmpty());
 
     TAppState state;
-    EXPECT_EQ(FindWordCaption(state), "Find Word");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Windows), "Find Word");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Unix), "Find LibreOffice Writer");
     EXPECT_EQ(FindWord(state, HostOs::Unix, { dir.filePath("empty"), dir.path() }), FindWordOutcome::Found);
     EXPECT_EQ(state.WordPath, dir.filePath("a/b/c/SOFFICE"));
-    EXPECT_EQ(FindWordCaption(state), "Find Word: FOUND");
-    EXPECT_EQ(FindWordMessage(FindWordOutcome::Found), "Found Word installation.");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Windows), "Find Word: FOUND");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Unix), "Find LibreOffice Writer: FOUND");
+    EXPECT_EQ(FindWordMessage(FindWordOutcome::Found, HostOs::Windows), "Found Word installation.");
+    EXPECT_EQ(FindWordMessage(FindWordOutcome::NotFound, HostOs::Unix), "Did not find LibreOffice installation.");
     // Set already: the toggle only clears it.
     EXPECT_EQ(FindWord(state, HostOs::Unix, { dir.path() }), FindWordOutcome::Cleared);
     EXPECT_TRUE(state.WordPath.isEmpty());
     EXPECT_TRUE(FindWordMessage(FindWordOutcome::Cleared).isEmpty());
     EXPECT_EQ(FindWord(state, HostOs::Unix, { dir.filePath("empty") }), FindWordOutcome::NotFound);
-    EXPECT_EQ(FindWordMessage(FindWordOutcome::NotFound), "Did not find Word installation.");
+    EXPECT_EQ(FindWordMessage(FindWordOutcome::NotFound, HostOs::Windows), "Did not find Word installation.");
 
     ToggleForceWord(state);
     EXPECT_TRUE(state.ForceWord);

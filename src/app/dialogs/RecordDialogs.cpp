@@ -56,7 +56,7 @@ TfrmSpecBeqDlg::TfrmSpecBeqDlg(TAnswerList& list, int base, QWidget* parent)
     , base_(base)
 {
     setObjectName(QStringLiteral("frmSpecBeqDlg"));
-    setWindowTitle(QStringLiteral("Specific Bequest Dialog"));
+    setWindowTitle(QStringLiteral("Specific Bequest"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headline(QStringLiteral("Specific Bequest"), this));
     auto* form = new QFormLayout;
@@ -152,7 +152,7 @@ TfrmSelectRealty::TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QW
     , choices_(choices)
 {
     setObjectName(QStringLiteral("frmSelectRealty"));
-    setWindowTitle(QStringLiteral("Global Variables"));
+    setWindowTitle(QStringLiteral("Select the Parcel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headline(QStringLiteral("Real Estate Selection"), this));
     layout->addWidget(new QLabel(QStringLiteral("Select Real Estate Parcel:"), this));
@@ -177,7 +177,7 @@ TfrmGlobalsDlg::TfrmGlobalsDlg(TGlobalDefaults& globals, QWidget* parent)
     , globals_(globals)
 {
     setObjectName(QStringLiteral("frmGlobalsDlg"));
-    setWindowTitle(QStringLiteral("Global Variables"));
+    setWindowTitle(QStringLiteral("Global Defaults"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headline(QStringLiteral("Set Global Values"), this));
     auto* form = new QFormLayout;
