@@ -87,9 +87,10 @@ TfrmSpecBeqDlg::TfrmSpecBeqDlg(TAnswerList& list, int base, QWidget* parent)
     memTerms->setFixedHeight(56);
     auto* termsLabel = new QLabel(
         QStringLiteral("Optional Terms or Conditions (i.e. \"on the condition that he complete high school\")"), this);
+    // Too long for the label column: above the memo, across the dialog, so it is never cut off.
     termsLabel->setWordWrap(true);
-    termsLabel->setMaximumWidth(220);
-    form->addRow(termsLabel, memTerms);
+    form->addRow(termsLabel);
+    form->addRow(memTerms);
     auto* lapse = new QHBoxLayout;
     rbtnPerStirpes = new QRadioButton(QStringLiteral("per stirpes"), this);
     rbtnPerStirpes->setObjectName(QStringLiteral("rbtnPerStirpes"));
