@@ -1,5 +1,6 @@
 // Pour-over will.
 #include "calc/CalcHelpers.h"
+#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
@@ -132,7 +133,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     list.Put(63, list.Get(8));
 
     // Executors: the spouse, else the children of age.
-    if (list.Get(kExecutors).isEmpty()) {
+    if (const TDefaultFill fill { list, kExecutors, kPartyGroups * kPartyStride }) {
         if (!spouse.isEmpty()) {
             list.Put(kExecutors, spouse);
             if (list.Get(kExecutors + 1).isEmpty())
@@ -165,7 +166,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     list.Put(27, list.Get(11));
 
     // Successors: a married client's children of age follow the spouse.
-    if (list.Get(kSuccessors).isEmpty()) {
+    if (const TDefaultFill fill { list, kSuccessors, kPartyGroups * kPartyStride }) {
         if (!spouse.isEmpty()) {
             FillFromAdultChildren(list, answers, kSuccessors);
             list.Put(29, AdultLivingChildrenList(answers, nullptr, kPartyGroups));
@@ -174,9 +175,10 @@ void Calc15(TAnswer& answers, int /*cont*/)
             list.Put(29, {});
             list.Put(71, {});
         }
-    } else {
-        SetDisplayCopy(list, 29, 71);
     }
+    // A table of the user's (kept as it was by the default fill) shows its own list.
+    if (!list.Get(kSuccessors).isEmpty())
+        SetDisplayCopy(list, 29, 71);
     const auto successors = NamedGroups(list, kSuccessors, kPartyGroups);
     if (successors.empty())
         list.Put(31, {});
@@ -191,6 +193,11 @@ void Calc15(TAnswer& answers, int /*cont*/)
     UpperCaseInPlace(list, 49);
     UpperCaseInPlace(list, 52);
 
+    // The name as signed and the gender start as the client's and follow them until typed over.
+    if (const TDefaultFill fill { list, 150, 2 }) {
+        list.Put(150, ClientName(answers));
+        list.Put(151, ClientGender(answers));
+    }
     list.Put(37, list.Get(150));
     const QString testator = list.Get(151).toUpper();
     if (testator == QLatin1String("M") || testator == QLatin1String("F")) {

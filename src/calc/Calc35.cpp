@@ -1,5 +1,6 @@
 // Qualified personal residence trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -24,7 +25,7 @@ void Calc35(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
 
-    if (p.Get(kGrantors).isEmpty()) {
+    if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
         p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));

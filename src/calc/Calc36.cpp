@@ -1,5 +1,6 @@
 // Generic simple will.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -57,7 +58,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
     int item = kFirstGift;
     p.Put(5, wills::SpecificBequests(p, item, wills::TWillKind::Simple));
 
-    if (p.Get(kResiduary).isEmpty()) {
+    if (const TDefaultFill fill { p, kResiduary, 10 * kPartyStride }) {
         p.Put(kResiduary, spouse);
         p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
         p.Put(kResiduary + 1, QStringLiteral("spouse"));

@@ -1,5 +1,6 @@
 // Revocable living trust.
 #include "calc/CalcHelpers.h"
+#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
@@ -83,7 +84,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
     const QString spouse = SpouseName(answers);
     const TChildCounts counts = CountChildren(answers);
 
-    if (list.Get(kTrustors).isEmpty()) {
+    if (const TDefaultFill fill { list, kTrustors, kPartyGroups * kPartyStride }) {
         list.Put(kTrustors, client);
         list.Put(kTrustors + 3, spouse);
         list.Put(4, ClientAndSpouse(client, spouse));
@@ -98,7 +99,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
         CopyUnlessOverridden(list, slot++, p2.Get(source));
     list.Put(10, trustors > 1 ? kIndividually : QString());
 
-    if (list.Get(kTrustees).isEmpty()) {
+    if (const TDefaultFill fill { list, kTrustees, kPartyGroups * kPartyStride }) {
         list.Put(kTrustees, client);
         list.Put(kTrustees + 3, spouse);
         list.Put(11, ClientAndSpouse(client, spouse));
@@ -112,7 +113,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
         SetDisplayCopy(list, 4, 83);
     }
 
-    if (list.Get(kBeneficiaries).isEmpty()) {
+    if (const TDefaultFill fill { list, kBeneficiaries, kPartyGroups * kPartyStride }) {
         if (trustors == 1 && !IsBlank(spouse)) {
             list.Put(31, Bold(spouse));
             list.Put(kBeneficiaries, spouse);

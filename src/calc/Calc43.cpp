@@ -1,5 +1,6 @@
 // Revocation of trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
@@ -22,7 +23,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = me.Get(personal::kClientName);
 
-    if (p.Get(kTrustors).isEmpty()) {
+    if (const TDefaultFill fill { p, kTrustors, kGroups * kPartyStride }) {
         p.Put(kTrustors, client);
         p.Put(1, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kTrustors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));

@@ -1,4 +1,5 @@
 #include "calc/Wills.h"
+#include "calc/DefaultFill.h"
 
 #include "calc/CalcHelpers.h"
 #include "text/Amounts.h"
@@ -29,7 +30,8 @@ const QString kNoParent = QStringLiteral(
 
 void TestatorDefault(TAnswerList& p, const TAnswer& answers)
 {
-    if (!p.Get(kTestator).isEmpty())
+    const TDefaultFill fill { p, kTestator, kPartyStride };
+    if (!fill)
         return;
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     p.Put(kTestator, me.Get(personal::kClientName));
@@ -150,7 +152,7 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
 
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers)
 {
-    if (p.Get(kExecutors).isEmpty()) {
+    if (const TDefaultFill fill { p, kExecutors, 3 * kPartyStride }) {
         const TAnswerList& me = answers.AnswerList(personal::kPage);
         p.Put(kExecutors, me.Get(personal::kSpouseName));
         p.Put(70, bold(me.Get(personal::kSpouseName)));
