@@ -73,7 +73,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
             signers << upper;
     }
     // The first name sits at the tab stop like the names after it, under the line the template draws.
-    p.Put(199, QStringLiteral("\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab ") + SignatureBlock(signers, false));
+    p.Put(199, QStringLiteral("\\pard\\ql\\tx4680\\tab ") + SignatureBlock(signers, false));
     SetDisplayCopy(p, 17, 52);
 }
 
