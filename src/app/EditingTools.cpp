@@ -1,6 +1,8 @@
 #include "app/EditingTools.h"
 
 #include "answers/AppState.h"
+#include "app/DataLocation.h"
+#include "app/HelpWindow.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/WindowScaleDialog.h"
 #include "app/MainWindow.h"
@@ -221,14 +223,42 @@ void EditingTools::ApplyWindowScale(double scale)
     w_.move((screen.width() - width) / 2, w_.y());
 }
 
+THelpWindow* EditingTools::HelpWindow()
+{
+    if (!help_)
+        help_ = new THelpWindow(
+            QDir(FindDataDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("help")), &w_);
+    return help_;
+}
+
 void EditingTools::TableOfContentsClick()
 {
-    ShowInformation(QStringLiteral("The help pages are not yet available in this version of Arbor7."));
+    THelpWindow* help = HelpWindow();
+    help->ShowTopic(QStringLiteral("index.html"));
+    help->show();
+    help->raise();
+}
+
+void EditingTools::HelpForPageClick()
+{
+    THelpWindow* help = HelpWindow();
+    help->ShowTopic(HelpTopicForPage(
+        QDir(FindDataDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("help")), App().CurrentPage));
+    help->show();
+    help->raise();
+}
+
+QString EditingTools::ManualPath()
+{
+    const QString beside = QDir(App().ProgramDir).filePath(QStringLiteral("arbor7.pdf"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir(FindDataDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("arbor7.pdf"));
 }
 
 void EditingTools::ManualClick()
 {
-    const QString manual = QDir(App().ProgramDir).filePath(QStringLiteral("arbor7.pdf"));
+    const QString manual = ManualPath();
     if (!QFileInfo::exists(manual)) {
         Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
             QStringLiteral("The specified file was not found.") + QStringLiteral("\n\n") + manual,
@@ -252,10 +282,6 @@ void EditingTools::OpenReferenceLink(int page)
     const QString link = ReferenceLink(page);
     if (link.isEmpty())
         return;
-    if (IsMakerHelpLink(link)) {
-        ShowInformation(QStringLiteral("The help pages are not yet available in this version of Arbor7."));
-        return;
-    }
     if (!Prompts().OpenUrl(link))
         ShowWarning(QStringLiteral("Could not open %1 in the web browser.").arg(link));
 }

@@ -123,19 +123,6 @@ void FileCommands::OpenClick()
         WithTrailingSeparator(app.ClientFileDir), QStringLiteral("Arbor7 Answer Files (*.qv7)"));
     if (path.isEmpty())
         return;
-    OpenPath(path);
-}
-
-void FileCommands::OpenFile(const QString& path)
-{
-    if (!SaveQuestion(false))
-        return;
-    OpenPath(QFileInfo(path).absoluteFilePath());
-}
-
-void FileCommands::OpenPath(const QString& path)
-{
-    TAppState& app = App();
     if (!QFileInfo(path).isFile()) {
         ShowWarning(QStringLiteral("The answer file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
         return;
@@ -166,14 +153,24 @@ void FileCommands::ReOpenClick(int index)
         }
         return;
     }
+    OpenPath(path);
+}
+
+void FileCommands::OpenPath(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        ShowWarning(QStringLiteral("The answer file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     if (!SaveQuestion(true))
         return;
+    TAppState& app = App();
     w_.Navigator().SetBusyCursor(true);
     ResetStore(false);
-    app.CurrentFileName = path;
-    ReadInto(path);
+    app.CurrentFileName = QFileInfo(path).absoluteFilePath();
+    ReadInto(app.CurrentFileName);
     app.AnswersChanged = false;
-    AddRecent(path);
+    AddRecent(app.CurrentFileName);
     ShowAfterRead();
     w_.Navigator().SetBusyCursor(false);
 }

@@ -15,14 +15,12 @@ public:
 
     void NewClick();
     void OpenClick();
-    // Open without the dialog (a file named on the command line); the save question comes first.
-    void OpenFile(const QString& path);
-    // The second half of Open: reads the chosen file.
-    void OpenPath(const QString& path);
     // True when the answers were written (or nothing needed writing).
     bool SaveFile();
     bool SaveAsClick();
     void ReOpenClick(int index);
+    // Opens an answer file named from outside (the command line, a file manager).
+    void OpenPath(const QString& path);
     // Moves a known file to the front; false when it is not in the list.
     bool PromoteRecentFile(const QString& path);
     void RebuildRecentMenu();

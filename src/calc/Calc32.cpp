@@ -28,6 +28,7 @@ void Calc32(TAnswer& answers, int /*cont*/)
         p.Put(51, p.Get(51).chopped(1));
     p.Put(25, p.Get(24));
     p.Put(26, p.Get(24));
+    p.Put(58, trusts::FamilyRecital(answers, AllChildrenList(answers)));
     p.Put(32, p.Get(4).toUpper());
     trusts::CommonSteps(p, kLayout);
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr int kPage = 43;
 constexpr int kTrustors = 70;
 constexpr int kGroups = 10;
+// The trustors' verb: slot 4 is the city of signing, which Paste Globals fills.
+constexpr int kVerb = 39;
 } // namespace
 
 void Calc43(TAnswer& answers, int /*cont*/)
@@ -32,7 +34,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
     const QString g = p.Get(kTrustors + 1).toUpper();
     auto pick = [plural](const char* many, const char* one) { return QString::fromLatin1(plural ? many : one); };
     p.Put(2, pick("Trustors", "Trustor"));
-    p.Put(4, pick("do", "does"));
+    p.Put(kVerb, pick("do", "does"));
     p.Put(16, pick("TRUSTORS", "TRUSTOR"));
     if (plural) {
         p.Put(18, QStringLiteral("they are"));
@@ -60,6 +62,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
 
     p.Put(17, p.Get(1));
     UpperCaseInPlace(p, 23);
+    UpperCaseInPlace(p, 12); // the county of the acknowledgment's caption
     EnsureFinalPeriod(p, 25);
 
     QStringList signers;
@@ -69,7 +72,8 @@ void Calc43(TAnswer& answers, int /*cont*/)
         if (!upper.isEmpty())
             signers << upper;
     }
-    p.Put(199, QStringLiteral("\\pard\\tx4680 ") + SignatureBlock(signers, false));
+    // The first name sits at the tab stop like the names after it, under the line the template draws.
+    p.Put(199, QStringLiteral("\\pard\\ql\\tx4680\\tab ") + SignatureBlock(signers, false));
     SetDisplayCopy(p, 17, 52);
 }
 

@@ -8,13 +8,25 @@
 
 using namespace arbor7;
 
-// The shipped sample is what the builder writes; set ARBOR7_WRITE_SAMPLE=1 to rewrite it after
-// changing the builder.
-TEST(SampleClient, CommittedFileIsWhatTheBuilderWrites)
+namespace {
+
+struct ShippedSample {
+    const char* name;
+    void (*build)(TAnswer&);
+    QString (*path)();
+};
+
+class SampleClient : public ::testing::TestWithParam<ShippedSample> { };
+
+} // namespace
+
+// The shipped samples are what the builders write; set ARBOR7_WRITE_SAMPLE=1 to rewrite them after
+// changing a builder.
+TEST_P(SampleClient, CommittedFileIsWhatTheBuilderWrites)
 {
     TAnswer built;
-    test::BuildSampleClient(built);
-    const QString path = test::SampleClientPath();
+    GetParam().build(built);
+    const QString path = GetParam().path();
     if (qEnvironmentVariableIntValue("ARBOR7_WRITE_SAMPLE") == 1) {
         ASSERT_TRUE(SaveAnswerFile(built, path, 2).ok());
     }
@@ -35,3 +47,8 @@ TEST(SampleClient, CommittedFileIsWhatTheBuilderWrites)
             }
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SampleClient,
+    ::testing::Values(ShippedSample { "Whitfield", &test::BuildSampleClient, &test::SampleClientPath },
+        ShippedSample { "Lindqvist", &test::BuildSecondSampleClient, &test::SecondSampleClientPath }),
+    [](const auto& info) { return std::string(info.param.name); });
