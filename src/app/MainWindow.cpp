@@ -338,8 +338,11 @@ void TfrmMain::buildTree()
             QTimer::singleShot(0, this, [this] {
                 QTreeWidgetItem* item = TreeView1->currentItem();
                 const int page = item ? item->data(0, Qt::UserRole).toInt() : -1;
-                if (page >= 0 && page != App().CurrentPage)
+                if (page >= 0 && page != App().CurrentPage) {
                     Guard("Showing the page", [&] { nav_->DisplayAPage(page); });
+                    // Browsing with the arrows stays in the tree; Enter goes into the page.
+                    TreeView1->setFocus(Qt::OtherFocusReason);
+                }
             });
             return false;
         default:

@@ -24,7 +24,7 @@ const QString* FindMessageText(int number)
         { 1108,
             QStringLiteral("1108-Arbor7 is designed for monitors compliant with the now-old resolution standard "
                            "of 1024x768. We no longer support lesser resolutions, i.e., 800x600. You might try using "
-                           "the Tools menu's Zoom command to make adjustments.") },
+                           "the Window menu's Zoom command to make adjustments.") },
         { 1109,
             QStringLiteral(
                 "1109-This button transfers information from the Loan Estimate form to the Closing Disclosure form.") },

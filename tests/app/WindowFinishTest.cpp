@@ -145,14 +145,19 @@ private slots:
         tree->setCurrentItem(treeItem(tree, 3));
         QTest::keyClick(tree, Qt::Key_Return);
         QCOMPARE(App().CurrentPage, 3);
+        tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Down);
         QTRY_COMPARE(App().CurrentPage, 4);
+        // The arrows keep browsing.
+        QVERIFY(tree->hasFocus());
+        QTest::keyClick(tree, Qt::Key_Down);
+        QTRY_COMPARE(App().CurrentPage, 7);
         // After the print command the tree shows the page, not the command.
         tree->setCurrentItem(treeItem(tree, -2));
         prompts->dialogs.push_back([](QDialog&) { return int(QDialog::Rejected); });
         QTest::keyClick(tree, Qt::Key_Return);
-        QCOMPARE(tree->currentItem(), treeItem(tree, 4));
-        QVERIFY(treeItem(tree, 4)->isSelected());
+        QCOMPARE(tree->currentItem(), treeItem(tree, 7));
+        QVERIFY(treeItem(tree, 7)->isSelected());
     }
 
     void longEntriesShowTheirBeginning()
