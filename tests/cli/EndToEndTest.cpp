@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace arbor7;
@@ -33,8 +35,21 @@ const QString kLivingWill = "page28 Living Will Declaration";
 const QString kPowerOfAttorney = "page29 Durable Power of Attorney";
 const QString kTodDesignation = "page21 Transfer on Death, Designation Affidavit";
 const QString kTodConfirmation = "page41 Transfer on Death, Confirmation Affidavit";
+// ---- Trusts (30, 31, 32, 34, 40) ----
+const QString kCreditShelter = "page30 Trust, Credit Shelter";
+const QString kMarital = "page31 Trust, QTIP";
+const QString kInsuranceTrust = "page32 Trust, Life Insurance";
+const QString kDiscretionary = "page34 Trust, Discretionary";
+const QString kIncomeOnly = "page40 Trust, Medicaid";
+// ---- end of trusts ----
 const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare,
-    kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation };
+    kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation, kCreditShelter, kMarital, kInsuranceTrust,
+    kDiscretionary, kIncomeOnly };
+// The second sample: every document --all writes for it (three parcels).
+const QStringList kSecondDocuments = { kWill, kDeed1, kDeed2, "page22 Deed, Warranty with Survivorship (parcel 3)",
+    kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, "page42 Deed, Quit-Claim (parcel 3)", kHealthCare, kLivingWill,
+    kPowerOfAttorney, kTodDesignation, kTodConfirmation, kCreditShelter, kMarital, kInsuranceTrust, kDiscretionary,
+    kIncomeOnly };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -51,92 +66,120 @@ QString runTool(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAll());
 }
 
-// Each test runs in a process of its own: the batch and its reading back are made when first asked for.
-class EndToEnd : public ::testing::Test {
-protected:
-    static void TearDownTestSuite()
+// Each sample's batch is made once, when first asked for, and read back by the word processor in one run.
+class SampleBatch {
+public:
+    SampleBatch(QString answers, QStringList documents)
+        : answers_(std::move(answers))
+        , documents_(std::move(documents))
     {
-        delete texts;
-        delete batch;
-        delete dir;
-        texts = nullptr;
-        batch = nullptr;
-        dir = nullptr;
     }
-    static QString out() { return folder()->filePath("out"); }
-    static const CliRun& Batch()
+    const QStringList& Documents() const { return documents_; }
+    QString out() { return folder().filePath("out"); }
+    const CliRun& Batch()
     {
-        if (!batch) {
-            const QString home = folder()->filePath("home");
+        if (!batch_) {
+            const QString home = folder().filePath("home");
             QDir().mkpath(home);
-            batch = new CliRun(RunArbor7(
-                { "assemble", SampleClientPath(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" },
-                home));
+            batch_ = std::make_unique<CliRun>(RunArbor7(
+                { "assemble", answers_, "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" }, home));
         }
-        return *batch;
+        return *batch_;
     }
-    // The word processor reads each merged RTF back as plain text, in one run.
-    static QString Text(const QString& doc)
+    QString Text(const QString& doc)
     {
-        if (!texts) {
+        if (!texts_) {
             Batch();
-            texts = new QMap<QString, QString>;
+            texts_ = std::make_unique<QMap<QString, QString>>();
             const QString office = FindOfficeProgram();
             if (office.isEmpty())
                 return {};
             QStringList files;
-            for (const QString& d : kDocuments)
+            for (const QString& d : documents_)
                 files << QDir(out()).filePath(d + ".rtf");
             runTool(office,
-                QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir->filePath("profile")).toString(),
+                QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir_->filePath("profile")).toString(),
                     "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-                    dir->filePath("text") }
+                    dir_->filePath("text") }
                     + files);
-            for (const QString& d : kDocuments) {
-                QFile f(dir->filePath("text/" + d + ".txt"));
+            for (const QString& d : documents_) {
+                QFile f(dir_->filePath("text/" + d + ".txt"));
                 if (f.open(QIODevice::ReadOnly))
-                    texts->insert(d, QString::fromUtf8(f.readAll()));
+                    texts_->insert(d, QString::fromUtf8(f.readAll()));
             }
         }
-        return texts->value(doc);
+        return texts_->value(doc);
     }
 
 private:
-    static QTemporaryDir* folder()
+    QTemporaryDir& folder()
     {
         EnsureCoreApplication();
-        if (!dir)
-            dir = new QTemporaryDir;
-        return dir;
+        if (!dir_)
+            dir_ = std::make_unique<QTemporaryDir>();
+        return *dir_;
     }
-    static QTemporaryDir* dir;
-    static CliRun* batch;
-    static QMap<QString, QString>* texts;
+    QString answers_;
+    QStringList documents_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<CliRun> batch_;
+    std::unique_ptr<QMap<QString, QString>> texts_;
 };
-QTemporaryDir* EndToEnd::dir = nullptr;
-CliRun* EndToEnd::batch = nullptr;
-QMap<QString, QString>* EndToEnd::texts = nullptr;
+
+// One fixture per sample client; each test runs in a process of its own, so a batch is made only when a test
+// of that sample asks for it.
+template <Sample S> class SampleEndToEnd : public ::testing::Test {
+protected:
+    static void TearDownTestSuite() { batch.reset(); }
+    static SampleBatch& Run()
+    {
+        if (!batch)
+            batch = S == Sample::Whitfield ? std::make_unique<SampleBatch>(SampleClientPath(), kDocuments)
+                                           : std::make_unique<SampleBatch>(SecondSampleClientPath(), kSecondDocuments);
+        return *batch;
+    }
+    static QString out() { return Run().out(); }
+    static const CliRun& Batch() { return Run().Batch(); }
+    static QString Text(const QString& doc) { return Run().Text(doc); }
+    static void ExpectEveryDocumentWritten()
+    {
+        ASSERT_FALSE(FindOfficeProgram().isEmpty()) << "LibreOffice is part of the test setup (scripts/deps)";
+        const CliRun& batch = Batch();
+        const QStringList& documents = Run().Documents();
+        EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+        EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
+                                           .arg(documents.size())))
+            << batch.err.toStdString();
+        for (const QString& doc : documents) {
+            SCOPED_TRACE(doc.toStdString());
+            EXPECT_TRUE(ReadBytes(QDir(out()).filePath(doc + ".pdf")).startsWith("%PDF"));
+            const QByteArray rtf = ReadBytes(QDir(out()).filePath(doc + ".rtf"));
+            // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes of
+            // Schedule A.
+            if (doc == kTrust) {
+                const QString fonts = runTool("pdffonts", { QDir(out()).filePath(doc + ".pdf") });
+                EXPECT_TRUE(fonts.contains("OpenSymbol")) << "check boxes not in the symbol font: "
+                                                          << fonts.toStdString();
+            }
+            EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+            EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; })) << "7-bit ASCII";
+        }
+    }
+
+private:
+    static inline std::unique_ptr<SampleBatch> batch;
+};
+using EndToEnd = SampleEndToEnd<Sample::Whitfield>;
+using EndToEndLindqvist = SampleEndToEnd<Sample::Lindqvist>;
 
 TEST_F(EndToEnd, TheBatchWritesEveryDocumentAsRtfAndPdf)
 {
-    ASSERT_FALSE(FindOfficeProgram().isEmpty()) << "LibreOffice is part of the test setup (scripts/deps)";
-    const CliRun& batch = Batch();
-    EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
-    EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
-                                       .arg(kDocuments.size())))
-        << batch.err.toStdString();
-    for (const QString& doc : kDocuments) {
-        SCOPED_TRACE(doc.toStdString());
-        EXPECT_TRUE(ReadBytes(QDir(out()).filePath(doc + ".pdf")).startsWith("%PDF"));
-        const QByteArray rtf = ReadBytes(QDir(out()).filePath(doc + ".rtf"));
-        // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes of Schedule A.
-        if (doc == kTrust) {
-            const QString fonts = runTool("pdffonts", { QDir(out()).filePath(doc + ".pdf") });
-            EXPECT_TRUE(fonts.contains("OpenSymbol")) << "check boxes not in the symbol font: " << fonts.toStdString();
-        }
-        EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
-        EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; })) << "7-bit ASCII";
-    }
+    ExpectEveryDocumentWritten();
+}
+
+TEST_F(EndToEndLindqvist, TheBatchWritesEveryDocumentAsRtfAndPdf)
+{
+    ExpectEveryDocumentWritten();
 }
 
 struct Expected {
@@ -477,6 +520,145 @@ TEST_F(EndToEnd, TodConfirmationReadsBackWithEachListInItsPlace)
     EXPECT_EQ(t.count("_________________________________"), 2) << "the affiant and the notary sign";
 }
 // ---- end page 41 ----
+
+// ---- Trusts (30, 31, 32, 34, 40) ----
+// What every trust document must read as, whoever signs it: the parties, the clauses that make the trust what
+// it is, the signers in capitals, the acknowledgment; and nothing left unmerged or blank.
+void ExpectTrustReadsRight(const QString& doc, const QString& text, const QStringList& phrases, const QStringList& absent)
+{
+    SCOPED_TRACE(doc.toStdString());
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice did not read the document back";
+    for (const QString& phrase : phrases)
+        EXPECT_TRUE(text.contains(phrase)) << "missing: " << phrase.toStdString() << "\n" << text.toStdString();
+    for (const QString& phrase : absent)
+        EXPECT_FALSE(text.contains(phrase)) << "should not read: " << phrase.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
+    EXPECT_FALSE(text.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
+    EXPECT_FALSE(text.contains('{') || text.contains('}'));
+    EXPECT_FALSE(text.contains("..")) << "a period doubled";
+    EXPECT_FALSE(text.contains(" ,") || text.contains(" .") || text.contains("  ")) << "a blank where a word belongs";
+    // Articles run in order and the closing clause is followed by the signers and the notary.
+    const qsizetype witness = text.indexOf("IN WITNESS WHEREOF");
+    EXPECT_GT(witness, text.indexOf("ARTICLE VIII"));
+    EXPECT_GT(text.indexOf("STATE OF OHIO"), witness);
+    EXPECT_GT(text.indexOf("This instrument was prepared by:"), text.indexOf("Notary Public, State of Ohio"));
+}
+
+TEST_F(EndToEnd, TrustsOfTheFirstSampleReadBackWithTheirDefiningClauses)
+{
+    const QString common[] = { "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:", "LINDA K. MORROW",
+        "Catherine M. Delgado, Attorney at Law", "Supreme Court of Ohio Registration No. 0071234",
+        "on the ________________ day of December, 2026" };
+    const struct {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+    } cases[] = {
+        { kCreditShelter,
+            { "Whitfield Credit Shelter Trust\nCREDIT SHELTER TRUST AGREEMENT\ndated December 13, 2026",
+                "made by and between Robert James Whitfield as Trustor and Margaret Ann Whitfield and Emily "
+                "Whitfield Carter as Trustees.",
+                "The children born to or adopted by the Trustor are Emily Whitfield Carter, Daniel Robert Whitfield "
+                "and Sophie Grace Whitfield. Daniel Robert Whitfield has died.",
+                "Upon the Trustor's death this Agreement and every trust created under it become irrevocable",
+                "pay the net income of the Trust to the Surviving Spouse", "health, education, maintenance and support",
+                "no election to treat any of it as qualified terminable interest property shall be made",
+                "Successor Trustees.", "This is a spendthrift provision",
+                "governed by the laws of the State of Ohio.", "TRUSTOR:\n\t\t\n\tROBERT JAMES WHITFIELD",
+                "TRUSTEES:\n\t\t\n\tMARGARET ANN WHITFIELD", "EMILY WHITFIELD CARTER",
+                "acknowledged before me at Worthington, Ohio, on the ________________ day of December, 2026, by Robert "
+                "James Whitfield as Trustor and Margaret Ann Whitfield and Emily Whitfield Carter as Trustees." },
+            { "TRUSTEES::" } },
+        { kMarital,
+            { "Whitfield Marital Trust\nQUALIFIED TERMINABLE INTEREST PROPERTY TRUST AGREEMENT",
+                "made by and between Robert James Whitfield as Trustor and Emily Whitfield Carter as Trustee.",
+                "\u201cSpouse\u201d means the Trustor's spouse, Margaret Ann Whitfield.",
+                "the Trustee shall pay the entire net income of the Trust to the Spouse in convenient installments, "
+                "at least quarterly and in any event at least annually.",
+                "During the Spouse's lifetime no person, including the Trustee and the Spouse, has any power to "
+                "appoint, pay or distribute any part of the trust property to any person other than the Spouse.",
+                "The Trustor's executor may elect under section 2056(b)(7) of the Internal Revenue Code",
+                "Upon the Spouse's death, or upon the Trustor's death if the Spouse does not survive the Trustor, the "
+                "Trustee shall divide the remaining trust property into equal shares",
+                "become irrevocable", "TRUSTEE:\n\t\t\n\tEMILY WHITFIELD CARTER",
+                "by Robert James Whitfield as Trustor and Emily Whitfield Carter as Trustee." },
+            { "TRUSTEES" } },
+        { kInsuranceTrust,
+            { "Whitfield Irrevocable Insurance Trust\nIRREVOCABLE LIFE INSURANCE TRUST AGREEMENT",
+                "made by and between Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee.",
+                "This Agreement and the Trust are irrevocable.",
+                "on the Trustor's life: Northwestern Mutual whole life policy no. ending 5810, face amount "
+                "$250,000.00; and the Trustor shall sign",
+                "The Trustor keeps no incident of ownership in any policy held by the Trustee.",
+                "The Trustee shall pay the premiums from the trust property available",
+                "Within a reasonable time after each addition the Trustee shall give each Beneficiary who holds a "
+                "withdrawal right written notice",
+                "A withdrawal right not exercised within the thirty (30) days lapses.", "section 2514(e)",
+                "The \u201cBeneficiaries\u201d are the Trustor's children", "TRUSTEE:\n\t\t\n\tTHOMAS EDWARD WHITFIELD",
+                "by Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee." },
+            { "revoke this Agreement by a writing" } },
+    };
+    for (const auto& c : cases) {
+        QStringList phrases = c.phrases;
+        for (const QString& p : common)
+            phrases << p;
+        ExpectTrustReadsRight(c.doc, Text(c.doc), phrases, c.absent);
+    }
+}
+
+TEST_F(EndToEndLindqvist, TrustsOfTheSecondSampleReadBackWithTheirDefiningClauses)
+{
+    const QString common[] = { "STATE OF OHIO\nCOUNTY OF CUYAHOGA, ss:", "GREGORY P. SANDS",
+        "Marta Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee",
+        "The Grantor resides in the City of Lakewood, Cuyahoga County, Ohio.", "GRANTOR:\n\t\t\n\tMARTA NU\u00d1EZ LINDQVIST",
+        "TRUSTEE:\n\t\t\n\tANNIKA LINDQVIST MOREAU", "Catherine M. Delgado, Attorney at Law" };
+    const struct {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+    } cases[] = {
+        { kDiscretionary,
+            { "Tom\u00e1s Lindqvist Supplemental Needs Trust\nDISCRETIONARY TRUST AGREEMENT\n(Section 5163.21 of the "
+              "Ohio Revised Code)",
+                "The Trust is for the benefit of Tom\u00e1s Erik Lindqvist, born October 30, 1983 (the "
+                "\u201cBeneficiary\u201d), during his lifetime.",
+                "The Trust is to supplement, not supplant, impair or diminish, any benefit",
+                "This Trust is irrevocable.", "Every distribution is wholly discretionary: this Agreement sets no "
+                "standard of support, maintenance, health or education, and no distribution is ever required.",
+                "and he has no power to direct or compel any distribution, to require the Trustee to use the trust "
+                "property for his support",
+                "Upon the Beneficiary's death the Trustee may pay the expenses of his funeral",
+                "should consider its effect on the Beneficiary's eligibility for public benefits",
+                "signed this Agreement for the Tom\u00e1s Lindqvist Supplemental Needs Trust in the City of Lakewood, "
+                "Cuyahoga County, Ohio, on the ________________ day of December, 2026.",
+                "acknowledged before me at Lakewood, Ohio, on the ________________ day of December, 2026, by Marta "
+                "Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee." },
+            { "April", "her support", "she has" } },
+        { kIncomeOnly,
+            { "Marta Nu\u00f1ez Lindqvist Irrevocable Income Trust\nIRREVOCABLE INCOME-ONLY TRUST AGREEMENT",
+                "This Trust is irrevocable. Neither the Grantor nor any other person may revoke",
+                "The Grantor transfers to the Trustee the brokerage account held in the Grantor's name with Charles "
+                "Schwab & Co., Inc., with all cash and securities in it, and the Trustee acknowledges its receipt.",
+                "the Trustee shall pay the entire net income of the Trust to the Grantor in convenient installments",
+                "No part of the principal of the Trust shall be paid to the Grantor or to the Grantor's spouse, or "
+                "applied for the benefit of either of them, under any circumstance",
+                "Neither the Grantor nor the Grantor's spouse may ever serve as Trustee.",
+                "the Trustee shall distribute the remaining trust property, so far as the Grantor has not effectively "
+                "appointed it under Section 5.4, one-half to Annika Lindqvist Moreau",
+                "one-half to the trustee then serving of the Tom\u00e1s Lindqvist Supplemental Needs Trust",
+                "5.4 Limited power of appointment.", "sixty (60) months",
+                "signed this Agreement at Lakewood, Cuyahoga County, Ohio, on the ________________ day of December, "
+                "2026." },
+            { "Ten Dollars" } },
+    };
+    for (const auto& c : cases) {
+        QStringList phrases = c.phrases;
+        for (const QString& p : common)
+            phrases << p;
+        ExpectTrustReadsRight(c.doc, Text(c.doc), phrases, c.absent);
+    }
+}
+// ---- end of trusts ----
 
 // The sample client changed where the documents used to read wrong; see BuildDowerVariantClient.
 TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
