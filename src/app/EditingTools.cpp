@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
 #include "app/PageTable.h"
+#include "calc/DefaultFill.h"
 #include "app/Prompts.h"
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
@@ -16,6 +17,7 @@
 #include "text/Conversions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -29,24 +31,61 @@
 
 namespace arbor7 {
 
+namespace {
+// The control shows something else than its answer holds.
+bool EntryChanged(QWidget* control)
+{
+    const int tag = TagOf(control);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return box->isChecked() != (CurrentAnswerList().Get(CheckBoxSlot(tag)) == QLatin1String("X"));
+    if (KindOf(control) == ControlKind::EditBox)
+        return ControlText(control) != CurrentAnswerList().Get(EditSlot(tag));
+    return false;
+}
+} // namespace
+
 void EditingTools::CalcOnExit(QWidget* control)
 {
     TAppState& app = App();
     if (!app.TheAnswers || InExitCalc || !control)
         return;
     InExitCalc = true;
+    QString impossibleDate;
     try {
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            const int kind = EditKind(TagOf(edit));
-            if (kind >= 2 && kind <= 5)
+            const int tag = TagOf(edit);
+            const int kind = EditKind(tag);
+            const QString stored = CurrentAnswerList().Get(EditSlot(tag));
+            if (kind >= 2 && kind <= 5 && !IsNumberEntry(edit->text())) {
+                // Letters in a number: the previous entry stays, and the user is told so.
+                const QString typed = edit->text();
+                SetControlText(edit, FormatForDisplay(kind, stored, app.CurrentPage));
+                ReportError(21202,
+                    QStringLiteral("\"%1\"\n\nThat is not a number. The field keeps its previous entry%2; "
+                                   "type the figure with digits only, for example 1,234.50.")
+                        .arg(typed, edit->text().isEmpty() ? QString() : QStringLiteral(", ") + edit->text()));
+            } else if (kind >= 2 && kind <= 5) {
                 SetControlText(edit, ReformatOnExit(kind, edit->text()).trimmed());
+            } else if (IsDateField(edit) && edit->text() != stored
+                && CheckDateEntry(edit->text()) == DateEntry::Impossible) {
+                impossibleDate = edit->text();
+            }
         }
+        // Before a worksheet entry changes, the documents' default names are recognised as
+        // defaults while they still match it, so that they follow the new entry.
+        if (app.CurrentPage >= 2 && app.CurrentPage <= 11 && EntryChanged(control))
+            SettleDefaults(*app.TheAnswers);
         w_.Navigator().Recalculate(true);
         w_.Navigator().Components2Answers();
     } catch (const std::exception&) {
         ReportError(16030, QStringLiteral("CalcOnExit"));
     }
     InExitCalc = false;
+    // Told after the field is stored: the entry is kept as typed and the field stays marked.
+    if (!impossibleDate.isEmpty())
+        ShowWarning(QStringLiteral("\"%1\" is not a date on the calendar.\n\nThe entry is kept as typed and the field "
+                                   "is marked until it holds a real date (for example 2/28/2026 or February 28, 2026).")
+                        .arg(impossibleDate));
 }
 
 void EditingTools::CommitField()

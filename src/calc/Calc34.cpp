@@ -1,5 +1,6 @@
 // Discretionary trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -47,7 +48,7 @@ void Calc34(TAnswer& answers, int /*cont*/)
     const QString client = ClientName(answers);
     ClearWordsFromPlaceSlots(p);
 
-    if (p.Get(kGrantors).isEmpty()) {
+    if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
         p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
@@ -59,7 +60,7 @@ void Calc34(TAnswer& answers, int /*cont*/)
     SetDisplayCopy(p, 9, 76);
 
     // The default beneficiary is the client, named, born and gendered as on the worksheet.
-    if (p.Get(kBeneficiary).isEmpty()) {
+    if (const TDefaultFill fill { p, kBeneficiary, kPartyGroups * kPartyStride }) {
         p.Put(kBeneficiary, client);
         p.Put(14, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kBeneficiary + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));

@@ -104,8 +104,10 @@ PdfConversion ConvertToPdf(const QStringList& rtfFiles, const QString& outDir, c
     QStringList args = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
         QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"), QStringLiteral("pdf:writer_pdf_Export"),
-        QStringLiteral("--outdir"), outDir };
-    args += rtfFiles;
+        QStringLiteral("--outdir"), QFileInfo(outDir).absoluteFilePath() };
+    // Absolute paths: a relative one starting with "-" would be taken as an option.
+    for (const QString& rtf : rtfFiles)
+        args << QFileInfo(rtf).absoluteFilePath();
     QProcess office;
     // Wingdings (the check boxes) maps to OpenSymbol in this process's fonts.
     office.setProcessEnvironment(OfficeProcessEnvironment());

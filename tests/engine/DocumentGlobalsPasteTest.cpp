@@ -114,6 +114,31 @@ TEST(DocumentGlobalsPaste, FillsEmptySlotsOnlyWithTheirSource)
     }
 }
 
+// A pasted place the user can see and type over must survive the page's calculation.
+TEST(DocumentGlobalsPaste, PastedPlaceSurvivesTheCalculation)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        int page;
+        int slot;
+        const char* value;
+    } cases[] = {
+        { 35, 73, "Fairborn" }, // city of the residence trust's acknowledgment
+        { 43, 4, "Fairborn" }, // city where the revocation is signed
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        FindGlobalsPaste(c.page)(t, defaults(), 0);
+        FindCalcRoutine(c.page)(t, 0);
+        EXPECT_EQ(t.Get(c.page, c.slot), c.value) << c.page << "/" << c.slot;
+        t.Put(c.page, c.slot, "Xenia");
+        FindCalcRoutine(c.page)(t, 0);
+        EXPECT_EQ(t.Get(c.page, c.slot), "Xenia") << c.page << "/" << c.slot;
+    }
+}
+
 TEST(DocumentGlobalsPaste, HipaaPreparerWithoutDefaultsKeepsTheSeparators)
 {
     TAnswer t;

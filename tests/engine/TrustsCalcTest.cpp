@@ -37,7 +37,7 @@ const Layout kFamily[] = {
     { 31, Calc31, 100, 51, "TRUSTEES", "TRUSTEE", 80, 37, 52, 55, " as Trustor and ", 8 },
     { 32, Calc32, 100, 50, "TRUSTEES", "TRUSTEE", 80, 33, 54, 57, " as Trustor and ", 8 },
     { 34, Calc34, 115, 48, "TRUSTEES", "TRUSTEE", 50, 34, 64, 63, " as Grantor and ", 76 },
-    { 35, Calc35, 215, 86, "TRUSTEES", "TRUSTEE", 105, 71, 73, 90, " as Grantor and ", 99 },
+    { 35, Calc35, 215, 86, "TRUSTEES", "TRUSTEE", 105, 71, 91, 90, " as Grantor and ", 99 },
     { 40, Calc40, 115, 48, "TRUSTEES", "TRUSTEE", 50, 34, 64, 63, " as Grantor and ", 10 },
 };
 
@@ -317,7 +317,7 @@ TEST_F(Trusts, IncomeOnlyTrustDefaultsAndChoices)
     EXPECT_EQ(p.Get(16), "to my daughter, Ann.");
     EXPECT_EQ(p.Get(18), "to my daughter, Ann");
     EXPECT_TRUE(p.Get(19).contains("5.4 Limited power of appointment."));
-    EXPECT_TRUE(p.Get(19).endsWith("\\par "));
+    EXPECT_TRUE(p.Get(19).startsWith("\\par \\b 5.4 Limited power of appointment.\\b0  The Grantor may"));
     EXPECT_EQ(p.Get(20), ", so far as the Grantor has not effectively appointed it under Section 5.4,");
 
     // The name of the trust follows the client until the user types one.
