@@ -59,6 +59,7 @@ void Calc40(TAnswer& answers, int /*cont*/)
 
     const bool appointment = IsChecked(p.Get(17));
     p.Put(19, appointment ? kAppointment : QString());
+    p.Put(26, appointment ? QStringLiteral(", except by the power of appointment given in Section 5.4") : QString());
     p.Put(20,
         appointment ? QStringLiteral(", so far as the Grantor has not effectively appointed it under Section 5.4,")
                     : QString());

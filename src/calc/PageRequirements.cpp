@@ -86,10 +86,6 @@ const TPageRequirement kRequirements[] = {
     { 35, "the residence", 87, "edt087", "Residence" },
     { 35, "the term of the trust", 10, "edt010", "Term (years)" },
 
-    { 40, "a grantor", 3, "btnGrantors", "Grantors..." },
-    { 40, "a trustee", 10, "btnTrustees", "Trustees..." },
-    { 40, "the name of the trust", 21, "edt021", "Name of the trust" },
-
     { 36, "the testator's name", 9, "btnTestator", "Testator..." },
     { 36, "a residuary beneficiary", 66, "btnResiduary", "Residuary Beneficiaries..." },
     { 36, "an executor", 11, "btnExecutors", "Executors..." },
@@ -101,6 +97,10 @@ const TPageRequirement kRequirements[] = {
     { 39, "the name of the trust", 53, "edt053", "Name of the trust" },
     { 39, "a trustee", 81, "btnTrustees", "Trustees..." },
     { 39, "a beneficiary", 82, "btnBeneficiaries", "Beneficiaries..." },
+
+    { 40, "a grantor", 3, "btnGrantors", "Grantors..." },
+    { 40, "a trustee", 10, "btnTrustees", "Trustees..." },
+    { 40, "the name of the trust", 21, "edt021", "Name of the trust" },
 
     { 41, "an affiant", 61, "btnListA", "Affiants..." },
     { 41, "the deceased owner", 63, "btnListC", "Deceased Owners..." },
