@@ -82,9 +82,9 @@ void Guardianship(TAnswerList& list)
     list.Put(93, list.Get(73));
     list.Put(98, list.Get(89));
 
-    // The template's paragraph gives the spacing; the heading is centred, the article justified like the others.
-    QString text = QStringLiteral("ITEM IX\\b0\\par\\qj\\f0 \\b Appointment of Guardian.\\b0  I request the "
-                                  "appointment of ")
+    // The heading takes the template's heading spacing; \pard gives the article the body spacing of the others.
+    QString text = QStringLiteral("ITEM IX\\b0\\par\\pard\\qj\\sa240\\sl276\\slmult1\\f0 \\b Appointment of "
+                                  "Guardian.\\b0  I request the appointment of ")
         + list.Get(73) + QStringLiteral(" as ") + list.Get(74) + QStringLiteral(" of the ") + list.Get(75)
         + QStringLiteral(" of any ") + kMinors;
     if (second)

@@ -246,7 +246,7 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "individually and collectively called the \u201cTrustor\u201d",
                 "The Trustors are married to each other; they were married on June 14, 1986.",
                 "The Trustors have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
-                "1. Primary Trustee: Robert James Whitfield and Margaret Ann Whitfield",
+                "1. Primary Trustees: Robert James Whitfield and Margaret Ann Whitfield",
                 "2. Successor Trustee: Emily Whitfield Carter",
                 "for the surviving Trustor as successor beneficiary: the property contributed by a living Trustor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
@@ -390,7 +390,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "II. REAL PROPERTY",
         "III. BANK AND FINANCIAL INSTITUTIONS",
         "IV. RETIREMENT PLANS & ANNUITIES",
-        "(F) To waive the principal's right to be a beneficiary of a survivor benefit under a retirement plan, as an "
+        "(F) To waive my right to be a beneficiary of a survivor benefit under a retirement plan, as an "
         "express grant;",
         "(G) To elect or change a retirement allowance plan",
         "and to name or change any beneficiary under it, as an express grant.\n",
