@@ -685,10 +685,16 @@ def page29():
     p.section("Attorneys in fact", "Proposed: the spouse; without a spouse, the first three children. Override "
               "the text to name others; the whole proposal then stays as you typed it.")
     p.row([Memo("Attorneys in fact", 7, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Check("One attorney in fact only (without a spouse: the first living child)", 236, 12)])
+    p.section("Successor agent", "Acts when no attorney in fact named above can. Proposed when the spouse is the "
+              "attorney in fact: the oldest child of age; otherwise type the successor (double-click to override).")
+    p.row([Computed("Successor agent", text(230), 4), Computed("Address", text(231), 5),
+           Computed("Telephone", text(232), 3)])
     p.section("Powers granted", "Each checked power becomes a numbered article of the document, in this order.")
     for i in range(0, len(POWERS), 3):
         p.row([Check(label, slot, 4) for slot, label in POWERS[i:i + 3]])
-    p.row([Note("With retirement plans, also the power:", 12)])
+    p.row([Note("Further retirement powers, printed only when \"Retirement plans and annuities\" above is "
+                "checked (otherwise they are left out):", 12)])
     p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
            Check("to withdraw from a public pension", 124, 4)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
@@ -712,6 +718,8 @@ def page29():
     p.section("Additional provisions")
     p.row([Memo("Additional powers or limitations (optional)", 14, 12, 2)])
     p.row([Memo("Special instructions (optional)", 15, 12, 2)])
+    p.row([Check("Add the attorney in fact's certification page (R.C. 1337.61), to be signed when relied on",
+                 234, 12)])
     p.section("Signing")
     p.row([Edit("City", text(32), 4, "Columbus"), Edit("Day", text(33), 2, "____"),
            Edit("Month", text(34), 3, "December"), Edit("Year", text(35), 2, "2026")])
@@ -785,9 +793,31 @@ def page34():
     party(p, "Beneficiary", 207, "btnBeneficiary", 77, "Beneficiary")
     p.row([Computed("Beneficiary's date of birth", text(15), 4), Edit("Name of the trust", text(21), 8,
                                                                     "Mary Public Discretionary Trust")])
-    # Slots 11 to 13 and 36 also receive the calculation's words and parties clause, so no place fields there.
-    p.section("Signing")
-    p.row([Edit("Day", text(30), 2, "____"), Edit("Month", text(31), 3, "December"), Edit("Year", text(32), 2, "2026")])
+    signing(p, 30, 31, 32)
+    place(p, 11, 12, 13)
+    acknowledgment(p, 35, 37, 38, 39, 40, city=36)
+    prepared_by(p, 41, 42, 46, 43, 44, 45, 47)
+    return p
+
+
+def page40():
+    p = trust_page(40, "Trust, Medicaid",
+                   "An irrevocable trust that pays the grantor its net income for life and never its principal; "
+                   "at the grantor's death the principal passes to the remainder beneficiaries.")
+    p.section("Grantors", "The grantor defaults to the client. The grantor and the grantor's spouse may not be "
+              "trustees.")
+    party(p, "Grantors", 208, "btnGrantors", 3, "Grantors", 55, "Caption")
+    p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
+    p.section("Trustees")
+    party(p, "Trustees", 209, "btnTrustees", 10, "Trustees", 48, "Caption")
+    p.section("Trust")
+    p.row([Computed("Name of the trust", text(21), 12)])
+    p.row([Memo("Property transferred to the trust (empty: ten dollars)", 24, 12, 2,
+                "the brokerage account no. 1234 with Buckeye Securities and all assets held in it")])
+    p.row([Memo("Remainder at the grantor's death", 16, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Check("The grantor keeps a limited power to appoint the remainder among the descendants by will", 17, 12)])
+    signing(p, 30, 31, 32)
+    place(p, None, 12, 13)
     acknowledgment(p, 35, 37, 38, 39, 40)
     prepared_by(p, 41, 42, 46, 43, 44, 45, 47)
     return p
@@ -800,8 +830,13 @@ def page35():
     party(p, "Grantors", 196, "btnGrantors", 98, "Grantors", 85, "Caption")
     p.section("Trustees")
     party(p, "Trustees", 197, "btnTrustees", 99, "Trustees", 86, "Caption")
-    p.section("Residence", "The first parcel of Real Property.")
+    p.section("Residence", "The residence defaults to the first parcel of Real Property; override it to name "
+              "another. The term is written out as it is to appear (\"ten (10)\"). The remainder beneficiaries "
+              "receive the residence if the grantor outlives the term.")
     p.row([Computed("Residence", text(87), 9), Edit("Term (years)", text(10), 3, "ten (10)")])
+    p.row([Edit("Name of the trust", text(11), 12, "Public Residence Trust")])
+    p.row([Edit("Remainder beneficiaries", text(12), 12,
+                "the Grantor's children, Ann Public and Bob Public, in equal shares")])
     p.section("Signing")
     p.row([Edit("Day", text(67), 2, "____"), Edit("Month", text(68), 3, "December"), Edit("Year", text(69), 2, "2026")])
     acknowledgment(p, 72, 74, 75, 76, 77, city=73)
@@ -828,6 +863,8 @@ def page33():
     party(p, "Trust Beneficiaries", 424, "btnTrustBeneficiaries", 373, "Trust beneficiaries")
     party(p, "Alternate Beneficiaries", 425, "btnAlternates", 381, "Alternate beneficiaries")
     party(p, "Trustees", 428, "btnTrustees", 384, "Trustees")
+    p.row([Edit("Trust to receive the share of a beneficiary on public benefits (optional)", text(403), 12,
+                "Mary Public Supplemental Needs Trust")])
     p.section("Guardians")
     p.row([Check("Appoint guardians of minor children", 383, 6), Check("Name successor guardians", 61, 6)])
     party(p, "Guardians", 422, "btnGuardians", 385, "Guardians named")
@@ -881,6 +918,7 @@ def page39():
     p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the children.")
     party(p, "Beneficiaries", 193, "btnBeneficiaries", 82, "Beneficiaries")
     p.row([Memo("Successor beneficiary", 96, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Edit("Age at which a young beneficiary's share is paid", text(108), 6, "twenty-five (25)")])
     p.row([Memo("Contingent successor", 97, 12, 3, style="MEMOOVERRIDEABLE")])
     p.section("Schedule A", "Check each kind of property that the trustors intend to transfer to the trust "
               "later; Schedule A prints a marked box for each.")
@@ -970,9 +1008,10 @@ def page43():
     p.section("Trust revoked")
     p.row([Edit("Name of the trust", text(6), 8, "John Q. Public Trust"),
            Edit("Date of the agreement", text(7), 4, "December 1, 2026")])
-    # Slot 4 holds the trustors' verb, so the place of signing has no city field.
+    p.row([Memo("Further recital (optional)", 8, 12, 2,
+                "John Q. Public, the other trustor, died on March 4, 2022, and I am the surviving trustor.")])
     p.section("Signing")
-    place(p, 3, None, 5)
+    place(p, 3, 4, 5)
     p.row([Edit("Day", text(13), 2, "____"), Edit("Month", text(14), 3, "December"), Edit("Year", text(15), 2, "2026")])
     p.section("Acknowledgment")
     place(p, 10, 11, 12)
@@ -990,7 +1029,8 @@ def page72():
     p.section("Authorization", "Name the persons who may receive the information and, if wanted, an end date.")
     p.row([Memo("Persons who may receive my health information", 4, 12, 3,
                 "my spouse, Mary A. Public; my son, James Public")])
-    p.row([Edit("Authorization ends", text(5), 6, "on my death")])
+    p.row([Edit("Authorization ends", text(5), 6, "two years after my death"),
+           Note("Left empty, the authorization expires two years after the client's death.", 6)])
     p.section("Signing", "Paste Globals fills today's date and the preparer.")
     p.row([Edit("Date", text(25), 4, "December 12, 2026")])
     p.row([Edit("Prepared by", text(22), 6, "Jane A. Lawyer"),
@@ -1000,7 +1040,7 @@ def page72():
 
 PAGES = [page2, page3, page4, page5, page6, page7, page8, page9, page10, page11, page12, page15, page20, page21,
          page22, page23, page24, page25, page26, page27, page28, page29, page30, page31, page32, page33, page34,
-         page35, page36, page37, page39, page41, page42, page43, page72]
+         page35, page36, page37, page39, page40, page41, page42, page43, page72]
 
 
 def main():

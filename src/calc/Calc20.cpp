@@ -1,5 +1,6 @@
 // Bill of transfer.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -19,7 +20,7 @@ void Calc20(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = me.Get(personal::kClientName);
 
-    if (p.Get(kTransferors).isEmpty()) {
+    if (const TDefaultFill fill { p, kTransferors, kPartyGroups * kPartyStride }) {
         p.Put(kTransferors, client);
         p.Put(1, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kTransferors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));

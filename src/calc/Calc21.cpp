@@ -1,5 +1,6 @@
 // Transfer on death designation affidavit.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
@@ -38,7 +39,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
     const QString client = ClientName(answers);
     const QString spouse = SpouseName(answers);
 
-    if (p.Get(kAffiants).isEmpty()) {
+    if (const TDefaultFill fill { p, kAffiants, kGroups * kPartyStride }) {
         p.Put(kAffiants, client);
         p.Put(100, StripRtf(p.Get(kAffiants)));
         p.Put(2, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));

@@ -1,5 +1,6 @@
 // Deed of gift.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
@@ -26,11 +27,11 @@ void Calc25(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
 
-    // The client and the spouse are proposed once, while no donor is named; a donor who gives alone stays alone.
-    if (p.Get(kDonors).isEmpty()) {
+    // The client and the spouse are proposed while the donors follow the worksheets.
+    if (const TDefaultFill fill { p, kDonors, kPartyGroups * kPartyStride }) {
         p.Put(kDonors, me.Get(personal::kClientName));
         PutPartyGender(p, kDonors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
-        if (p.Get(kDonors + 3).isEmpty() && !me.Get(personal::kSpouseName).isEmpty()) {
+        if (!me.Get(personal::kSpouseName).isEmpty()) {
             p.Put(kDonors + 3, me.Get(personal::kSpouseName));
             PutPartyGender(p, kDonors + 4, me.Get(personal::kSpouseMale), me.Get(personal::kSpouseFemale));
         }

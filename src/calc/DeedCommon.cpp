@@ -1,4 +1,5 @@
 #include "calc/DeedCommon.h"
+#include "calc/DefaultFill.h"
 
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -7,7 +8,8 @@ namespace arbor7::deed {
 
 void DefaultGrantor(TAnswerList& list, const TAnswer& answers)
 {
-    if (!list.Get(kGrantors).isEmpty())
+    const TDefaultFill fill { list, kGrantors, kGroups * kPartyStride };
+    if (!fill)
         return;
     const QString client = ClientName(answers);
     list.Put(kGrantors, client);

@@ -387,20 +387,20 @@ TEST_F(Affidavits, RevocationFirstPersonWords)
 {
     struct Case {
         std::vector<std::pair<const char*, const char*>> trustors;
-        std::vector<const char*> words; // slots 2, 4, 16, 18, 19, 32, 33, 35, 36, 37, 38
+        std::vector<const char*> words; // slots 2, 39, 16, 18, 19, 32, 33, 35, 36, 37, 38
         const char* block;
     } cases[] = {
         { {}, { "Trustor", "does", "TRUSTOR", "he is", "his", "my", "I", "me", "Trustor", "identity is", "I" },
-            "\\pard\\tx4680 JOHN MAJOR" },
+            "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab JOHN MAJOR" },
         { { { "Jane Roe", "F" } },
             { "Trustor", "does", "TRUSTOR", "she is", "her", "my", "I", "me", "Trustor", "identity is", "I" },
-            "\\pard\\tx4680 JANE ROE" },
+            "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab JANE ROE" },
         { { { "Jane Roe", "F" }, { "Jim Roe", "M" } },
             { "Trustors", "do", "TRUSTORS", "they are", "their", "our", "We", "us", "Trustors", "identities are",
                 "we" },
-            "\\pard\\tx4680 JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab JIM ROE" },
+            "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab JIM ROE" },
     };
-    const int wordSlots[] = { 2, 4, 16, 18, 19, 32, 33, 35, 36, 37, 38 };
+    const int wordSlots[] = { 2, 39, 16, 18, 19, 32, 33, 35, 36, 37, 38 };
     for (const auto& c : cases) {
         TAnswer t;
         SetClient(t, "John Major", "M");
@@ -439,7 +439,8 @@ TEST_F(Affidavits, RevocationDefaultFollowsTheWorksheetName)
     SetClient(a, "Jane Q. Major", "F");
     Calc43(a, 0);
     EXPECT_EQ(a.Get(43, 50), "Jane Q. Major");
-    EXPECT_EQ(a.Get(43, 70), "Jane Major");
+    EXPECT_EQ(a.Get(43, 70), "Jane Q. Major");
+    EXPECT_EQ(a.Get(43, 1), "\\b Jane Q. Major\\b0 ");
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(Deeds, GrantorWordsByNumberAndGender)
     }
 }
 
-TEST_F(Deeds, ClientBecomesTheGrantorOnlyWhileTheTableIsEmpty)
+TEST_F(Deeds, ClientIsTheGrantorUntilTheUserNamesAnother)
 {
     for (int page : { 22, 42 }) {
         TAnswer t;
@@ -79,10 +79,17 @@ TEST_F(Deeds, ClientBecomesTheGrantorOnlyWhileTheTableIsEmpty)
         EXPECT_EQ(l.Get(60), "Jane Doe");
         EXPECT_EQ(l.Get(101), "JANE DOE");
         EXPECT_TRUE(l.Get(102).isEmpty());
-        SetClient(t, "Someone Else", "M");
+        // The default follows the worksheet; a grantor the user entered stays.
+        SetClient(t, "Jane Q. Doe", "F");
         page == 22 ? calc22(t, 0) : Calc42(t, 0);
-        EXPECT_EQ(l.Get(70), "Jane Doe");
-        EXPECT_EQ(l.Get(71), "F");
+        EXPECT_EQ(l.Get(70), "Jane Q. Doe");
+        EXPECT_EQ(l.Get(1), "\\b Jane Q. Doe\\b0 ");
+        l.Put(70, "Someone Else");
+        l.Put(71, "M");
+        SetClient(t, "Jane R. Doe", "F");
+        page == 22 ? calc22(t, 0) : Calc42(t, 0);
+        EXPECT_EQ(l.Get(70), "Someone Else");
+        EXPECT_EQ(l.Get(71), "M");
     }
 }
 
