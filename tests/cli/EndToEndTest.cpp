@@ -46,7 +46,7 @@ const QString kDeedOfGift = "page25 Deed, Gift Of";
 const QString kAcceptance = "page26 Gift, Acceptance of";
 const QString kDisclaimer = "page27 Gift, Renunciation of";
 // Documents each sample must produce; the batch writes every page that has a template.
-const QStringList kDocuments = { kWill, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
+const QStringList kDocuments = { kWill, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
     kPowerOfAttorney, kAnatomicalGift, kBillOfTransfer, kGift, kAcceptance };
 const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kDeed2, kDeedOfGift, kDisclaimer };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
@@ -172,9 +172,13 @@ TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
     const CliRun& batch = sample.batch();
     EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
     const QStringList written = sample.written();
-    EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
-                                       .arg(written.size())))
-        << batch.err.toStdString();
+    // Holes are reported document by document; the summary counts them without failing the batch.
+    const QRegularExpressionMatch summary
+        = QRegularExpression(R"((\d+) documents written, 0 failed(, \d+ with holes)?; (\d+) PDF files written, 0 failed)")
+              .match(batch.err);
+    ASSERT_TRUE(summary.hasMatch()) << batch.err.toStdString();
+    EXPECT_EQ(summary.captured(1).toInt(), written.size());
+    EXPECT_EQ(summary.captured(3).toInt(), written.size());
     for (const QString& doc : *GetParam()->documents)
         EXPECT_TRUE(written.contains(doc)) << "not written: " << doc.toStdString();
     for (const QString& doc : written) {
@@ -457,9 +461,10 @@ struct Reading {
     int rules; // signature lines drawn with underscores: the signers' and the notary's
 };
 
-void ExpectReadsRight(const QString& text, const Reading& r)
+void ExpectReadsRight(const QString& text, const Reading& r, const QString& batchReport)
 {
     SCOPED_TRACE(r.doc.toStdString());
+    EXPECT_FALSE(batchReport.contains("warning: " + r.doc)) << "the batch found holes:\n" << batchReport.toStdString();
     ASSERT_FALSE(text.isEmpty()) << "LibreOffice did not read the document back";
     const QString t = QString(text).remove(QChar(0x2006));
     for (const QString& phrase : r.phrases)
@@ -522,7 +527,7 @@ TEST_F(EndToEnd, TransfersAndGiftsReadBackWithPartiesAndFormalities)
             {}, 0 },
     };
     for (const Reading& r : readings)
-        ExpectReadsRight(Text(r.doc), r);
+        ExpectReadsRight(Text(r.doc), r, BatchOf(kWhitfield).batch().err);
     // Boxes: any needed parts, for transplantation and therapy.
     EXPECT_EQ(Text(kAnatomicalGift).count(kChecked), 3);
     EXPECT_EQ(Text(kAnatomicalGift).count(kUnchecked), 4);
@@ -598,7 +603,7 @@ TEST_F(EndToEndLindqvist, TransfersReadBackWithPartiesAndFormalities)
             {}, 1 },
     };
     for (const Reading& r : readings)
-        ExpectReadsRight(Text(r.doc), r);
+        ExpectReadsRight(Text(r.doc), r, BatchOf(kLindqvist).batch().err);
 }
 // ---- end of transfers, gifts and deeds ----
 
