@@ -29,7 +29,6 @@ const QString kWill = "page15 Will, Pour Over";
 const QString kDeed1 = "page22 Deed, Warranty with Survivorship (parcel 1)";
 const QString kDeed2 = "page22 Deed, Warranty with Survivorship (parcel 2)";
 const QString kTrust = "page39 Trust, Revocable Living";
-const QString kSimpleWill = "page36 Will, Generic Simple";
 const QString kQuitClaim1 = "page42 Deed, Quit-Claim (parcel 1)";
 const QString kQuitClaim2 = "page42 Deed, Quit-Claim (parcel 2)";
 // Pages 23 and 28.
@@ -47,11 +46,15 @@ const QString kGift = "page24 Gift, Inter Vivos";
 const QString kDeedOfGift = "page25 Deed, Gift Of";
 const QString kAcceptance = "page26 Gift, Acceptance of";
 const QString kDisclaimer = "page27 Gift, Renunciation of";
+// Wills and the trusts that go with them.
+const QString kTestamentaryWill = "page33 Will, Testamentary Trust";
+const QString kResidenceTrust = "page35 Trust, Qualified Personal Residence";
+const QString kRevocation = "page43 Trust, Revocation of";
 // Documents each sample must produce; the batch writes every page that has a template.
 const QStringList kDocuments = { kWill, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
-    kPowerOfAttorney, kHipaa, kAnatomicalGift, kBillOfTransfer, kGift, kAcceptance };
+    kPowerOfAttorney, kHipaa, kResidenceTrust, kAnatomicalGift, kBillOfTransfer, kGift, kAcceptance };
 const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kDeed2, kDeedOfGift, kDisclaimer,
-    kHealthCare, kLivingWill, kPowerOfAttorney, kDnr, kHipaa };
+    kHealthCare, kLivingWill, kPowerOfAttorney, kDnr, kHipaa, kTestamentaryWill, kRevocation };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -215,13 +218,16 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
             { "OF\nROBERT JAMES WHITFIELD",
                 "I, Robert James Whitfield, a resident of the City of Worthington, Franklin County",
                 "I am married to Margaret Ann Whitfield.",
-                "I have two children: Emily Whitfield Carter and Sophie Grace Whitfield",
+                "I have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
                 "The following child is deceased: Daniel Robert Whitfield.",
                 "I nominate and appoint Margaret Ann Whitfield as Executrix of this Will. If she should fail",
                 "Emily Whitfield Carter as successor Executrix",
                 "known as the Whitfield Family Trust, dated December 13, 2026", "ITEM IX",
                 "I request the appointment of Emily Whitfield Carter as Guardian of the person and estate",
                 "appoint Thomas Edward Whitfield to serve in that guardianship as alternate or successor, with",
+                "of any child of mine who is a minor at my death, if the child's other parent is not then living",
+                "custodian for that person under the Ohio Transfers to Minors Act, Chapter 5814",
+                "ITEM X\nSurvivorship and Meaning of Words.",
                 "ROBERT JAMES WHITFIELD, Testator", "the Testator named in the foregoing instrument",
                 "declared it to be his Last Will and Testament", "SUSAN L. PARK", "Registration No. 0071234" },
             0, 0 },
@@ -231,43 +237,20 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "to the Revocable Living Trust Agreement of the Whitfield Family Trust dated December 13, 2026",
                 "between Robert James Whitfield and Margaret Ann Whitfield, of 1428 Maple Ridge Drive",
                 "individually and collectively called the \u201cTrustor\u201d",
-                "We are husband and wife. We were married on June 14, 1986.",
-                "We have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
+                "The Trustors are married to each other; they were married on June 14, 1986.",
+                "The Trustors have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
                 "1. Primary Trustee: Robert James Whitfield and Margaret Ann Whitfield",
-                "2. Successor Trustee: Emily Whitfield Carter", "with the surviving Trustor as successor beneficiary.",
-                "Upon the death of the surviving Trustor", "TRUSTORS:", "TRUSTEES:",
+                "2. Successor Trustee: Emily Whitfield Carter",
+                "for the surviving Trustor as successor beneficiary: the property contributed by a living Trustor",
+                "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
+                "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
+                "successor beneficiaries.",
+                "If a person entitled to a share under Section 5.4 has not reached the age of twenty-five (25) years",
+                "acting as trustees of the Whitfield Family Trust", "TRUSTORS:", "TRUSTEES:",
                 "by Robert James Whitfield and Margaret Ann Whitfield as Trustors and Robert James Whitfield and "
                 "Margaret Ann Whitfield as Trustees.",
                 "Catherine M. Delgado, Attorney at Law", "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:" },
             5, 1 },
-        { kSimpleWill,
-            { "OF\nRobert James Whitfield\nI, Robert James Whitfield, a resident of the City of Worthington, Franklin "
-              "County, Ohio",
-                "I direct my Executrix to pay",
-                "ITEM I\n\n\tI give, devise and bequeath my walnut roll-top desk to my daughter, Emily Whitfield "
-                "Carter, absolutely and in fee simple.",
-                "bequeath the property described in this ITEM to said child or children as if my daughter had survived "
-                "me.",
-                "ITEM II\n\n\tI give, devise and bequeath an undivided one-half interest in my woodworking shop tools "
-                "and equipment to my daughter, Sophie Grace Whitfield, absolutely and in fee simple, on the condition "
-                "that she complete high school.",
-                "then in that event I give, devise and bequeath the property described in this ITEM to Emily Whitfield "
-                "Carter.",
-                "ITEM III\n\n\tI give, devise and bequeath the residue and remainder of my estate",
-                "to Margaret Ann Whitfield, absolutely and in fee simple.",
-                "this ITEM to Emily Whitfield Carter and Sophie Grace Whitfield, equally, share and share alike.",
-                "\tShould however any of the beneficiaries named in this ITEM predecease me",
-                "ITEM IV\n\n\tI request the appointment of Emily Whitfield Carter, as Guardian of the person and "
-                "estate",
-                "I nominate and appoint Thomas Edward Whitfield as successor Guardian.",
-                "ITEM V\n\n\tI nominate and appoint Margaret Ann Whitfield as Executrix of this my Last Will and "
-                "Testament. If my Executrix fails to qualify or to continue to serve for any reason, I nominate and "
-                "appoint Emily Whitfield Carter to serve in her place",
-                "in her discretion", "Robert James Whitfield\n\tTestator",
-                "Robert James Whitfield, the Testator named in the foregoing instrument",
-                "declared it to be his Last Will and Testament. At his request", "SUSAN L. PARK\t212 Oak Street",
-                "MICHAEL T. BRENNAN", "This Will was prepared by:", "Registration No. 0071234" },
-            0, 0 },
         { kQuitClaim1,
             { "QUIT-CLAIM DEED",
                 "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
@@ -753,8 +736,7 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
     runTool(FindOfficeProgram(),
         { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
             "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"),
-            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf"),
-            QDir(out).filePath(kSimpleWill + ".rtf") });
+            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf") });
     const auto text = [&](const QString& doc) {
         QFile f(dir.filePath("text/" + doc + ".txt"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -777,15 +759,6 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
         EXPECT_TRUE(deed.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
     // The spouse signs once, below the grantor.
     EXPECT_EQ(deed.count("_________________________________"), 3) << deed.toStdString();
-
-    const QString simple = text(kSimpleWill);
-    ASSERT_FALSE(simple.isEmpty());
-    EXPECT_TRUE(simple.contains("ITEM I\n\n\tI give, devise and bequeath my entire estate, whether real"));
-    EXPECT_TRUE(simple.contains("ITEM III\n\n\tI nominate and appoint Margaret Ann Whitfield as Executrix of this my "
-                                "Last Will and Testament. I request that no bond"))
-        << simple.toStdString();
-    EXPECT_FALSE(simple.contains("to serve in her place"));
-    EXPECT_FALSE(simple.contains("ITEM IV"));
 }
 
 TEST(EndToEndSingle, OneDocumentAsPdf)
@@ -798,5 +771,126 @@ TEST(EndToEndSingle, OneDocumentAsPdf)
     EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Whitfield deed.pdf" }) << "no work files left";
 }
+
+// ---- Wills and their trusts: pages 15, 33, 35, 36, 39, 43 ----
+TEST_F(EndToEnd, ResidenceTrustReadsBackWithTermReversionAndNoSaleToTheGrantor)
+{
+    const QString t = Text(kResidenceTrust);
+    ASSERT_FALSE(t.isEmpty());
+    for (const char* phrase :
+        { "Whitfield Lakeside Residence Trust\nIRREVOCABLE QUALIFIED PERSONAL RESIDENCE TRUST AGREEMENT",
+            "by Robert James Whitfield as Grantor and Emily Whitfield Carter as Trustee.",
+            "This trust is irrevocable.", "the real property known as 5120 Lakeshore Drive, Township of Danbury",
+            "For a term of ten (10) years", "for use by the Grantor as his personal residence",
+            "to the Grantor, to the Grantor's spouse, or to an entity controlled by the Grantor",
+            "ceases to be a qualified personal residence trust", "qualified annuity interest",
+            "If the Grantor dies before the term ends, the term ends at the Grantor's death and the Trustee shall "
+            "distribute all of the trust property to the Grantor's estate",
+            "to the Grantor's children, Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares",
+            "GRANTOR:\n", "ROBERT JAMES WHITFIELD", "TRUSTEE:\n", "EMILY WHITFIELD CARTER", "COUNTY OF FRANKLIN, ss:",
+            "acknowledged before me at Worthington, Ohio", "by Robert James Whitfield, as Grantor, and by Emily "
+                                                          "Whitfield Carter, as Trustee.",
+            "LINDA K. MORROW" })
+        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    EXPECT_FALSE(t.contains(" as Grantor and \n")) << "the city field no longer holds the parties clause";
+}
+
+// One document of an answer file, assembled by the program and read back as text.
+QString ReadBackOne(const QString& answers, int page, QTemporaryDir& dir)
+{
+    const QString rtf = dir.filePath(QString("page%1.rtf").arg(page));
+    const CliRun r = RunArbor7(
+        { "assemble", answers, "--page", QString::number(page), "--out", rtf, "--today", "2026-12-13" },
+        dir.filePath("home"));
+    if (r.exitCode != 0)
+        return "assemble failed: " + r.err;
+    runTool(FindOfficeProgram(),
+        { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
+            "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"), rtf });
+    QFile f(dir.filePath(QString("text/page%1.txt").arg(page)));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST_F(EndToEndLindqvist, WillWithTestamentaryTrustAndRevocationReadBack)
+{
+    const QString will = Text(kTestamentaryWill);
+    ASSERT_FALSE(will.isEmpty());
+    for (const char* phrase : { "OF\nMARTA NU\xC3\x91" "EZ LINDQVIST",
+             "I am a widow. I have two children: Annika Lindqvist Moreau and Tom\xC3\xA1s Erik Lindqvist.",
+             "Item III - Specific Bequest\n",
+             "my Steinway upright piano to my granddaughter, L\xC3\xA9" "a Moreau, absolutely, to be delivered, if she "
+             "has not then reached twenty-one (21) years of age, to her mother, Annika Lindqvist Moreau, as custodian "
+             "for her under the Ohio Transfers to Minors Act.",
+             "Item IV - Residue of My Estate", "to the Trustee named in Item VI",
+             "as the Marta Lindqvist Family Trust", "one for each of Annika Lindqvist Moreau and Tom\xC3\xA1s Erik "
+                                                    "Lindqvist who survives me",
+             "until the beneficiary for whom it is held reaches twenty-five (25) years of age, and shall then",
+             "I appoint Annika Lindqvist Moreau as trustee of the Trust",
+             "for the beneficiary's health, education, maintenance and support",
+             "to the trustee of that trust", "Tom\xC3\xA1s Lindqvist Supplemental Needs Trust",
+             "meant to supplement, and not to supplant, those benefits",
+             "entitled to inherit it from me under the laws of Ohio",
+             "I nominate and appoint Annika Lindqvist Moreau as Executrix of this Will. If my Executrix fails to "
+             "qualify or to continue to serve for any reason, I nominate and appoint Paul R. Moreau to serve in her "
+             "place",
+             "MARTA NU\xC3\x91" "EZ LINDQVIST, Testatrix", "the Testatrix named in the foregoing instrument",
+             "declared it to be her Last Will and Testament", "JANET R. KOWALSKI", "DAVID M. OSEI",
+             "at the City of Lakewood, Cuyahoga County, Ohio" })
+        EXPECT_TRUE(will.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    EXPECT_FALSE(will.contains("fee simple.")) << "no fee simple for a piano";
+
+    const QString revocation = Text(kRevocation);
+    ASSERT_FALSE(revocation.isEmpty());
+    for (const char* phrase : { "REVOCATION OF TRUST\nErik and Marta Lindqvist Trust\ndated June 1, 2004",
+             "I, Marta Nu\xC3\xB1" "ez Lindqvist, the Trustor of the trust known as the Erik and Marta Lindqvist Trust, "
+             "created by the trust agreement dated June 1, 2004",
+             "died on March 4, 2022, and I am the surviving trustor.", "I hereby revoke the Trust",
+             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that the Trustor does not have",
+             "This revocation is delivered to the Trustee", "The Trustee shall transfer and deliver to me",
+             "Signed in the City of Lakewood, Cuyahoga County, Ohio", "TRUSTOR:", "MARTA NU\xC3\x91" "EZ LINDQVIST",
+             "Receipt of this revocation is acknowledged by the Trustee", "COUNTY OF CUYAHOGA, ss:",
+             "by Marta Nu\xC3\xB1" "ez Lindqvist.", "GREGORY P. SANDS" })
+        EXPECT_TRUE(revocation.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+}
+
+// A single client without children: her will recites her family, gives her niece's necklace through a custodian
+// and words every sentence without stray commas.
+TEST(EndToEndVariant, SimpleWillOfASingleClientReadsRight)
+{
+    EnsureCoreApplication();
+    ASSERT_FALSE(FindOfficeProgram().isEmpty());
+    QTemporaryDir dir;
+    const QString work = qEnvironmentVariable("ARBOR7_VARIANT_DIR", dir.path()); // set it to look at the PDFs
+    QDir().mkpath(work);
+    TAnswer variant;
+    BuildSimpleWillVariant(variant);
+    const QString file = QDir(work).filePath("Adair variant.qv7");
+    ASSERT_TRUE(SaveAnswerFile(variant, file, 2).ok());
+    const QString will = ReadBackOne(file, 36, dir);
+    ASSERT_FALSE(will.isEmpty());
+    for (const char* phrase : { "ITEM I\n\n\tI state the following facts about my family as they are on the day I sign "
+                                "this Will. I am not married. I have no children.",
+             "ITEM II\n\n\tI direct my Executor to pay",
+             "ITEM III\n\n\tI give, devise and bequeath my diamond pendant necklace to my niece, Olivia Grace Adair, "
+             "absolutely, to be delivered, if she has not then reached twenty-one (21) years of age, to her father, "
+             "Thomas R. Adair, as custodian for her under the Ohio Transfers to Minors Act.",
+             "Should however my said niece, Olivia Grace Adair, predecease me or fail to survive me by thirty (30) "
+             "days, then in that event I give, devise and bequeath the property described in this ITEM to Catherine "
+             "A. Novak.",
+             "ITEM IV\n\n\tI give, devise and bequeath the residue and remainder of my estate",
+             "to Thomas R. Adair and Catherine A. Novak, equally, share and share alike, absolutely and in fee simple.",
+             "ITEM V\n\n\tI nominate and appoint Thomas R. Adair as Executor of this my Last Will and Testament. If my "
+             "Executor fails to qualify or to continue to serve for any reason, I nominate and appoint Catherine A. "
+             "Novak to serve in his place",
+             "ITEM VI\n\n\tA person who does not survive me by thirty (30) days",
+             "custodian for that person under the Ohio Transfers to Minors Act, Chapter 5814 of the Revised Code",
+             "A gift made on a condition that is not met passes as part of the residue of my estate.",
+             "Helen Louise Adair\n\tTestatrix", "declared it to be her Last Will and Testament. At her request" })
+        EXPECT_TRUE(will.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << will.toStdString();
+    EXPECT_FALSE(will.contains("fee simple, to be delivered")) << "no fee simple for a necklace";
+    EXPECT_FALSE(will.contains("natural parent"));
+    EXPECT_TRUE(will.contains("\tShould however any of the beneficiaries named in this ITEM predecease me"));
+}
+// ---- end of wills and their trusts ----
 
 } // namespace

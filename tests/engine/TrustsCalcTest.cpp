@@ -345,11 +345,16 @@ TEST_F(Trusts, ResidenceTrustGrantorsAndResidence)
     EXPECT_EQ(p.Get(98), "John Major");
     EXPECT_EQ(p.Get(87), "12 Elm St, Dayton, Ohio 45402");
     EXPECT_EQ(p.Get(85), "GRANTORS");
+    EXPECT_EQ(p.Get(92), "their") << "two grantors' residence";
     EXPECT_EQ(p.Get(70), "\\b JOHN MAJOR\\b0 " + kUlLine + "\\b MARY MAJOR\\b0 ");
     p.Put(87, "typed");
     p.GetObject(87).OvRide = true;
     Calc35(t, 0);
     EXPECT_EQ(p.Get(87), "typed");
+    for (int slot : { 203, 204 })
+        p.Put(slot, {});
+    Calc35(t, 0);
+    EXPECT_EQ(p.Get(92), "his");
 }
 
 } // namespace
