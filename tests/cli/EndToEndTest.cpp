@@ -993,7 +993,7 @@ TEST_F(EndToEndLindqvist, WillWithTestamentaryTrustAndRevocationReadBack)
              "I, Marta Nu\xC3\xB1" "ez Lindqvist, the Trustor of the trust known as the Erik and Marta Lindqvist Trust, "
              "created by the trust agreement dated June 1, 2004",
              "died on March 4, 2022, and I am the surviving trustor.", "I hereby revoke the Trust",
-             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that the Trustor does not have",
+             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that lies beyond that power",
              "This revocation is delivered to the Trustee", "The Trustee shall transfer and deliver to me",
              "Signed in the City of Lakewood, Cuyahoga County, Ohio", "TRUSTOR:", "MARTA NU\xC3\x91" "EZ LINDQVIST",
              "Receipt of this revocation is acknowledged by the Trustee", "COUNTY OF CUYAHOGA, ss:",
