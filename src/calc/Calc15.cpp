@@ -52,7 +52,10 @@ QString SuccessorSentence(const TAnswerList& list)
                          "nominate and appoint ")
         + list.Get(29) + QStringLiteral(" as successor ") + title
         + QStringLiteral(", and every right, power, discretion and immunity given by this Will to my ") + list.Get(19)
-        + QStringLiteral(" shall then belong equally to ") + list.Get(31) + QStringLiteral(". ");
+        // "Equally" shares the powers among several successors; one successor simply takes them.
+        + (NamedGroups(list, kSuccessors, kPartyGroups).size() > 1 ? QStringLiteral(" shall then belong equally to ")
+                                                                   : QStringLiteral(" shall then belong to "))
+        + list.Get(31) + QStringLiteral(". ");
 }
 
 void Guardianship(TAnswerList& list)

@@ -226,7 +226,7 @@ TEST_F(PourOverWill, SuccessorSentenceOnlyWhenASuccessorIsNamed)
         { "married, one child of age", true, { { "Ann", BirthText(30), "F" } }, {},
             "If he" + tail
                 + "\\b Ann\\b0  as successor Executrix, and every right, power, discretion and immunity given by this "
-                  "Will to my Executor shall then belong equally to her. " },
+                  "Will to my Executor shall then belong to her. " },
         { "two entered successors", false, {}, { { "Sue", "F" }, { "Tom", "M" } },
             "If they" + tail
                 + "\\b Sue\\b0  and \\b Tom\\b0  as successor Executrix and Executor, and every right, power, discretion and "
