@@ -408,7 +408,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "X. COMPENSATION AND REIMBURSEMENT",
         "My Attorney in Fact shall not receive compensation",
         "XI. DUTIES OF MY ATTORNEY IN FACT",
-        "keep our Lakeside cottage in the family if it can reasonably be done.\n",
+        "tell my wife and my children of every important decision made for me.\n",
         "XII. RELIANCE BY THIRD PARTIES",
         "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
         "My Attorney in Fact shall not buy, lease or borrow my property",
@@ -792,7 +792,7 @@ TEST_F(EndToEnd, TrustsOfTheFirstSampleReadBackWithTheirDefiningClauses)
             { "Whitfield Irrevocable Insurance Trust\nIRREVOCABLE LIFE INSURANCE TRUST AGREEMENT",
                 "made by and between Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee.",
                 "This Agreement and the Trust are irrevocable.",
-                "on the Trustor's life: Northwestern Mutual whole life policy no. ending 5810, face amount "
+                "on the Trustor's life: Northwestern Mutual whole life policy number ending in 5810, face amount "
                 "$250,000.00; and the Trustor shall sign",
                 "The Trustor keeps no incident of ownership in any policy held by the Trustee.",
                 "The Trustee shall pay the premiums from the trust property available",
