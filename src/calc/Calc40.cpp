@@ -2,6 +2,7 @@
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
+#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
@@ -24,14 +25,15 @@ QString AsPhrase(QString text)
     return text;
 }
 
+// Appended to the paragraph before it, so it takes that paragraph's form.
 const QString kAppointment = QStringLiteral(
-    "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b 5.4 Limited power of appointment.} The Grantor may, by a "
-    "will signed after the date of this Agreement that refers expressly to this power, appoint the trust property "
-    "remaining at the Grantor's death, outright or in further trust, to or among one or more of the Grantor's "
-    "descendants and the spouses of those descendants, in such shares as the Grantor directs. This power may never be "
-    "exercised in favor of the Grantor, the Grantor's estate, the Grantor's creditors or the creditors of the "
-    "Grantor's estate, and it gives the Grantor no right to any principal during the Grantor's lifetime. Where there "
-    "are two Grantors, only the survivor may exercise it.\\par ");
+    "\\par \\b 5.4 Limited power of appointment.\\b0  The Grantor may, by a will signed after the date of this "
+    "Agreement that refers expressly to this power, appoint the trust property remaining at the Grantor's death, "
+    "outright or in further trust, to or among one or more of the Grantor's descendants and the spouses of those "
+    "descendants, in such shares as the Grantor directs. This power may never be exercised in favor of the Grantor, "
+    "the Grantor's estate, the Grantor's creditors or the creditors of the Grantor's estate, and it gives the Grantor "
+    "no right to any principal during the Grantor's lifetime. Where there are two Grantors, only the survivor may "
+    "exercise it.");
 } // namespace
 
 void Calc40(TAnswer& answers, int /*cont*/)
@@ -40,7 +42,7 @@ void Calc40(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
 
-    if (p.Get(kGrantors).isEmpty()) {
+    if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
         p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
@@ -58,6 +60,7 @@ void Calc40(TAnswer& answers, int /*cont*/)
 
     const bool appointment = IsChecked(p.Get(17));
     p.Put(19, appointment ? kAppointment : QString());
+    p.Put(26, appointment ? QStringLiteral(", except by the power of appointment given in Section 5.4") : QString());
     p.Put(20,
         appointment ? QStringLiteral(", so far as the Grantor has not effectively appointed it under Section 5.4,")
                     : QString());

@@ -223,12 +223,14 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
     TAnswer t;
     putBequest(t.AnswerList(kTestamentary), 0, { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" });
     Calc33(t, 0);
+    // The testamentary will's articles are justified body paragraphs with space after, never left-aligned clauses
+    // parted by empty paragraphs, and "give" serves a gift of goods as well as of land.
+    const QString body = "\\pard\\qj\\sa240\\sl276\\slmult1 ";
     EXPECT_EQ(t.Get(kTestamentary, 5),
-        "\\b\\qc\\keepn Item III - Specific Bequest\\b0\\par\\par \\pard\\ql\\tab I give, devise and "
-        "bequeath my car to my son, \\b Al\\b0 , absolutely.\\par\\par "
-            + lapse
-            + "days, then in that event I give, devise and bequeath the property "
-              "described in this Item to \\b Bo\\b0 .\\par\\par ");
+        "\\pard\\qc\\keepn\\sb120\\sa120\\b Item III - Specific Bequest\\b0\\par " + body
+            + "I give my car to my son, \\b Al\\b0 , absolutely.\\par Should however my said son, \\b Al\\b0 , "
+              "predecease me or fail to survive me by thirty (30) days, then in that event I give the property "
+              "described in this Item to \\b Bo\\b0 .\\par ");
 }
 
 TEST_F(Wills, GuardianArticle)
@@ -265,8 +267,8 @@ TEST_F(Wills, GuardianArticle)
     q.Put(69, "\\b Bo\\b0 ");
     Calc33(t, 0);
     EXPECT_EQ(q.Get(8),
-        "\\b\\qc\\keepn Item III - Appointment of Guardian\\b0\\par\\par\\pard\\ql \\tab I request the appointment of "
-        "\\b "
+        "\\pard\\qc\\keepn\\sb120\\sa120\\b Item III - Appointment of Guardian\\b0\\par "
+        "\\pard\\qj\\sa240\\sl276\\slmult1 I request the appointment of \\b "
         "Ann\\b0  as Guardian of the person and estate of any child of mine who is a minor at my death, if the "
         "child's other parent is not then living or is unable or unwilling to act as guardian. Should however \\b "
         "Ann\\b0  fail to qualify, or "
@@ -415,6 +417,33 @@ TEST_F(Wills, PlaceFollowsTheWorksheetUnlessOverridden)
     Calc36(a, 0);
     EXPECT_EQ(p().Get(3), "Dayton");
     EXPECT_EQ(p().Get(4), "typed county");
+}
+
+TEST_F(Wills, TestamentaryTrustForABeneficiaryOnBenefitsAndWhenNoBeneficiaryRemains)
+{
+    struct Case {
+        const char* needsTrust;
+        const char* alternates;
+        const char* needs; // start of the sentence for a beneficiary on public benefits
+        const char* lastTakers; // start of the disposition when no beneficiary remains
+    } cases[] = {
+        { "", "", "the Trustee shall hold that share in a separate trust",
+            "to the persons who would then be entitled to inherit it from me" },
+        { "Tom Roe Supplemental Needs Trust", "\\b Al\\b0  and \\b Bo\\b0 ",
+            "the Trustee shall pay the share of the beneficiary for whom the \\b Tom Roe Supplemental Needs "
+            "Trust\\b0  is held to the trustee of that trust",
+            "to \\b Al\\b0  and \\b Bo\\b0  in equal shares, or all of it to the survivor of them, or if none of them "
+            "is then living, to the persons who would" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& q = t.AnswerList(kTestamentary);
+        q.Put(403, c.needsTrust);
+        q.Put(67, c.alternates);
+        Calc33(t, 0);
+        EXPECT_TRUE(q.Get(402).startsWith(c.needs)) << q.Get(402).toStdString();
+        EXPECT_TRUE(q.Get(404).startsWith(c.lastTakers)) << q.Get(404).toStdString();
+    }
 }
 
 } // namespace
