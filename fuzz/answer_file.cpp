@@ -60,10 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_REQUIRE(reread.ok(), reread.message);
     FUZZ_REQUIRE(again.complete, EndsEarlyMessage(again));
     FUZZ_REQUIRE(second.LastDocNo == page);
-    // The same bytes again mean the same store; the slot-by-slot comparison names a difference.
+    // The same bytes again mean the same store; when they differ (a version line the reading
+    // reset), the slot-by-slot comparison decides.
     if (WriteAnswerFile(second, QStringLiteral("client.qv7"), page) != saved) {
         const QString diff = Difference(first, second);
-        FUZZ_REQUIRE(false, diff.isEmpty() ? QStringLiteral("the file written again differs") : diff);
+        FUZZ_REQUIRE(diff.isEmpty(), diff);
     }
     return 0;
 }

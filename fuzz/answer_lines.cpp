@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (!in.AtEnd()) {
         const int before = in.LineNo();
         if (lines.size() % 3 == 2) {
-            const auto n = (numbers++ % 2) ? in.ReadInt() : std::optional<int>(int(in.ReadReal().value_or(0)));
-            (void)n;
+            if (numbers++ % 2)
+                (void)in.ReadInt();
+            else
+                (void)in.ReadReal();
             lines.append(QString());
         } else {
             lines.append(in.ReadLine());

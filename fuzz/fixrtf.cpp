@@ -27,7 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_REQUIRE(before == after, "before: " + document.left(300) + "\nafter:  " + fixed.left(300));
     FUZZ_REQUIRE(document.contains(u'/') || fixed == document);
     const QString again = FixRtfText(fixed);
-    FUZZ_REQUIRE(again == fixed, "first:  " + fixed.left(300) + "\nsecond: " + again.left(300));
+    if (again != fixed) {
+        qsizetype k = 0;
+        while (k < again.size() && k < fixed.size() && again[k] == fixed[k])
+            ++k;
+        const qsizetype from = std::max<qsizetype>(0, k - 60);
+        FUZZ_REQUIRE(again == fixed, "first:  " + fixed.mid(from, 160) + "\nsecond: " + again.mid(from, 160));
+    }
 
     const QString written = JoinLinesCrLf(SplitLines(fixed));
     FUZZ_REQUIRE(DecodeTemplateBytes(EncodeTemplateText(written, encoding)) == written);

@@ -48,9 +48,10 @@ constexpr std::array kAllowed {
     AllowedWord { u"rdblquote", Param::None, 0, 0 },
 };
 
-bool isLower(QChar c)
+// A reader takes every letter into a control word's name, capitals too.
+bool isLetter(QChar c)
 {
-    return c >= u'a' && c <= u'z';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 bool isDigit(QChar c)
 {
@@ -112,7 +113,7 @@ QString AnswerToRtf(QStringView answer)
         }
         // A control word: lower-case letters, an optional signed number, an optional blank.
         qsizetype k = i + 1;
-        while (k < n && k - i <= 32 && isLower(answer[k]))
+        while (k < n && k - i <= 32 && isLetter(answer[k]))
             ++k;
         const QStringView name = answer.sliced(i + 1, k - i - 1);
         std::optional<long long> parameter;
@@ -130,7 +131,7 @@ QString AnswerToRtf(QStringView answer)
                 k = -1; // a number too long to be a parameter
             }
         }
-        if (name.isEmpty() || k < 0 || (k < n && isLower(answer[k])) || !IsAnswerControlWord(name, parameter)) {
+        if (name.isEmpty() || k < 0 || (k < n && isLetter(answer[k])) || !IsAnswerControlWord(name, parameter)) {
             out += QStringLiteral("\\\\"); // the backslash is text; what follows is read on as text
             continue;
         }

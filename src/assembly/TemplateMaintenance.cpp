@@ -73,6 +73,10 @@ QString cleanCandidate(QStringView candidate, QString& keep)
 
 std::optional<QString> RepairCandidate(QStringView candidate)
 {
+    // As the repair finds candidates: a control symbol such as "\*" inside is no placeholder.
+    for (qsizetype k = 1; k < candidate.size(); ++k)
+        if (isRepairedSigil(candidate[k]) && candidate[k - 1] == u'\\')
+            return std::nullopt;
     QString keep;
     const QString clean = cleanCandidate(candidate, keep);
     if (!isWholePlaceholder(clean))
@@ -121,12 +125,12 @@ FixRtfOutcome RepairPlaceholders(const QString& document)
                 ++line;
     };
     qsizetype counted = 0;
-    for (qsizetype i = 0; i < d.size() - 2; ++i) {
+    for (qsizetype i = 0; i < d.size(); ++i) {
         if (d[i] != u'/')
             continue;
         qsizetype end = -1;
         bool sigil = false;
-        for (qsizetype j = i + 1; j < d.size() - 2; ++j) {
+        for (qsizetype j = i + 1; j < d.size(); ++j) {
             const QChar c = d[j];
             if (isRepairedSigil(c)) {
                 if (d[j - 1] == u'\\')
@@ -143,8 +147,12 @@ FixRtfOutcome RepairPlaceholders(const QString& document)
         const QStringView candidate = QStringView(d).sliced(i, end - i + 1);
         QString keep;
         const QString clean = cleanCandidate(candidate, keep);
-        if (clean == candidate)
-            continue; // already whole
+        if (clean == candidate) {
+            // A whole placeholder's closing "/" opens no other, repaired or not.
+            if (RepairCandidate(candidate))
+                i = end;
+            continue;
+        }
         advanceLines(counted, i);
         counted = i;
         const std::optional<QString> repaired = RepairCandidate(candidate);

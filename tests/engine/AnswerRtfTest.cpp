@@ -53,6 +53,8 @@ TEST(AnswerRtf, TypedTextIsEscapedAndCalculatedFormattingPasses)
         { "\\b", "\\b " },
         { "\\u233", "\\u233?" },
         { "\\", "\\\\" },
+        // Capitals belong to the name: "\qcLkee" is one unknown word, not "\qc" and text.
+        { "\\qcLkee x", "\\\\qcLkee x" },
         { "", "" },
     };
     for (const auto& c : cases)

@@ -34,6 +34,11 @@ TEST(FixRtf, PlaceholdersSplitByTheWordProcessorAreJoined)
         { "{\\rtf1 /*{\\b 1/ Y}}", "{\\rtf1 /*1/{ Y}}" },
         { "{a /*}{\\i 2/ b}", "{a /*2/}{ b}" },
         { "{x /${\\b 7}{/ y}}", "{x /$7/{ y}}" },
+        // The closing slash of a placeholder opens no other; a control symbol inside ends a candidate.
+        { "/*{1}/*{2}/ x", "/*1/*{2}/ x" },
+        { "/*1/*{2}/ x", "/*1/*{2}/ x" },
+        { "/*1{\\*\\gen /x", "/*1{\\*\\gen /x" },
+        { "end /*{\\b 12}/", "end /*12/" },
         { "", "" },
     };
     for (const auto& c : cases)
