@@ -139,8 +139,9 @@ QString AnswerToRtf(QStringView answer)
         if (k < n && answer[k] == u' ') {
             out += u' ';
             ++k;
-        } else if (k >= n) {
-            // The word must end here, not run on into the text that follows the answer.
+        } else if (k >= n || answer[k] == u'/') {
+            // The word must end here, not run on into the text that follows the answer or that a
+            // placeholder right after it brings.
             out += name == u"u" ? u'?' : u' ';
         }
         i = k - 1;

@@ -159,11 +159,11 @@ FixRtfOutcome RepairPlaceholders(const QString& document)
         if (!repaired) {
             // Only what looks like a placeholder is worth naming.
             if (clean.size() > 1 && isRepairedSigil(clean[1]))
-                outcome.repairs.push_back({ line, candidate.toString(), QString() });
+                outcome.repairs.push_back({ line, i, candidate.toString(), QString() });
             continue;
         }
         const QString& after = *repaired;
-        outcome.repairs.push_back({ line, candidate.toString(), after });
+        outcome.repairs.push_back({ line, i, candidate.toString(), after });
         out += QStringView(d).sliced(copied, i - copied);
         out += after;
         copied = end + 1;

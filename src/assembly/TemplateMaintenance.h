@@ -20,6 +20,7 @@ constexpr const char* kCheckFixComplete = "Check and fix complete.";
 // One placeholder that a word processor split, and what the repair made of it.
 struct PlaceholderRepair {
     int line = 0; // 1-based line of its opening "/"
+    qsizetype at = 0; // index of its opening "/" in the text repaired
     QString before; // as the template had it
     QString after; // the joined placeholder, with the braces it must keep; empty when not repaired
     bool repaired() const { return !after.isEmpty(); }

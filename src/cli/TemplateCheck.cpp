@@ -195,6 +195,7 @@ TemplateReport CheckTemplate(const QString& text)
 {
     TemplateReport report;
     const Scanner sc(text);
+    const FixRtfOutcome repairs = RepairPlaceholders(text);
     std::optional<TextPosition> firstCheckBox;
 
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -241,7 +242,10 @@ TemplateReport CheckTemplate(const QString& text)
             if (c->sigil == '&' && !firstCheckBox)
                 firstCheckBox = at;
             if (c->noise) {
-                if (const auto repaired = RepairCandidate(raw); repaired && repaired->startsWith(clean))
+                // What fix-template itself does with this place of the text.
+                const auto repair = std::find_if(repairs.repairs.begin(), repairs.repairs.end(),
+                    [&](const PlaceholderRepair& r) { return r.at == i && r.repaired(); });
+                if (repair != repairs.repairs.end() && repair->after.startsWith(clean))
                     issue(Problem::SplitRepairable,
                         QStringLiteral("%1 is split by RTF codes: %2; fix-template repairs it").arg(clean, shown(raw)));
                 else

@@ -55,6 +55,7 @@ TEST(AnswerRtf, TypedTextIsEscapedAndCalculatedFormattingPasses)
         { "\\", "\\\\" },
         // Capitals belong to the name: "\qcLkee" is one unknown word, not "\qc" and text.
         { "\\qcLkee x", "\\\\qcLkee x" },
+        { "\\b/*2/ \\u233/*3/", "\\b /*2/ \\u233?/*3/" },
         { "", "" },
     };
     for (const auto& c : cases)
