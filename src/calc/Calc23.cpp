@@ -138,9 +138,8 @@ void Calc23(TAnswer& answers, int /*cont*/)
             text += QStringLiteral("\\par\\par\\tab Should however my guardian nominated above fail to qualify or "
                                    "having qualified fail or be unable to perform the duties of guardian, I nominate "
                                    "as alternate guardian of my ")
-                + GuardianScope(p.Get(54), p.Get(55)) + QLatin1Char(' ') + p.Get(50) + QStringLiteral(" of ")
-                + p.Get(51) + QStringLiteral(", ") + p.Get(52) + QStringLiteral(" (Phone - ") + p.Get(53)
-                + QStringLiteral(").");
+                + GuardianScope(p.Get(54), p.Get(55)) + QLatin1Char(' ') + p.Get(50) + OfAddress(p.Get(51), p.Get(52))
+                + PhoneSuffix(p.Get(53)) + QStringLiteral(".");
         p.Put(37, text);
     }
 

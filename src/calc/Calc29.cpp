@@ -40,28 +40,27 @@ void proposeAttorneys(TAnswerList& p, const TAnswer& answers)
     if (!spouse.isEmpty()) {
         p.Put(133, bold(spouse));
         p.Put(134, me.Get(personal::kSpouseStreet));
-        if (!me.Get(personal::kSpouseCity).isEmpty()) {
+        if (!me.Get(personal::kSpouseCity).isEmpty())
             p.Put(135,
                 CityLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-            p.Put(kAttorneysRtf, p.Get(133) + QStringLiteral(" of ") + p.Get(134) + QStringLiteral(", ") + p.Get(135));
-        }
+        p.Put(kAttorneysRtf, p.Get(133) + OfAddress(p.Get(134), p.Get(135)));
     } else {
         for (int row = 0; row < 3; ++row) {
             const QString name = kids.Get(children::Slot(row, children::kName));
-            // A child marked deceased can neither act nor sign.
-            if (name.isEmpty() || IsChecked(kids.Get(children::Slot(row, children::kDeceased))))
+            // A child marked deceased can neither act nor sign; a minor, or a child whose age is not known,
+            // may not serve.
+            if (name.isEmpty() || IsChecked(kids.Get(children::Slot(row, children::kDeceased)))
+                || !IsOfAge(kids.Get(children::Slot(row, children::kBirthDate))))
                 continue;
             const int g = 133 + 3 * row;
             p.Put(g, bold(name));
             p.Put(g + 1, kids.Get(children::Slot(row, children::kStreet)));
             const QString city = kids.Get(children::Slot(row, children::kCity));
-            if (city.isEmpty())
-                continue;
-            p.Put(g + 2,
-                CityLine(city, kids.Get(children::Slot(row, children::kState)),
-                    kids.Get(children::Slot(row, children::kZip))));
-            const QString phrase
-                = p.Get(g) + QStringLiteral(" of ") + p.Get(g + 1) + QStringLiteral(", ") + p.Get(g + 2);
+            if (!city.isEmpty())
+                p.Put(g + 2,
+                    CityLine(city, kids.Get(children::Slot(row, children::kState)),
+                        kids.Get(children::Slot(row, children::kZip))));
+            const QString phrase = p.Get(g) + OfAddress(p.Get(g + 1), p.Get(g + 2));
             const QString sofar = p.Get(kAttorneysRtf);
             p.Put(kAttorneysRtf, row == 0 || sofar.isEmpty() ? phrase : sofar + QStringLiteral(" and ") + phrase);
         }
@@ -198,9 +197,8 @@ void guardians(TAnswerList& p, const TAnswer& answers, int k)
     p.Put(29,
         QStringLiteral("\\b\\keepn ") + RomanNumeral(k + 10)
             + QStringLiteral(". SUCCESSOR/ALTERNATE GUARDIAN \\b0\\par\\par\\pard ")
-            + QStringLiteral("I hereby appoint and designate ") + p.Get(214) + QStringLiteral(" of ") + p.Get(215)
-            + QStringLiteral(", ") + p.Get(216) + QStringLiteral(" (Phone - ") + p.Get(217)
-            + QStringLiteral(") as my alternate guardian of my ") + scope
+            + QStringLiteral("I hereby appoint and designate ") + p.Get(214) + OfAddress(p.Get(215), p.Get(216))
+            + PhoneSuffix(p.Get(217)) + QStringLiteral(" as my alternate guardian of my ") + scope
             + QStringLiteral(" in the event that my primary guardian refuses or is unable to serve as my "
                              "guardian.\\par\\par "));
 }

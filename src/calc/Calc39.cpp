@@ -1,5 +1,6 @@
 // Revocable living trust.
 #include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -45,8 +46,8 @@ QString FamilyParagraph(const TAnswer& answers, int trustors, const QString& spo
     if (IsBlank(spouse))
         text = QStringLiteral("\\par I am not married. ");
     else if (trustors > 1)
-        text = QStringLiteral("\\par We are husband and wife. We were married on ")
-            + ConvertDate(answers.Get(personal::kPage, personal::kMarriageDate)) + QStringLiteral(". ");
+        text = QStringLiteral("\\par We are husband and wife. ")
+            + MarriedOnSentence(answers.Get(personal::kPage, personal::kMarriageDate));
     else
         text = QStringLiteral("\\par I am married to \\b ") + spouse + QStringLiteral("\\b0 . ");
 

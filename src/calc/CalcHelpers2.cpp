@@ -1,5 +1,7 @@
 #include "calc/CalcHelpers2.h"
 
+#include "text/Conversions.h"
+
 #include "calc/CalcHelpers.h"
 
 namespace arbor7 {
@@ -75,9 +77,8 @@ QString GuardianNomination(
     const QString& scope, const QString& name, const QString& street, const QString& cityLine, const QString& phone)
 {
     return QStringLiteral("If a guardian is ever needed for my estate, I nominate as guardian of my ") + scope
-        + QLatin1Char(' ') + name + QStringLiteral(" of ") + street + QStringLiteral(", ") + cityLine
-        + QStringLiteral(" (Phone - ") + phone
-        + QStringLiteral("). This nomination revokes any other nomination I may have made in any "
+        + QLatin1Char(' ') + name + OfAddress(street, cityLine) + PhoneSuffix(phone)
+        + QStringLiteral(". This nomination revokes any other nomination I may have made in any "
                          "other document dated prior to the date of this Power of Attorney, "
                          "including any nomination set forth in a Health Care Power "
                          "of Attorney.");
@@ -85,7 +86,36 @@ QString GuardianNomination(
 
 QString CityLine(const QString& city, const QString& state, const QString& zip, const QString& gap)
 {
-    return city + QStringLiteral(", ") + state + gap + zip;
+    const QString stateZip = state.trimmed().isEmpty() || zip.trimmed().isEmpty() ? state.trimmed() + zip.trimmed()
+                                                                                : state + gap + zip;
+    return JoinPresent({ city, stateZip });
+}
+
+QString JoinPresent(const QStringList& parts, const QString& separator)
+{
+    QStringList present;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            present << part;
+    return present.join(separator);
+}
+
+QString OfAddress(const QString& street, const QString& cityLine)
+{
+    const QString address = JoinPresent({ street, cityLine });
+    return address.isEmpty() ? QString() : QStringLiteral(" of ") + address;
+}
+
+QString PhoneSuffix(const QString& phone)
+{
+    return phone.trimmed().isEmpty() ? QString() : QStringLiteral(" (Phone - ") + phone + QLatin1Char(')');
+}
+
+QString MarriedOnSentence(const QString& marriageDate)
+{
+    if (marriageDate.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("We were married on ") + ConvertDate(marriageDate) + QStringLiteral(". ");
 }
 
 } // namespace arbor7

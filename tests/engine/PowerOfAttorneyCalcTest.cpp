@@ -196,32 +196,34 @@ TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
     EXPECT_EQ(p().Get(42), "his");
 }
 
-TEST_F(PowerOfAttorney, SpouseWithoutCityLeavesThePhraseEmpty)
+TEST_F(PowerOfAttorney, SpouseWithoutCityIsNamedWithTheStreetAlone)
 {
     SetClient(a, "Jane Major", "F");
     setSpouse();
     a.Put(2, 30, "");
     Calc29(a, 0);
-    EXPECT_EQ(p().Get(8), "");
-    EXPECT_EQ(p().Get(7), "");
+    EXPECT_EQ(p().Get(8), "\\b Mary Major\\b0  of 1 Elm St,");
+    EXPECT_EQ(p().Get(7), "Mary Major of 1 Elm St,");
     EXPECT_EQ(p().Get(131), "F");
     EXPECT_EQ(p().Get(41), "she");
 }
 
-TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
+TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenOfAgeJointly)
 {
     setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
-    setChildRow(1, "Bo", BirthText(10), "3 Oak St", "Kent");
+    setChildRow(1, "Bo", BirthText(10), "3 Oak St", "Kent"); // a minor may not serve
     setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
     setChildRow(3, "Di", BirthText(20), "5 Oak St", "Kent");
     Calc29(a, 0);
     EXPECT_EQ(p().Get(8),
-        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Bo\\b0  of 3 Oak St, Kent, OH 45401 and "
+        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and "
         "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein both jointly and severally as "
         "\"attorney-in-fact\" or \"agent,\"");
-    EXPECT_EQ(p().Get(199),
-        "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b BO\\b0 "
-        "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
+    EXPECT_EQ(p().Get(199), "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
+    // Without a birth date a child is not known to be of age, and is not proposed either.
+    a.Put(3, children::Slot(0, children::kBirthDate), "");
+    Calc29(a, 0);
+    EXPECT_FALSE(p().Get(8).contains("Al")) << p().Get(8).toStdString();
 }
 
 TEST_F(PowerOfAttorney, DeceasedChildIsNeitherProposedNorASigner)
@@ -351,7 +353,10 @@ TEST_F(PowerOfAttorney, GuardianNominationAndAlternate)
         } else {
             EXPECT_TRUE(list.Get(29).startsWith(QString("\\b\\keepn XI. SUCCESSOR/ALTERNATE GUARDIAN "
                                                         "\\b0\\par\\par\\pard I hereby appoint and designate ")
-                + c.alternate + " of "));
+                + c.alternate));
+            // The alternate's address and telephone are not known: no words are left for them.
+            EXPECT_FALSE(list.Get(29).contains(" of ,")) << list.Get(29).toStdString();
+            EXPECT_FALSE(list.Get(29).contains("(Phone - )")) << list.Get(29).toStdString();
             EXPECT_TRUE(list.Get(29).endsWith(" as my alternate guardian of my person in the event that my primary "
                                               "guardian refuses or is unable to serve as my guardian.\\par\\par "));
         }
