@@ -1,6 +1,7 @@
 #include "app/PrintCommands.h"
 
 #include "answers/AppState.h"
+#include "app/dialogs/MissingItemsDialog.h"
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/RecordDialogs.h"
 #include "app/dialogs/SelectedFormsDialog.h"
@@ -13,6 +14,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace arbor7 {
 
@@ -52,7 +56,7 @@ void PrintCommands::report(const PrintOutcome& outcome)
 void PrintCommands::PreviewPrint()
 {
     w_.Tools().CommitField();
-    report(arbor7::PreviewPrint(App(), this, this, &w_.Navigator()));
+    report(arbor7::PreviewPrint(App(), this, this, &w_.Navigator(), CurrentHostOs(), this));
 }
 
 void PrintCommands::QuickPrint()
@@ -60,7 +64,58 @@ void PrintCommands::QuickPrint()
     if (App().CurrentPage == -1)
         return;
     w_.Tools().CommitField();
-    report(arbor7::QuickPrint(App(), &w_.Navigator()));
+    report(arbor7::QuickPrint(App(), &w_.Navigator(), CurrentHostOs(), this));
+}
+
+bool PrintCommands::ReviewHoles(int page, int cont, const std::vector<THole>& holes)
+{
+    QString document = QStringLiteral("The document of page %1").arg(page);
+    for (const SelectablePage& p : SelectablePages())
+        if (p.page == page)
+            document = QStringLiteral("\u201C%1\u201D").arg(QString::fromUtf8(p.caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    if (HasContinuations(page))
+        document += QStringLiteral(" (parcel %1)").arg(cont + 1);
+    TfrmMissingItems dialog(document, holes, &w_);
+    if (Prompts().Exec(dialog) != QDialog::Accepted)
+        return false;
+    if (dialog.Chosen() == TfrmMissingItems::PrintAnyway)
+        return true;
+    if (dialog.Chosen() == TfrmMissingItems::GoTo && dialog.GoToIndex() >= 0
+        && dialog.GoToIndex() < static_cast<int>(holes.size())) {
+        const THole& hole = holes[static_cast<size_t>(dialog.GoToIndex())];
+        App().CurrentContNo = HasContinuations(hole.Page) ? hole.Cont : 0;
+        w_.Navigator().DisplayAPage(hole.Page);
+        QWidget* field = nullptr;
+        if (w_.pageRoot && !hole.Control.isEmpty())
+            field = w_.pageRoot->findChild<QWidget*>(hole.Control);
+        if (field)
+            field->setFocus(Qt::OtherFocusReason);
+        else if (hole.Slot >= 0)
+            w_.Navigator().FocusByTag(hole.Slot);
+    }
+    return false;
+}
+
+void PrintCommands::DocumentChecked(int page, int, const std::vector<THole>& holes)
+{
+    if (!w_.TreeView1)
+        return;
+    for (QTreeWidgetItemIterator it(w_.TreeView1); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() != page)
+            continue;
+        // The mark: a warning icon, and the holes in the tool tip.
+        if (holes.empty()) {
+            (*it)->setIcon(0, QIcon());
+            (*it)->setToolTip(0, QString());
+        } else {
+            (*it)->setIcon(0, w_.style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            QStringList labels;
+            for (const THole& h : holes)
+                labels << h.Label;
+            (*it)->setToolTip(0, QStringLiteral("Missing before printing: %1").arg(labels.join(QStringLiteral("; "))));
+        }
+        (*it)->setData(0, Qt::UserRole + 1, static_cast<int>(holes.size()));
+    }
 }
 
 void PrintCommands::ModifyTemplates()

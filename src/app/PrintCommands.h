@@ -7,7 +7,7 @@ namespace arbor7 {
 
 class TfrmMain;
 
-class PrintCommands : public IPageSelection, public IParcelChooser {
+class PrintCommands : public IPageSelection, public IParcelChooser, public IHoleReview {
 public:
     explicit PrintCommands(TfrmMain& window)
         : w_(window)
@@ -24,6 +24,11 @@ public:
     // The selection dialog (IPageSelection) and the select realty dialog (IParcelChooser).
     std::optional<int> SelectPage(SelectionMode mode) override;
     std::optional<int> ChooseParcel(const TAnswer& answers, int page) override;
+
+    // Lists the holes before printing (IHoleReview); "Go to" opens the field and stops the print.
+    bool ReviewHoles(int page, int cont, const std::vector<THole>& holes) override;
+    // Marks the page's tree item while its document has holes.
+    void DocumentChecked(int page, int cont, const std::vector<THole>& holes) override;
 
     // The page chosen last in the selection dialog (0 after start-up).
     int SelectedPage = 0;
