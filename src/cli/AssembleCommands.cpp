@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -50,7 +51,9 @@ const char* const kFixUsage = "arbor7 fix-template FILE.rtf";
 const char* const kFixHelp
     = "Removes the RTF groups, line breaks and control words that a word processor has put inside the\n"
       "placeholders of a template (those with the sigils $, &, * and +), after copying the template to\n"
-      "\"<name>_backup.rtf\" beside it. Run check-template first to see what it changes and what it cannot.";
+      "\"<name>_backup.rtf\" beside it. It lists each repair; a run that repairs nothing changes no file,\n"
+      "so the backup stays the version before the last repair. A group that a placeholder opens or closes\n"
+      "stays open or closed after it. Run check-template first to see what it changes and what it cannot.";
 
 QString templatesDir(const ParsedArgs& args)
 {
@@ -63,6 +66,26 @@ QString templatesDir(const ParsedArgs& args)
 QString templatePath(const QString& dir, int page)
 {
     return QDir(dir).filePath(TemplateFileName(page));
+}
+
+// Why a document may not be written at path: it is the answer file being read, or a page
+// template of the folder in use. Empty when it may.
+QString forbiddenOutput(const QString& path, const QString& answerFile, const QString& templateDir)
+{
+    const QFileInfo out(path);
+    if (IsSameFile(path, answerFile) || out.absoluteFilePath() == QFileInfo(answerFile).absoluteFilePath())
+        return QStringLiteral("\"%1\" is the answer file being read; the document would replace it. "
+                              "Name another file.")
+            .arg(path);
+    static const QRegularExpression templateName(
+        QStringLiteral("^page\\d+\\.rtf$"), QRegularExpression::CaseInsensitiveOption);
+    const QString outDir = out.absoluteDir().canonicalPath();
+    if (templateName.match(out.fileName()).hasMatch() && !outDir.isEmpty()
+        && outDir == QDir(templateDir).canonicalPath())
+        return QStringLiteral("\"%1\" is a template of the folder in use; the document would replace it. "
+                              "Name another file.")
+            .arg(path);
+    return {};
 }
 
 // Runs the page's calculation and merges its template; the bytes, or the reason on failure.
@@ -295,6 +318,11 @@ int RunAssemble(const QStringList& argList)
         return Fail(QStringLiteral("the shipped templates were not found; name a folder with --templates"));
     if (!QFileInfo(dir).isDir())
         return Fail(QStringLiteral("the template folder \"%1\" does not exist").arg(dir));
+    if (!all) {
+        const QString out = args.values.contains("--out") ? args.Value("--out") : args.Value("--pdf");
+        if (const QString why = forbiddenOutput(out, args.operands.first(), dir); !why.isEmpty())
+            return Fail(why);
+    }
     auto answers = LoadAnswers(args.operands.first());
     if (!answers)
         return kFailed;
@@ -317,20 +345,12 @@ int RunFixTemplate(const QStringList& argList)
     if (!info.isFile())
         return Fail(info.exists() ? QStringLiteral("\"%1\" is not a file").arg(path)
                                   : QStringLiteral("The file \"%1\" does not exist.").arg(path));
-    QByteArray before;
-    if (const IoStatus read = LoadWholeFile(path, before); !read.ok())
-        return Fail(read.message);
     const QString backup = QDir(info.path()).filePath(info.completeBaseName() + "_backup.rtf");
-    if (const IoStatus saved = SaveFileAtomically(backup, before); !saved.ok())
-        return Fail(QStringLiteral("no backup could be made, so nothing was changed: %1").arg(saved.message));
-    if (const IoStatus fixed = FixRtf(path); !fixed.ok())
-        return Fail(fixed.message);
-    QByteArray after;
-    if (const IoStatus read = LoadWholeFile(path, after); !read.ok())
-        return Fail(read.message);
-    Out(before == after
-            ? QStringLiteral("%1: nothing to repair; backup in \"%2\"").arg(path, backup)
-            : QStringLiteral("%1: placeholders repaired; the previous version is in \"%2\"").arg(path, backup));
+    const TemplateFixReport report = FixTemplateFile(path, backup);
+    const QString summary = report.Summary(path);
+    if (!report.status.ok())
+        return Fail(summary);
+    Out(summary);
     return kDone;
 }
 

@@ -75,6 +75,10 @@ bool IsCommandLine(int argc, char** argv)
     if (argc < 2)
         return false;
     const char* first = argv[1];
+    // An answer file given by a file manager or typed after the program's name opens in the window.
+    const size_t length = std::strlen(first);
+    if (length > 4 && QByteArray(first + length - 4).toLower() == ".qv7")
+        return false;
     // Options such as "-platform" belong to the desktop toolkit.
     return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0
         || std::strcmp(first, "--version") == 0;

@@ -1,5 +1,5 @@
 #include "cli/Office.h"
-#include "BuildPaths.h"
+#include "assembly/ShippedTemplates.h"
 
 #include "assembly/OfficeFonts.h"
 #include "assembly/Print.h"
@@ -18,12 +18,8 @@ namespace arbor7::cli {
 
 QString ShippedDataDir()
 {
-    QStringList candidates;
-    if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        candidates << appDir + "/data" << appDir + "/../share/arbor7";
-    }
-    candidates << QStringLiteral(ARBOR7_SOURCE_DATA_DIR);
+    const QStringList candidates
+        = ShippedDataCandidates(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
     for (const QString& dir : candidates)
         if (QFileInfo(dir + "/templates").isDir())
             return QDir::cleanPath(dir);
@@ -108,8 +104,10 @@ PdfConversion ConvertToPdf(const QStringList& rtfFiles, const QString& outDir, c
     QStringList args = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
         QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"), QStringLiteral("pdf:writer_pdf_Export"),
-        QStringLiteral("--outdir"), outDir };
-    args += rtfFiles;
+        QStringLiteral("--outdir"), QFileInfo(outDir).absoluteFilePath() };
+    // Absolute paths: a relative one starting with "-" would be taken as an option.
+    for (const QString& rtf : rtfFiles)
+        args << QFileInfo(rtf).absoluteFilePath();
     QProcess office;
     // Wingdings (the check boxes) maps to OpenSymbol in this process's fonts.
     office.setProcessEnvironment(OfficeProcessEnvironment());

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace arbor7;
@@ -33,8 +37,10 @@ const QString kLivingWill = "page28 Living Will Declaration";
 const QString kPowerOfAttorney = "page29 Durable Power of Attorney";
 const QString kTodDesignation = "page21 Transfer on Death, Designation Affidavit";
 const QString kTodConfirmation = "page41 Transfer on Death, Confirmation Affidavit";
+// Documents each sample must produce; the batch writes every page that has a template.
 const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare,
     kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation };
+const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -44,100 +50,135 @@ QString runTool(const QString& program, const QStringList& args)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    if (!p.waitForFinished(180000)) {
+    if (!p.waitForFinished(600000)) {
         p.kill();
         p.waitForFinished();
     }
     return QString::fromUtf8(p.readAll());
 }
 
-// Each test runs in a process of its own: the batch and its reading back are made when first asked for.
-class EndToEnd : public ::testing::Test {
-protected:
-    static void TearDownTestSuite()
+struct ShippedSample {
+    const char* name;
+    QString (*path)();
+    const QStringList* documents;
+};
+const ShippedSample kWhitfield { "Whitfield", &SampleClientPath, &kDocuments };
+const ShippedSample kLindqvist { "Lindqvist", &SecondSampleClientPath, &kSecondDocuments };
+
+// One batch per sample, assembled when first asked for and read back by the word processor in one run; each
+// test binary process keeps them for all its tests.
+class SampleBatch {
+public:
+    explicit SampleBatch(const ShippedSample& sample)
+        : sample_(sample)
     {
-        delete texts;
-        delete batch;
-        delete dir;
-        texts = nullptr;
-        batch = nullptr;
-        dir = nullptr;
     }
-    static QString out() { return folder()->filePath("out"); }
-    static const CliRun& Batch()
+    QString out() const { return dir_.filePath("out"); }
+    const CliRun& batch()
     {
-        if (!batch) {
-            const QString home = folder()->filePath("home");
+        if (!batch_) {
+            EnsureCoreApplication();
+            const QString home = dir_.filePath("home");
             QDir().mkpath(home);
-            batch = new CliRun(RunArbor7(
-                { "assemble", SampleClientPath(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" },
-                home));
+            batch_ = RunArbor7(
+                { "assemble", sample_.path(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" }, home);
         }
-        return *batch;
+        return *batch_;
     }
-    // The word processor reads each merged RTF back as plain text, in one run.
-    static QString Text(const QString& doc)
+    // Every merged RTF of the batch as plain text.
+    QString text(const QString& doc)
     {
-        if (!texts) {
-            Batch();
-            texts = new QMap<QString, QString>;
+        if (!texts_) {
+            batch();
+            texts_.emplace();
             const QString office = FindOfficeProgram();
             if (office.isEmpty())
                 return {};
+            const QStringList docs = written();
             QStringList files;
-            for (const QString& d : kDocuments)
+            for (const QString& d : docs)
                 files << QDir(out()).filePath(d + ".rtf");
             runTool(office,
-                QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir->filePath("profile")).toString(),
+                QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir_.filePath("profile")).toString(),
                     "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-                    dir->filePath("text") }
+                    dir_.filePath("text") }
                     + files);
-            for (const QString& d : kDocuments) {
-                QFile f(dir->filePath("text/" + d + ".txt"));
+            for (const QString& d : docs) {
+                QFile f(dir_.filePath("text/" + d + ".txt"));
                 if (f.open(QIODevice::ReadOnly))
-                    texts->insert(d, QString::fromUtf8(f.readAll()));
+                    texts_->insert(d, QString::fromUtf8(f.readAll()));
             }
         }
-        return texts->value(doc);
+        return texts_->value(doc);
+    }
+    // The documents the batch wrote, by name without extension.
+    QStringList written() const
+    {
+        QStringList names = QDir(out()).entryList({ "*.rtf" }, QDir::Files, QDir::Name);
+        for (QString& n : names)
+            n.chop(4);
+        return names;
     }
 
 private:
-    static QTemporaryDir* folder()
-    {
-        EnsureCoreApplication();
-        if (!dir)
-            dir = new QTemporaryDir;
-        return dir;
-    }
-    static QTemporaryDir* dir;
-    static CliRun* batch;
-    static QMap<QString, QString>* texts;
+    const ShippedSample& sample_;
+    QTemporaryDir dir_;
+    std::optional<CliRun> batch_;
+    std::optional<QMap<QString, QString>> texts_;
 };
-QTemporaryDir* EndToEnd::dir = nullptr;
-CliRun* EndToEnd::batch = nullptr;
-QMap<QString, QString>* EndToEnd::texts = nullptr;
 
-TEST_F(EndToEnd, TheBatchWritesEveryDocumentAsRtfAndPdf)
+SampleBatch& BatchOf(const ShippedSample& sample)
+{
+    static std::map<const ShippedSample*, std::unique_ptr<SampleBatch>> batches;
+    auto& b = batches[&sample];
+    if (!b)
+        b = std::make_unique<SampleBatch>(sample);
+    return *b;
+}
+
+// The first sample's documents.
+class EndToEnd : public ::testing::Test {
+protected:
+    static QString out() { return BatchOf(kWhitfield).out(); }
+    static QString Text(const QString& doc) { return BatchOf(kWhitfield).text(doc); }
+};
+
+// The second sample's documents.
+class EndToEndLindqvist : public ::testing::Test {
+protected:
+    static QString Text(const QString& doc) { return BatchOf(kLindqvist).text(doc); }
+};
+
+class EndToEndBatch : public ::testing::TestWithParam<const ShippedSample*> { };
+
+TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
 {
     ASSERT_FALSE(FindOfficeProgram().isEmpty()) << "LibreOffice is part of the test setup (scripts/deps)";
-    const CliRun& batch = Batch();
+    SampleBatch& sample = BatchOf(*GetParam());
+    const CliRun& batch = sample.batch();
     EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+    const QStringList written = sample.written();
     EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
-                                       .arg(kDocuments.size())))
+                                       .arg(written.size())))
         << batch.err.toStdString();
-    for (const QString& doc : kDocuments) {
+    for (const QString& doc : *GetParam()->documents)
+        EXPECT_TRUE(written.contains(doc)) << "not written: " << doc.toStdString();
+    for (const QString& doc : written) {
         SCOPED_TRACE(doc.toStdString());
-        EXPECT_TRUE(ReadBytes(QDir(out()).filePath(doc + ".pdf")).startsWith("%PDF"));
-        const QByteArray rtf = ReadBytes(QDir(out()).filePath(doc + ".rtf"));
+        EXPECT_TRUE(ReadBytes(QDir(sample.out()).filePath(doc + ".pdf")).startsWith("%PDF"));
+        const QByteArray rtf = ReadBytes(QDir(sample.out()).filePath(doc + ".rtf"));
         // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes of Schedule A.
-        if (doc == kTrust) {
-            const QString fonts = runTool("pdffonts", { QDir(out()).filePath(doc + ".pdf") });
+        if (doc == kTrust && GetParam() == &kWhitfield) {
+            const QString fonts = runTool("pdffonts", { QDir(sample.out()).filePath(doc + ".pdf") });
             EXPECT_TRUE(fonts.contains("OpenSymbol")) << "check boxes not in the symbol font: " << fonts.toStdString();
         }
         EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
         EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; })) << "7-bit ASCII";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EndToEndBatch, ::testing::Values(&kWhitfield, &kLindqvist),
+    [](const auto& info) { return std::string(info.param->name); });
 
 struct Expected {
     QString doc;

@@ -29,22 +29,24 @@ TEST_F(CalcHelpers, OverriddenSlotIsNeverRewritten)
     EXPECT_EQ(list.Get(2), "computed");
 }
 
-TEST_F(CalcHelpers, OverriddenDisplayCopyFreezesTheRtfSlot)
+TEST_F(CalcHelpers, OverriddenDisplayCopyCarriesTheTypedTextIntoTheRtfSlot)
 {
     TAnswerList& list = a.AnswerList(15);
     int builds = 0;
-    UpdateDisplayCopy(list, 7, 65, [&] {
+    const auto build = [&] {
         ++builds;
-        return QStringLiteral("\\b first\\b0 ");
-    });
+        return QStringLiteral("\\b computed\\b0 ");
+    };
+    const auto fromTyped = [](const QString& typed) { return QStringLiteral("\\par ") + typed; };
+    UpdateDisplayCopy(list, 7, 65, build, fromTyped);
+    EXPECT_EQ(list.Get(7), "\\b computed\\b0 ");
+    EXPECT_EQ(list.Get(65), "computed");
+    list.Put(65, "typed by the user");
     list.GetObject(65).OvRide = true;
-    UpdateDisplayCopy(list, 7, 65, [&] {
-        ++builds;
-        return QStringLiteral("\\b second\\b0 ");
-    });
+    UpdateDisplayCopy(list, 7, 65, build, fromTyped);
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(list.Get(7), "\\b first\\b0 ");
-    EXPECT_EQ(list.Get(65), StripRtf("\\b first\\b0 "));
+    EXPECT_EQ(list.Get(7), "\\par typed by the user");
+    EXPECT_EQ(list.Get(65), "typed by the user") << "an overridden slot is never rewritten";
 }
 
 TEST_F(CalcHelpers, GenderCodesFromBoxes)
