@@ -340,8 +340,13 @@ std::vector<TTextHole> FindTextHoles(QStringView text)
             while (group > 0 && group <= p.re.captureCount() && m.capturedStart(group) < 0)
                 ++group;
             const qsizetype hole = group > 0 && m.capturedStart(group) >= 0 ? m.capturedStart(group) : m.capturedStart();
-            const bool overlaps = std::any_of(found.begin(), found.end(),
-                [&](const TTextHole& h) { return std::abs(h.Position - hole) <= 1; });
+            // One run of code or one note is one hole, however many words of it match.
+            const bool runOn = p.kind == THoleKind::RtfCodeShowing || p.kind == THoleKind::PlaceholderShowing
+                || p.kind == THoleKind::DraftingNote;
+            const bool overlaps = std::any_of(found.begin(), found.end(), [&](const TTextHole& h) {
+                return std::abs(h.Position - hole) <= 1
+                    || (runOn && h.Kind == p.kind && hole >= h.Position && hole - h.Position <= 48);
+            });
             if (overlaps)
                 continue;
             const bool mark = p.holeGroup > 0;

@@ -218,7 +218,7 @@ TEST_F(CommandContract, BatchReportsAFailedDocumentAndWritesTheOthers)
     ASSERT_TRUE(QDir().mkpath(templates));
     const QString shipped = QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/templates/");
     ASSERT_TRUE(QFile::copy(shipped + "page15.rtf", templates + "/page15.rtf"));
-    ASSERT_TRUE(QFile::copy(shipped + "page22.rtf", templates + "/page22.rtf"));
+    ASSERT_TRUE(QFile::copy(shipped + "page42.rtf", templates + "/page42.rtf"));
     ASSERT_TRUE(QDir().mkpath(templates + "/page39.rtf")); // a folder where the template should be
 
     const QString out = path("out");
@@ -226,8 +226,8 @@ TEST_F(CommandContract, BatchReportsAFailedDocumentAndWritesTheOthers)
     EXPECT_EQ(r.exitCode, 1);
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
     for (const char* line : { "page15 Will, Pour Over.rtf: written",
-             "page22 Deed, Warranty with Survivorship (parcel 1).rtf: written",
-             "page22 Deed, Warranty with Survivorship (parcel 2).rtf: written" })
+             "page42 Deed, Quit-Claim (parcel 1).rtf: written",
+             "page42 Deed, Quit-Claim (parcel 2).rtf: written" })
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QRegularExpression("\npage39 Trust, Revocable Living.rtf: failed: "))) << r.err.toStdString();
     // A document the answers call for without a template is named, and the batch is not done.
