@@ -24,7 +24,7 @@ std::optional<int> PrintCommands::SelectPage(SelectionMode mode)
 {
     TAppState& app = App();
     WarnIfWordForcedButMissing(app);
-    TfrmSelectedForms dialog(mode, app.CurrentPage, &w_);
+    TfrmSelectedForms dialog(mode, app.CurrentPage, &w_, app.TemplateDir);
     if (Prompts().Exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     SelectedPage = SelectedPageFromChecks(dialog.CheckedPages(), SelectedPage);

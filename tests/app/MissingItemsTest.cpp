@@ -7,10 +7,13 @@
 #include "app/PageNavigator.h"
 #include "app/PrintCommands.h"
 #include "app/dialogs/MissingItemsDialog.h"
+#include "app/dialogs/SelectedFormsDialog.h"
 #include "support/AppTest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -129,6 +132,21 @@ private slots:
         w->Print().QuickPrint();
         QCOMPARE(launcher.requests.size(), size_t(1));
         QVERIFY(!treeMarked(29));
+    }
+
+    void printDialogIsOneChoiceAndNamesThePagesWithoutATemplate()
+    {
+        QFile::remove(QDir(App().TemplateDir).filePath(QStringLiteral("page29.rtf")));
+        TfrmSelectedForms dialog(SelectionMode::Print, 29, nullptr, App().TemplateDir);
+        QCheckBox* poa = dialog.BoxForPage(29);
+        QVERIFY(!poa->isEnabled());
+        QVERIFY(poa->text().endsWith(QStringLiteral("(no template)")));
+        QVERIFY2(dialog.CheckedPages().empty(), "a page without a template is not proposed");
+        QVERIFY(dialog.BoxForPage(15)->isEnabled());
+        // Checking a second document clears the first: what is printed is what is seen checked.
+        dialog.BoxForPage(15)->click();
+        dialog.BoxForPage(39)->click();
+        QCOMPARE(dialog.CheckedPages(), std::vector<int> { 39 });
     }
 };
 
