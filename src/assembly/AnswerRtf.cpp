@@ -32,6 +32,19 @@ constexpr std::array kAllowed {
     AllowedWord { u"f", Param::Required, 0, 999 },
     AllowedWord { u"fs", Param::Required, 12, 144 },
     AllowedWord { u"u", Param::Required, -32768, 65535 },
+    // Spacing, indents, line and page breaks and typographic quotes of the calculated clauses and pages.
+    AllowedWord { u"plain", Param::None, 0, 0 },
+    AllowedWord { u"sa", Param::Required, 0, 2880 },
+    AllowedWord { u"sb", Param::Required, 0, 2880 },
+    AllowedWord { u"sl", Param::Required, -2880, 2880 },
+    AllowedWord { u"slmult", Param::Flag, 0, 1 },
+    AllowedWord { u"li", Param::Required, -31680, 31680 },
+    AllowedWord { u"ri", Param::Required, -31680, 31680 },
+    AllowedWord { u"fi", Param::Required, -31680, 31680 },
+    AllowedWord { u"line", Param::None, 0, 0 },
+    AllowedWord { u"pagebb", Param::None, 0, 0 },
+    AllowedWord { u"ldblquote", Param::None, 0, 0 },
+    AllowedWord { u"rdblquote", Param::None, 0, 0 },
 };
 
 bool isLower(QChar c)

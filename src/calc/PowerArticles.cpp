@@ -519,7 +519,7 @@ QString PersonWithAddress(
         text += QStringLiteral(" of ") + where.join(QStringLiteral(", "));
     const QString number = collapseBlanks(phone);
     if (!number.isEmpty())
-        text += QStringLiteral(" (telephone\\~") + QString(number).replace(QLatin1Char(' '), QStringLiteral("\\~"))
+        text += QStringLiteral(" (telephone\\u160?") + QString(number).replace(QLatin1Char(' '), QStringLiteral("\\u160?"))
             + QLatin1Char(')');
     return text;
 }

@@ -28,7 +28,6 @@ const QString kWill = "page15 Will, Pour Over";
 const QString kDeed1 = "page22 Deed, Warranty with Survivorship (parcel 1)";
 const QString kDeed2 = "page22 Deed, Warranty with Survivorship (parcel 2)";
 const QString kTrust = "page39 Trust, Revocable Living";
-const QString kSimpleWill = "page36 Will, Generic Simple";
 const QString kQuitClaim1 = "page42 Deed, Quit-Claim (parcel 1)";
 const QString kQuitClaim2 = "page42 Deed, Quit-Claim (parcel 2)";
 // Pages 23 and 28.
@@ -37,10 +36,25 @@ const QString kLivingWill = "page28 Living Will Declaration";
 const QString kPowerOfAttorney = "page29 Durable Power of Attorney";
 const QString kTodDesignation = "page21 Transfer on Death, Designation Affidavit";
 const QString kTodConfirmation = "page41 Transfer on Death, Confirmation Affidavit";
+const QString kDnr = "page37 Do Not Resuscitate";
+const QString kHipaa = "page72 HIPAA";
+// Wills and the trusts that go with them.
+const QString kTestamentaryWill = "page33 Will, Testamentary Trust";
+const QString kResidenceTrust = "page35 Trust, Qualified Personal Residence";
+const QString kRevocation = "page43 Trust, Revocation of";
+// ---- Trusts (30, 31, 32, 34, 40) ----
+const QString kCreditShelter = "page30 Trust, Credit Shelter";
+const QString kMarital = "page31 Trust, QTIP";
+const QString kInsuranceTrust = "page32 Trust, Life Insurance";
+const QString kDiscretionary = "page34 Trust, Discretionary";
+const QString kIncomeOnly = "page40 Trust, Medicaid";
+// ---- end of trusts ----
 // Documents each sample must produce; the batch writes every page that has a template.
-const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare,
-    kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation };
-const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation };
+const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
+    kPowerOfAttorney, kTodDesignation, kTodConfirmation, kHipaa, kResidenceTrust, kCreditShelter, kMarital,
+    kInsuranceTrust };
+const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kHealthCare, kLivingWill, kPowerOfAttorney,
+    kDnr, kHipaa, kTestamentaryWill, kRevocation, kDiscretionary, kIncomeOnly };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -194,13 +208,16 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
             { "OF\nROBERT JAMES WHITFIELD",
                 "I, Robert James Whitfield, a resident of the City of Worthington, Franklin County",
                 "I am married to Margaret Ann Whitfield.",
-                "I have two children: Emily Whitfield Carter and Sophie Grace Whitfield",
+                "I have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
                 "The following child is deceased: Daniel Robert Whitfield.",
                 "I nominate and appoint Margaret Ann Whitfield as Executrix of this Will. If she should fail",
                 "Emily Whitfield Carter as successor Executrix",
                 "known as the Whitfield Family Trust, dated December 13, 2026", "ITEM IX",
                 "I request the appointment of Emily Whitfield Carter as Guardian of the person and estate",
                 "appoint Thomas Edward Whitfield to serve in that guardianship as alternate or successor, with",
+                "of any child of mine who is a minor at my death, if the child's other parent is not then living",
+                "custodian for that person under the Ohio Transfers to Minors Act, Chapter 5814",
+                "ITEM X\nSurvivorship and Meaning of Words.",
                 "ROBERT JAMES WHITFIELD, Testator", "the Testator named in the foregoing instrument",
                 "declared it to be his Last Will and Testament", "SUSAN L. PARK", "Registration No. 0071234" },
             0, 0 },
@@ -227,43 +244,20 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "to the Revocable Living Trust Agreement of the Whitfield Family Trust dated December 13, 2026",
                 "between Robert James Whitfield and Margaret Ann Whitfield, of 1428 Maple Ridge Drive",
                 "individually and collectively called the \u201cTrustor\u201d",
-                "We are husband and wife. We were married on June 14, 1986.",
-                "We have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
+                "The Trustors are married to each other; they were married on June 14, 1986.",
+                "The Trustors have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
                 "1. Primary Trustee: Robert James Whitfield and Margaret Ann Whitfield",
-                "2. Successor Trustee: Emily Whitfield Carter", "with the surviving Trustor as successor beneficiary.",
-                "Upon the death of the surviving Trustor", "TRUSTORS:", "TRUSTEES:",
+                "2. Successor Trustee: Emily Whitfield Carter",
+                "for the surviving Trustor as successor beneficiary: the property contributed by a living Trustor",
+                "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
+                "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
+                "successor beneficiaries.",
+                "If a person entitled to a share under Section 5.4 has not reached the age of twenty-five (25) years",
+                "acting as trustees of the Whitfield Family Trust", "TRUSTORS:", "TRUSTEES:",
                 "by Robert James Whitfield and Margaret Ann Whitfield as Trustors and Robert James Whitfield and "
                 "Margaret Ann Whitfield as Trustees.",
                 "Catherine M. Delgado, Attorney at Law", "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:" },
             5, 1 },
-        { kSimpleWill,
-            { "OF\nRobert James Whitfield\nI, Robert James Whitfield, a resident of the City of Worthington, Franklin "
-              "County, Ohio",
-                "I direct my Executrix to pay",
-                "ITEM I\n\n\tI give, devise and bequeath my walnut roll-top desk to my daughter, Emily Whitfield "
-                "Carter, absolutely and in fee simple.",
-                "bequeath the property described in this ITEM to said child or children as if my daughter had survived "
-                "me.",
-                "ITEM II\n\n\tI give, devise and bequeath an undivided one-half interest in my woodworking shop tools "
-                "and equipment to my daughter, Sophie Grace Whitfield, absolutely and in fee simple, on the condition "
-                "that she complete high school.",
-                "then in that event I give, devise and bequeath the property described in this ITEM to Emily Whitfield "
-                "Carter.",
-                "ITEM III\n\n\tI give, devise and bequeath the residue and remainder of my estate",
-                "to Margaret Ann Whitfield, absolutely and in fee simple.",
-                "this ITEM to Emily Whitfield Carter and Sophie Grace Whitfield, equally, share and share alike.",
-                "\tShould however any of the beneficiaries named in this ITEM predecease me",
-                "ITEM IV\n\n\tI request the appointment of Emily Whitfield Carter, as Guardian of the person and "
-                "estate",
-                "I nominate and appoint Thomas Edward Whitfield as successor Guardian.",
-                "ITEM V\n\n\tI nominate and appoint Margaret Ann Whitfield as Executrix of this my Last Will and "
-                "Testament. If my Executrix fails to qualify or to continue to serve for any reason, I nominate and "
-                "appoint Emily Whitfield Carter to serve in her place",
-                "in her discretion", "Robert James Whitfield\n\tTestator",
-                "Robert James Whitfield, the Testator named in the foregoing instrument",
-                "declared it to be his Last Will and Testament. At his request", "SUSAN L. PARK\t212 Oak Street",
-                "MICHAEL T. BRENNAN", "This Will was prepared by:", "Registration No. 0071234" },
-            0, 0 },
         { kQuitClaim1,
             { "QUIT-CLAIM DEED",
                 "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
@@ -321,15 +315,19 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
             { "NOTICE TO ADULT EXECUTING THIS DOCUMENT", "HEALTH CARE POWER OF ATTORNEY\nOF\nROBERT JAMES WHITFIELD",
                 "I, Robert James Whitfield, born April 22, 1958, a resident of the City of Worthington, Franklin "
                 "County, Ohio, with my mailing address in Worthington, Ohio, being of sound mind",
-                "I designate my spouse,", "Margaret Ann Whitfield", "1428 Maple Ridge Drive, Worthington, Ohio  43085",
+                "I designate my spouse,", "Margaret Ann Whitfield", "1428 Maple Ridge Drive, Worthington, Ohio 43085",
                 "Emily Whitfield Carter\tNot designated at this time", "77 Linden Court", "Powell, Ohio 43065",
                 "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY AGENT",
                 "My agent shall also follow these instructions, if any: I wish to be cared for at home for as long "
                 "as that is reasonably possible.\n",
-                "I nominate as guardian of my person and estate Margaret Ann Whitfield of 1428 Maple Ridge Drive, "
-                "Worthington, Ohio  43085 (Phone - (614) 555-0142).",
-                "I nominate as alternate guardian of my person and estate Emily Whitfield Carter of 77 Linden Court, "
-                "Powell, Ohio  43065 (Phone - (614) 555-0178).",
+                "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 "
+                "Maple Ridge Drive, Worthington, Ohio 43085 (telephone\u00A0(614)\u00A0555-0142) to serve as guardian "
+                "of my person and estate. This nomination revokes any nomination of a guardian that I made in a "
+                "document signed before this Health Care Power of Attorney.",
+                "Should the guardian nominated above fail to qualify, or having qualified fail or become unable to "
+                "serve, I nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
+                "(telephone\u00A0(614)\u00A0555-0178) to serve in that guardian's place as guardian of my person and "
+                "estate.",
                 "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Principal",
                 "Date of birth: April 22, 1958", "the principal, Robert James Whitfield, signed this document",
                 "in our presence on December 13, 2026;", "SUSAN L. PARK\tMICHAEL T. BRENNAN",
@@ -343,7 +341,7 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "I, Robert James Whitfield, born April 22, 1958, being of sound mind", "terminal condition",
                 "permanently unconscious state", "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY ATTENDING",
                 "Margaret Ann Whitfield\tEmily Whitfield Carter", "1428 Maple Ridge Drive\t77 Linden Court",
-                "Worthington, Ohio  43085\tPowell, Ohio  43065", "(614) 555-0142\t(614) 555-0178",
+                "Worthington, Ohio 43085\tPowell, Ohio 43065", "(614) 555-0142\t(614) 555-0178",
                 "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Declarant",
                 "the declarant, Robert James Whitfield, signed this declaration",
                 "SUSAN L. PARK\t212 Oak Street, Worthington, Ohio 43085",
@@ -357,8 +355,7 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
     const QRegularExpression controlWord(R"(\\[a-zA-Z]+)");
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.doc.toStdString());
-        // The text export writes two blanks as six-per-em spaces around a blank.
-        const QString t = Text(e.doc).remove(QChar(0x2006));
+        const QString t = Text(e.doc);
         ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
         for (const QString& phrase : e.phrases)
             EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString();
@@ -367,6 +364,9 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
         EXPECT_FALSE(t.contains('{') || t.contains('}'));
         EXPECT_FALSE(t.contains("..")) << "a period doubled";
         EXPECT_FALSE(t.contains(" ,") || t.contains(", ,")) << "a blank where a name belongs";
+        // One blank before a ZIP code; a run of blanks comes back as six-per-em spaces.
+        EXPECT_FALSE(t.contains(QChar(0x2006)) || t.contains("  ")) << "a run of blanks";
+        EXPECT_FALSE(t.contains("pregnan")) << "a man's document";
         EXPECT_EQ(t.count(kChecked), e.checked);
         EXPECT_EQ(t.count(kUnchecked), e.unchecked);
     }
@@ -384,6 +384,9 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "I. APPOINTMENT OF ATTORNEY IN FACT",
         "I hereby appoint Margaret Ann Whitfield of 1428 Maple Ridge Drive, Worthington, Ohio 43085, to be my "
         "Attorney in Fact, to act for me",
+        "If my Attorney in Fact dies, becomes incapacitated, resigns, refuses to act, is removed, or that authority "
+        "ends for any other reason, I name Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
+        "(telephone\u00A0(614)\u00A0555-0178) as my successor agent",
         "II. REAL PROPERTY",
         "III. BANK AND FINANCIAL INSTITUTIONS",
         "IV. RETIREMENT PLANS & ANNUITIES",
@@ -403,23 +406,27 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "keep our Lakeside cottage in the family if it can reasonably be done.\n",
         "XII. RELIANCE BY THIRD PARTIES",
         "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
-        "My Attorney in Fact cannot enter into transactions",
+        "My Attorney in Fact shall not buy, lease or borrow my property",
+        "from managing property that we own together",
         "XIV. PROPERTY COVERED",
         "all of my property, real or personal, wherever located.",
         "XV. DURABILITY AND EFFECTIVE DATE",
         "pursuant to Ohio Revised Code Section 1337.24",
         "XVI. NOMINATION OF GUARDIAN",
-        "I nominate as guardian of my person and estate Margaret Ann Whitfield of 1428 Maple Ridge Drive, "
-        "Worthington, Ohio 43085 (Phone - (614) 555-0142).",
+        "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 Maple Ridge "
+        "Drive, Worthington, Ohio 43085 (telephone\u00A0(614)\u00A0555-0142) to serve as guardian of my person and "
+        "estate. This nomination revokes any nomination of a guardian that I made in a document signed before this "
+        "Power of Attorney.",
         "XVII. SUCCESSOR/ALTERNATE GUARDIAN",
-        "I hereby appoint and designate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 (Phone - "
-        "(614) 555-0178) as my alternate guardian of my person and estate",
+        "Should the guardian nominated above fail to qualify, or having qualified fail or become unable to serve, I "
+        "nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 (telephone\u00A0(614)\u00A0555-0178) "
+        "to serve in that guardian's place as guardian of my person and estate.",
         "XVIII. TERMINATION OF AUTHORITY OF A SPOUSE",
         "XIX. GOVERNING LAW AND SEVERABILITY",
-        "I have signed this Power of Attorney at Columbus, Ohio, on the ________________ day of December, 2026.",
+        "I have signed this Power of Attorney at Worthington, Ohio, on the ________________ day of December, 2026.",
         "ROBERT JAMES WHITFIELD\n\tPrincipal",
         "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:",
-        "acknowledged before me at Columbus, Ohio, on the ________________ day of December, 2026, by Robert James "
+        "acknowledged before me at Worthington, Ohio, on the ________________ day of December, 2026, by Robert James "
         "Whitfield.",
         "LINDA K. MORROW",
         "ACCEPTANCE BY ATTORNEY IN FACT",
@@ -439,7 +446,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
     }
     // Unchosen articles and the unchosen retirement items stay out; nothing is left unmerged.
     for (const char* absent : { "STOCKS AND BONDS", "CLAIMS AND LITIGATION", "section 145.814",
-             "withdrawing my accumulated", "XX.", "  ", ";.", " ." })
+             "withdrawing my accumulated", "XX.", "  ", ";.", " .", "both jointly", "CERTIFICATION BY ATTORNEY" })
         EXPECT_FALSE(t.contains(QString::fromUtf8(absent))) << absent;
     EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
     EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
@@ -449,6 +456,117 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
     EXPECT_EQ(t.count("_________________________________"), 3);
 }
 // ---- end of page 29 ----
+// ---- Do-not-resuscitate (37) and HIPAA authorization (72); the second sample's health documents ----
+TEST_F(EndToEnd, HipaaAuthorizationCarriesEveryRequiredElement)
+{
+    const QString t = Text(kHipaa);
+    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+    for (const char* phrase :
+        { "AUTHORIZATION TO DISCLOSE\nPROTECTED HEALTH INFORMATION",
+            "I, Robert James Whitfield, also known as Bob Whitfield, born 4/22/1958, sign this authorization",
+            "1. Who May Disclose.", "2. Who May Receive It.",
+            "\nmy wife, Margaret Ann Whitfield\nmy daughter, Emily Whitfield Carter\n", "3. What May Be Disclosed.",
+            "does not cover psychotherapy notes", "4. Purpose.", "disclosed at my request",
+            "This authorization expires two years after my death, unless I revoke it sooner.",
+            "I may revoke this authorization at any time by a written notice",
+            "except to the extent that the provider has already acted in reliance",
+            "may not be conditioned on whether I sign this authorization",
+            "may then no longer be protected by the federal privacy rules", "Date: December 13, 2026",
+            "ROBERT JAMES WHITFIELD", "Signature of the personal representative",
+            "prepared by Catherine M. Delgado, Attorney at Law, Delgado & Reyes Law Offices, LLC" })
+        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
+    EXPECT_FALSE(t.contains(".."));
+}
+
+// The second sample: a widow's documents, read back from a batch of her answer file.
+TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
+{
+    const QString nbsp(QChar(0x00A0));
+    const QRegularExpression signingLine("_{33,}");
+    struct Case {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+        int signatureLines;
+    } cases[] = {
+        { kHealthCare,
+            { "HEALTH CARE POWER OF ATTORNEY\nOF\nMARTA NU\u00D1EZ LINDQVIST",
+                "I, Marta Nu\u00F1ez Lindqvist, born July 19, 1951, a resident of the City of Lakewood, Cuyahoga "
+                "County, Ohio",
+                "I designate my daughter,", "Annika Lindqvist Moreau\n", "14 Birchwood Lane, Rocky River, Ohio 44116",
+                "Paul R. Moreau\tNot designated at this time",
+                "While I am pregnant, my agent shall not refuse or withdraw informed consent",
+                "If a guardian of my person and estate is ever needed, I nominate Annika Lindqvist Moreau of 14 "
+                "Birchwood Lane, Rocky River, Ohio 44116 (telephone" + nbsp + "(440)" + nbsp
+                    + "555-0127) to serve as guardian of my person and estate. This nomination revokes any "
+                      "nomination of a guardian that I made in a document signed before this Health Care Power of "
+                      "Attorney.",
+                "I have signed it at Lakewood, Ohio, on December 13, 2026.", "JANET R. KOWALSKI\tDAVID M. OSEI",
+                "COUNTY OF CUYAHOGA, ss:", "GREGORY P. SANDS" },
+            { "Should the guardian", "financial", "  " }, 4 },
+        { kLivingWill,
+            { "I, Marta Nu\u00F1ez Lindqvist, born July 19, 1951",
+                "If I am pregnant, life-sustaining treatment shall not be withheld or withdrawn",
+                "Annika Lindqvist Moreau\tTom\u00E1s Erik Lindqvist", "Rocky River, Ohio 44116\tLakewood, Ohio 44107",
+                "JANET R. KOWALSKI\t1120 Detroit Avenue, Lakewood, Ohio 44107",
+                "DAVID M. OSEI\t55 Public Square, Cleveland, Ohio 44113", "COUNTY OF CUYAHOGA, ss:",
+                "GREGORY P. SANDS" },
+            { "  " }, 4 },
+        { kPowerOfAttorney,
+            { "I hereby appoint Annika Lindqvist Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116, to be my "
+              "Attorney in Fact",
+                "I name Paul R. Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116 (telephone" + nbsp + "(440)"
+                    + nbsp + "555-0164) as my successor agent",
+                "PERSONAL AND FAMILY MAINTENANCE", "SOCIAL SECURITY, MEDICARE AND MEDICAID",
+                "shall make no gift or payment to or for my son, Tom\u00E1s Erik Lindqvist",
+                "I nominate Annika Lindqvist Moreau of 14 Birchwood Lane",
+                "in accordance with her reasonable expectations", "or that she has died.",
+                "I have signed this Power of Attorney at Lakewood, Ohio", "COUNTY OF CUYAHOGA, ss:",
+                "GREGORY P. SANDS", "ANNIKA LINDQVIST MOREAU", "CERTIFICATION BY ATTORNEY IN FACT",
+                "certify under penalty of perjury that Marta Nu\u00F1ez Lindqvist (the \u201cPrincipal\u201d) granted "
+                "me authority as agent or as successor agent" },
+            { "Tom\u00E1s Erik Lindqvist of", "jointly and severally", "SUCCESSOR/ALTERNATE GUARDIAN", "XXII.",
+                "  " },
+            // The principal, the notary, the agent's acceptance; the certification's agent, name, address,
+            // telephone, notary and four blanks of its text.
+            12 },
+        { kDnr,
+            { "REQUEST FOR A DO-NOT-RESUSCITATE ORDER", "This request is not itself a do-not-resuscitate order",
+                "Name:\tMarta Nu\u00F1ez Lindqvist", "Address:\t2217 Edgewater Drive, Lakewood, Ohio 44107",
+                "Date of birth:\tJuly 19, 1951", "I, Marta Nu\u00F1ez Lindqvist, ask my attending physician",
+                "will not give chest compressions", "Signed at Lakewood, Ohio, on December 13, 2026.",
+                "Part 3. Order of the Attending Physician", "Name:\tHelen T. Varga, M.D.", "DNR IDENTIFICATION" },
+            {}, 4 },
+        { kHipaa,
+            { "I, Marta Nu\u00F1ez Lindqvist, also known as Marta Lindqvist, born 7/19/1951",
+                "\nmy daughter, Annika Lindqvist Moreau\nmy son-in-law, Paul R. Moreau\n",
+                "This authorization expires two years after my death", "MARTA NU\u00D1EZ LINDQVIST" },
+            { "  " }, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc.toStdString());
+        const QString t = Text(c.doc);
+        ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+        for (const QString& phrase : c.phrases)
+            EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString() << "\n" << t.toStdString();
+        for (const QString& phrase : c.absent)
+            EXPECT_FALSE(t.contains(phrase)) << "present: " << phrase.toStdString();
+        EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
+        EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
+        EXPECT_FALSE(t.contains('{') || t.contains('}'));
+        EXPECT_FALSE(t.contains("..")) << "a period doubled";
+        // Blank lines long enough to sign on (QString::count would count overlapping runs).
+        int lines = 0;
+        for (auto it = signingLine.globalMatch(t); it.hasNext(); it.next())
+            ++lines;
+        EXPECT_EQ(lines, c.signatureLines);
+    }
+    // The request and the physician's order show the one protocol chosen, on the form and on the card.
+    EXPECT_EQ(Text(kDnr).count(kChecked), 4) << "Comfort Care-Arrest and Female";
+}
+// ---- end of pages 37 and 72 ----
 // ---- Page 21: transfer-on-death designation ----
 TEST_F(EndToEnd, TodDesignationReadsBackWithOwnerBeneficiariesAndDower)
 {
@@ -519,6 +637,145 @@ TEST_F(EndToEnd, TodConfirmationReadsBackWithEachListInItsPlace)
 }
 // ---- end page 41 ----
 
+// ---- Trusts (30, 31, 32, 34, 40) ----
+// What every trust document must read as, whoever signs it: the parties, the clauses that make the trust what
+// it is, the signers in capitals, the acknowledgment; and nothing left unmerged or blank.
+void ExpectTrustReadsRight(const QString& doc, const QString& text, const QStringList& phrases, const QStringList& absent)
+{
+    SCOPED_TRACE(doc.toStdString());
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice did not read the document back";
+    for (const QString& phrase : phrases)
+        EXPECT_TRUE(text.contains(phrase)) << "missing: " << phrase.toStdString() << "\n" << text.toStdString();
+    for (const QString& phrase : absent)
+        EXPECT_FALSE(text.contains(phrase)) << "should not read: " << phrase.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
+    EXPECT_FALSE(text.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
+    EXPECT_FALSE(text.contains('{') || text.contains('}'));
+    EXPECT_FALSE(text.contains("..")) << "a period doubled";
+    EXPECT_FALSE(text.contains(" ,") || text.contains(" .") || text.contains("  ")) << "a blank where a word belongs";
+    // Articles run in order and the closing clause is followed by the signers and the notary.
+    const qsizetype witness = text.indexOf("IN WITNESS WHEREOF");
+    EXPECT_GT(witness, text.indexOf("ARTICLE VIII"));
+    EXPECT_GT(text.indexOf("STATE OF OHIO"), witness);
+    EXPECT_GT(text.indexOf("This instrument was prepared by:"), text.indexOf("Notary Public, State of Ohio"));
+}
+
+TEST_F(EndToEnd, TrustsOfTheFirstSampleReadBackWithTheirDefiningClauses)
+{
+    const QString common[] = { "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:", "LINDA K. MORROW",
+        "Catherine M. Delgado, Attorney at Law", "Supreme Court of Ohio Registration No. 0071234",
+        "on the ________________ day of December, 2026" };
+    const struct {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+    } cases[] = {
+        { kCreditShelter,
+            { "Whitfield Credit Shelter Trust\nCREDIT SHELTER TRUST AGREEMENT\ndated December 13, 2026",
+                "made by and between Robert James Whitfield as Trustor and Margaret Ann Whitfield and Emily "
+                "Whitfield Carter as Trustees.",
+                "The children born to or adopted by the Trustor are Emily Whitfield Carter, Daniel Robert Whitfield "
+                "and Sophie Grace Whitfield. Daniel Robert Whitfield has died.",
+                "Upon the Trustor's death this Agreement and every trust created under it become irrevocable",
+                "pay the net income of the Trust to the Surviving Spouse", "health, education, maintenance and support",
+                "no election to treat any of it as qualified terminable interest property shall be made",
+                "Successor Trustees.", "This is a spendthrift provision",
+                "governed by the laws of the State of Ohio.", "TRUSTOR:\n\t\t\n\tROBERT JAMES WHITFIELD",
+                "TRUSTEES:\n\t\t\n\tMARGARET ANN WHITFIELD", "EMILY WHITFIELD CARTER",
+                "acknowledged before me at Worthington, Ohio, on the ________________ day of December, 2026, by Robert "
+                "James Whitfield as Trustor and Margaret Ann Whitfield and Emily Whitfield Carter as Trustees." },
+            { "TRUSTEES::" } },
+        { kMarital,
+            { "Whitfield Marital Trust\nQUALIFIED TERMINABLE INTEREST PROPERTY TRUST AGREEMENT",
+                "made by and between Robert James Whitfield as Trustor and Emily Whitfield Carter as Trustee.",
+                "\u201cSpouse\u201d means the Trustor's spouse, Margaret Ann Whitfield.",
+                "the Trustee shall pay the entire net income of the Trust to the Spouse in convenient installments, "
+                "at least quarterly and in any event at least annually.",
+                "During the Spouse's lifetime no person, including the Trustee and the Spouse, has any power to "
+                "appoint, pay or distribute any part of the trust property to any person other than the Spouse.",
+                "The Trustor's executor may elect under section 2056(b)(7) of the Internal Revenue Code",
+                "Upon the Spouse's death, or upon the Trustor's death if the Spouse does not survive the Trustor, the "
+                "Trustee shall divide the remaining trust property into equal shares",
+                "become irrevocable", "TRUSTEE:\n\t\t\n\tEMILY WHITFIELD CARTER",
+                "by Robert James Whitfield as Trustor and Emily Whitfield Carter as Trustee." },
+            { "TRUSTEES" } },
+        { kInsuranceTrust,
+            { "Whitfield Irrevocable Insurance Trust\nIRREVOCABLE LIFE INSURANCE TRUST AGREEMENT",
+                "made by and between Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee.",
+                "This Agreement and the Trust are irrevocable.",
+                "on the Trustor's life: Northwestern Mutual whole life policy no. ending 5810, face amount "
+                "$250,000.00; and the Trustor shall sign",
+                "The Trustor keeps no incident of ownership in any policy held by the Trustee.",
+                "The Trustee shall pay the premiums from the trust property available",
+                "Within a reasonable time after each addition the Trustee shall give each Beneficiary who holds a "
+                "withdrawal right written notice",
+                "A withdrawal right not exercised within the thirty (30) days lapses.", "section 2514(e)",
+                "The \u201cBeneficiaries\u201d are the Trustor's children", "TRUSTEE:\n\t\t\n\tTHOMAS EDWARD WHITFIELD",
+                "by Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee." },
+            { "revoke this Agreement by a writing" } },
+    };
+    for (const auto& c : cases) {
+        QStringList phrases = c.phrases;
+        for (const QString& p : common)
+            phrases << p;
+        ExpectTrustReadsRight(c.doc, Text(c.doc), phrases, c.absent);
+    }
+}
+
+TEST_F(EndToEndLindqvist, TrustsOfTheSecondSampleReadBackWithTheirDefiningClauses)
+{
+    const QString common[] = { "STATE OF OHIO\nCOUNTY OF CUYAHOGA, ss:", "GREGORY P. SANDS",
+        "Marta Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee",
+        "The Grantor resides in the City of Lakewood, Cuyahoga County, Ohio.", "GRANTOR:\n\t\t\n\tMARTA NU\u00d1EZ LINDQVIST",
+        "TRUSTEE:\n\t\t\n\tANNIKA LINDQVIST MOREAU", "Catherine M. Delgado, Attorney at Law" };
+    const struct {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+    } cases[] = {
+        { kDiscretionary,
+            { "Tom\u00e1s Lindqvist Supplemental Needs Trust\nDISCRETIONARY TRUST AGREEMENT\n(Section 5163.21 of the "
+              "Ohio Revised Code)",
+                "The Trust is for the benefit of Tom\u00e1s Erik Lindqvist, born October 30, 1983 (the "
+                "\u201cBeneficiary\u201d), during his lifetime.",
+                "The Trust is to supplement, not supplant, impair or diminish, any benefit",
+                "This Trust is irrevocable.", "Every distribution is wholly discretionary: this Agreement sets no "
+                "standard of support, maintenance, health or education, and no distribution is ever required.",
+                "and he has no power to direct or compel any distribution, to require the Trustee to use the trust "
+                "property for his support",
+                "Upon the Beneficiary's death the Trustee may pay the expenses of his funeral",
+                "should consider its effect on the Beneficiary's eligibility for public benefits",
+                "signed this Agreement for the Tom\u00e1s Lindqvist Supplemental Needs Trust in the City of Lakewood, "
+                "Cuyahoga County, Ohio, on the ________________ day of December, 2026.",
+                "acknowledged before me at Lakewood, Ohio, on the ________________ day of December, 2026, by Marta "
+                "Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee." },
+            { "April", "her support", "she has" } },
+        { kIncomeOnly,
+            { "Marta Nu\u00f1ez Lindqvist Irrevocable Income Trust\nIRREVOCABLE INCOME-ONLY TRUST AGREEMENT",
+                "This Trust is irrevocable. Neither the Grantor nor any other person may revoke",
+                "The Grantor transfers to the Trustee the brokerage account held in the Grantor's name with Charles "
+                "Schwab & Co., Inc., with all cash and securities in it, and the Trustee acknowledges its receipt.",
+                "the Trustee shall pay the entire net income of the Trust to the Grantor in convenient installments",
+                "No part of the principal of the Trust shall be paid to the Grantor or to the Grantor's spouse, or "
+                "applied for the benefit of either of them, under any circumstance",
+                "Neither the Grantor nor the Grantor's spouse may ever serve as Trustee.",
+                "the Trustee shall distribute the remaining trust property, so far as the Grantor has not effectively "
+                "appointed it under Section 5.4, one-half to Annika Lindqvist Moreau",
+                "one-half to the trustee then serving of the Tom\u00e1s Lindqvist Supplemental Needs Trust",
+                "5.4 Limited power of appointment.", "sixty (60) months",
+                "signed this Agreement at Lakewood, Cuyahoga County, Ohio, on the ________________ day of December, "
+                "2026." },
+            { "Ten Dollars" } },
+    };
+    for (const auto& c : cases) {
+        QStringList phrases = c.phrases;
+        for (const QString& p : common)
+            phrases << p;
+        ExpectTrustReadsRight(c.doc, Text(c.doc), phrases, c.absent);
+    }
+}
+// ---- end of trusts ----
+
 // The sample client changed where the documents used to read wrong; see BuildDowerVariantClient.
 TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
 {
@@ -538,8 +795,7 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
     runTool(FindOfficeProgram(),
         { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
             "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"),
-            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf"),
-            QDir(out).filePath(kSimpleWill + ".rtf") });
+            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf") });
     const auto text = [&](const QString& doc) {
         QFile f(dir.filePath("text/" + doc + ".txt"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -561,15 +817,6 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
         EXPECT_TRUE(deed.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
     // The spouse signs once, below the grantor.
     EXPECT_EQ(deed.count("_________________________________"), 3) << deed.toStdString();
-
-    const QString simple = text(kSimpleWill);
-    ASSERT_FALSE(simple.isEmpty());
-    EXPECT_TRUE(simple.contains("ITEM I\n\n\tI give, devise and bequeath my entire estate, whether real"));
-    EXPECT_TRUE(simple.contains("ITEM III\n\n\tI nominate and appoint Margaret Ann Whitfield as Executrix of this my "
-                                "Last Will and Testament. I request that no bond"))
-        << simple.toStdString();
-    EXPECT_FALSE(simple.contains("to serve in her place"));
-    EXPECT_FALSE(simple.contains("ITEM IV"));
 }
 
 TEST(EndToEndSingle, OneDocumentAsPdf)
@@ -582,5 +829,126 @@ TEST(EndToEndSingle, OneDocumentAsPdf)
     EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Whitfield deed.pdf" }) << "no work files left";
 }
+
+// ---- Wills and their trusts: pages 15, 33, 35, 36, 39, 43 ----
+TEST_F(EndToEnd, ResidenceTrustReadsBackWithTermReversionAndNoSaleToTheGrantor)
+{
+    const QString t = Text(kResidenceTrust);
+    ASSERT_FALSE(t.isEmpty());
+    for (const char* phrase :
+        { "Whitfield Lakeside Residence Trust\nIRREVOCABLE QUALIFIED PERSONAL RESIDENCE TRUST AGREEMENT",
+            "by Robert James Whitfield as Grantor and Emily Whitfield Carter as Trustee.",
+            "This trust is irrevocable.", "the real property known as 5120 Lakeshore Drive, Township of Danbury",
+            "For a term of ten (10) years", "for use by the Grantor as his personal residence",
+            "to the Grantor, to the Grantor's spouse, or to an entity controlled by the Grantor",
+            "ceases to be a qualified personal residence trust", "qualified annuity interest",
+            "If the Grantor dies before the term ends, the term ends at the Grantor's death and the Trustee shall "
+            "distribute all of the trust property to the Grantor's estate",
+            "to the Grantor's children, Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares",
+            "GRANTOR:\n", "ROBERT JAMES WHITFIELD", "TRUSTEE:\n", "EMILY WHITFIELD CARTER", "COUNTY OF FRANKLIN, ss:",
+            "acknowledged before me at Worthington, Ohio", "by Robert James Whitfield, as Grantor, and by Emily "
+                                                          "Whitfield Carter, as Trustee.",
+            "LINDA K. MORROW" })
+        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    EXPECT_FALSE(t.contains(" as Grantor and \n")) << "the city field no longer holds the parties clause";
+}
+
+// One document of an answer file, assembled by the program and read back as text.
+QString ReadBackOne(const QString& answers, int page, QTemporaryDir& dir)
+{
+    const QString rtf = dir.filePath(QString("page%1.rtf").arg(page));
+    const CliRun r = RunArbor7(
+        { "assemble", answers, "--page", QString::number(page), "--out", rtf, "--today", "2026-12-13" },
+        dir.filePath("home"));
+    if (r.exitCode != 0)
+        return "assemble failed: " + r.err;
+    runTool(FindOfficeProgram(),
+        { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
+            "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"), rtf });
+    QFile f(dir.filePath(QString("text/page%1.txt").arg(page)));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST_F(EndToEndLindqvist, WillWithTestamentaryTrustAndRevocationReadBack)
+{
+    const QString will = Text(kTestamentaryWill);
+    ASSERT_FALSE(will.isEmpty());
+    for (const char* phrase : { "OF\nMARTA NU\xC3\x91" "EZ LINDQVIST",
+             "I am a widow. I have two children: Annika Lindqvist Moreau and Tom\xC3\xA1s Erik Lindqvist.",
+             "Item III - Specific Bequest\n",
+             "my Steinway upright piano to my granddaughter, L\xC3\xA9" "a Moreau, absolutely, to be delivered, if she "
+             "has not then reached twenty-one (21) years of age, to her mother, Annika Lindqvist Moreau, as custodian "
+             "for her under the Ohio Transfers to Minors Act.",
+             "Item IV - Residue of My Estate", "to the Trustee named in Item VI",
+             "as the Marta Lindqvist Family Trust", "one for each of Annika Lindqvist Moreau and Tom\xC3\xA1s Erik "
+                                                    "Lindqvist who survives me",
+             "until the beneficiary for whom it is held reaches twenty-five (25) years of age, and shall then",
+             "I appoint Annika Lindqvist Moreau as trustee of the Trust",
+             "for the beneficiary's health, education, maintenance and support",
+             "to the trustee of that trust", "Tom\xC3\xA1s Lindqvist Supplemental Needs Trust",
+             "meant to supplement, and not to supplant, those benefits",
+             "entitled to inherit it from me under the laws of Ohio",
+             "I nominate and appoint Annika Lindqvist Moreau as Executrix of this Will. If my Executrix fails to "
+             "qualify or to continue to serve for any reason, I nominate and appoint Paul R. Moreau to serve in her "
+             "place",
+             "MARTA NU\xC3\x91" "EZ LINDQVIST, Testatrix", "the Testatrix named in the foregoing instrument",
+             "declared it to be her Last Will and Testament", "JANET R. KOWALSKI", "DAVID M. OSEI",
+             "at the City of Lakewood, Cuyahoga County, Ohio" })
+        EXPECT_TRUE(will.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    EXPECT_FALSE(will.contains("fee simple.")) << "no fee simple for a piano";
+
+    const QString revocation = Text(kRevocation);
+    ASSERT_FALSE(revocation.isEmpty());
+    for (const char* phrase : { "REVOCATION OF TRUST\nErik and Marta Lindqvist Trust\ndated June 1, 2004",
+             "I, Marta Nu\xC3\xB1" "ez Lindqvist, the Trustor of the trust known as the Erik and Marta Lindqvist Trust, "
+             "created by the trust agreement dated June 1, 2004",
+             "died on March 4, 2022, and I am the surviving trustor.", "I hereby revoke the Trust",
+             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that the Trustor does not have",
+             "This revocation is delivered to the Trustee", "The Trustee shall transfer and deliver to me",
+             "Signed in the City of Lakewood, Cuyahoga County, Ohio", "TRUSTOR:", "MARTA NU\xC3\x91" "EZ LINDQVIST",
+             "Receipt of this revocation is acknowledged by the Trustee", "COUNTY OF CUYAHOGA, ss:",
+             "by Marta Nu\xC3\xB1" "ez Lindqvist.", "GREGORY P. SANDS" })
+        EXPECT_TRUE(revocation.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+}
+
+// A single client without children: her will recites her family, gives her niece's necklace through a custodian
+// and words every sentence without stray commas.
+TEST(EndToEndVariant, SimpleWillOfASingleClientReadsRight)
+{
+    EnsureCoreApplication();
+    ASSERT_FALSE(FindOfficeProgram().isEmpty());
+    QTemporaryDir dir;
+    const QString work = qEnvironmentVariable("ARBOR7_VARIANT_DIR", dir.path()); // set it to look at the PDFs
+    QDir().mkpath(work);
+    TAnswer variant;
+    BuildSimpleWillVariant(variant);
+    const QString file = QDir(work).filePath("Adair variant.qv7");
+    ASSERT_TRUE(SaveAnswerFile(variant, file, 2).ok());
+    const QString will = ReadBackOne(file, 36, dir);
+    ASSERT_FALSE(will.isEmpty());
+    for (const char* phrase : { "ITEM I\n\n\tI state the following facts about my family as they are on the day I sign "
+                                "this Will. I am not married. I have no children.",
+             "ITEM II\n\n\tI direct my Executor to pay",
+             "ITEM III\n\n\tI give, devise and bequeath my diamond pendant necklace to my niece, Olivia Grace Adair, "
+             "absolutely, to be delivered, if she has not then reached twenty-one (21) years of age, to her father, "
+             "Thomas R. Adair, as custodian for her under the Ohio Transfers to Minors Act.",
+             "Should however my said niece, Olivia Grace Adair, predecease me or fail to survive me by thirty (30) "
+             "days, then in that event I give, devise and bequeath the property described in this ITEM to Catherine "
+             "A. Novak.",
+             "ITEM IV\n\n\tI give, devise and bequeath the residue and remainder of my estate",
+             "to Thomas R. Adair and Catherine A. Novak, equally, share and share alike, absolutely and in fee simple.",
+             "ITEM V\n\n\tI nominate and appoint Thomas R. Adair as Executor of this my Last Will and Testament. If my "
+             "Executor fails to qualify or to continue to serve for any reason, I nominate and appoint Catherine A. "
+             "Novak to serve in his place",
+             "ITEM VI\n\n\tA person who does not survive me by thirty (30) days",
+             "custodian for that person under the Ohio Transfers to Minors Act, Chapter 5814 of the Revised Code",
+             "A gift made on a condition that is not met passes as part of the residue of my estate.",
+             "Helen Louise Adair\n\tTestatrix", "declared it to be her Last Will and Testament. At her request" })
+        EXPECT_TRUE(will.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << will.toStdString();
+    EXPECT_FALSE(will.contains("fee simple, to be delivered")) << "no fee simple for a necklace";
+    EXPECT_FALSE(will.contains("natural parent"));
+    EXPECT_TRUE(will.contains("\tShould however any of the beneficiaries named in this ITEM predecease me"));
+}
+// ---- end of wills and their trusts ----
 
 } // namespace

@@ -31,6 +31,9 @@ TEST(AnswerRtf, TypedTextIsEscapedAndCalculatedFormattingPasses)
         { "\\pard\\tx4680 Date: \\ul\\tab\\ul0 \\qr\\qj x", "\\pard\\tx4680 Date: \\ul\\tab\\ul0 \\qr\\qj x" },
         { "caf\\u233?", "caf\\u233?" },
         { "\\fs24 big \\fs20", "\\fs24 big \\fs20 " },
+        { "\\pard\\plain\\qj\\li720\\fi-360\\sa120\\sl276\\slmult1 (1)\\line \\ldblquote x\\rdblquote",
+            "\\pard\\plain\\qj\\li720\\fi-360\\sa120\\sl276\\slmult1 (1)\\line \\ldblquote x\\rdblquote " },
+        { "\\sa99999 \\page \\pagebb", "\\\\sa99999 \\\\page \\pagebb " },
         // Anything else is shown, not obeyed: hidden text, fields, links, colours, tiny sizes.
         { "{\\v hidden}", "\\{\\\\v hidden\\}" },
         { "{\\field{\\*\\fldinst HYPERLINK \"file:///etc/passwd\"}}", "\\{\\\\field\\{\\\\*\\\\fldinst HYPERLINK \"file:///etc/passwd\"\\}\\}" },

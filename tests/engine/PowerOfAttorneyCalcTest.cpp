@@ -285,7 +285,7 @@ TEST_F(PowerOfAttorney, SuccessorAgent)
     EXPECT_EQ(p().Get(231), "2 Oak St, Kent, OH 45400");
     EXPECT_EQ(p().Get(233),
         "If my Attorney in Fact dies, becomes incapacitated, resigns, refuses to act, is removed, or that authority "
-        "ends for any other reason, I name \\b Al\\b0  of 2 Oak St, Kent, OH 45400 (telephone\\~555-010) as my "
+        "ends for any other reason, I name \\b Al\\b0  of 2 Oak St, Kent, OH 45400 (telephone\\u160?555-010) as my "
         "successor agent, to serve as my Attorney in Fact with every power and duty that this instrument gives my "
         "Attorney in Fact. A person who deals with my successor agent may rely on the successor agent's written "
         "statement that the Attorney in Fact named before is unable or unwilling to act.\\par\\par ");
@@ -460,7 +460,7 @@ TEST_F(PowerOfAttorney, MarriedNominationReadsInFull)
     Calc29(a, 0);
     EXPECT_EQ(p().Get(28),
         "If a guardian of my estate is ever needed, I nominate Mary Major of 1 Elm St, Dayton, OH 45402 "
-        "(telephone\\~555-0100) to serve as guardian of my estate. This nomination revokes any nomination of a "
+        "(telephone\\u160?555-0100) to serve as guardian of my estate. This nomination revokes any nomination of a "
         "guardian that I made in a document signed before this Power of Attorney.");
 }
 
