@@ -78,3 +78,42 @@ BENCHMARK(BM_SampleBatchWithHoleCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondSampleBatchMergeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SecondSampleBatchWithHoleCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanDocuments)->Unit(benchmark::kMillisecond);
+
+namespace {
+// The two halves of the check on the largest document of the sample: reading it, and the patterns.
+QByteArray largestDocument()
+{
+    Batch& b = batch("Whitfield, Robert and Margaret.qv7");
+    QByteArray largest;
+    for (const auto& d : b.documents) {
+        b.answers.CalculatePage(d.doc.page, d.parcel);
+        arbor7::AssembleRequest request;
+        request.page = d.doc.page;
+        request.cont = d.parcel;
+        request.templateDir = kTemplates;
+        request.quickPrint = true;
+        const QByteArray rtf = arbor7::AssembleDocument(b.answers, request).rtf;
+        if (rtf.size() > largest.size())
+            largest = rtf;
+    }
+    return largest;
+}
+
+void BM_PlainTextOfLargestDocument(benchmark::State& state)
+{
+    const QByteArray rtf = largestDocument();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(arbor7::RtfPlainText(QByteArrayView(rtf)).size());
+    state.counters["bytes"] = static_cast<double>(rtf.size());
+}
+
+void BM_TextHolesOfLargestDocument(benchmark::State& state)
+{
+    const QString text = arbor7::RtfPlainText(QByteArrayView(largestDocument()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(arbor7::FindTextHoles(text).size());
+}
+} // namespace
+
+BENCHMARK(BM_PlainTextOfLargestDocument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextHolesOfLargestDocument)->Unit(benchmark::kMicrosecond);
