@@ -260,11 +260,11 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     }
 
     QString summary = QStringLiteral("%1 documents written, %2 failed").arg(written.size()).arg(failed);
-    if (notWritten > 0)
-        summary += QStringLiteral(", %1 called for but not written").arg(notWritten);
-    summary += QStringLiteral(", %1 with holes").arg(withHoles);
     if (pdf)
         summary += QStringLiteral("; %1 PDF files written, %2 failed").arg(written.size() - pdfFailed).arg(pdfFailed);
+    if (notWritten > 0)
+        summary += QStringLiteral("; %1 called for but not written").arg(notWritten);
+    summary += QStringLiteral("; %1 with holes").arg(withHoles);
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
     const bool anyDocument = std::any_of(plan.calledFor.begin(), plan.calledFor.end(),
         [](const PlannedDocument& d) { return !d.worksheet; });

@@ -235,7 +235,7 @@ TEST_F(CommandContract, BatchReportsAFailedDocumentAndWritesTheOthers)
                                        "\"page29.rtf\" in \"%1\"")
                                    .arg(templates)))
         << r.err.toStdString();
-    EXPECT_TRUE(lines.last().startsWith("3 documents written, 1 failed, ")) << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().startsWith("3 documents written, 1 failed; ")) << lines.last().toStdString();
     EXPECT_TRUE(lines.last().contains("called for but not written")) << lines.last().toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 3);
 }

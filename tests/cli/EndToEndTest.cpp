@@ -49,10 +49,18 @@ const QString kInsuranceTrust = "page32 Trust, Life Insurance";
 const QString kDiscretionary = "page34 Trust, Discretionary";
 const QString kIncomeOnly = "page40 Trust, Medicaid";
 // ---- end of trusts ----
-// Documents each sample must produce; the batch writes every page that has a template.
-const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
-    kPowerOfAttorney, kTodDesignation, kTodConfirmation, kHipaa, kResidenceTrust, kCreditShelter, kMarital,
-    kInsuranceTrust };
+// Documents each sample's answers call for: the batch writes these (and only what the answers call for).
+const QStringList kDocuments = { kWill, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
+    kPowerOfAttorney, kHipaa, kResidenceTrust, kCreditShelter, kMarital, kInsuranceTrust };
+// Pages the first sample no longer calls for, whose templates are still read back with its worksheets:
+// assembled one by one, as "assemble --page" writes them.
+struct ExtraDocument {
+    QString doc;
+    int page;
+    int cont;
+};
+const std::vector<ExtraDocument> kWhitfieldExtras = { { kDeed1, 22, 0 }, { kDeed2, 22, 1 },
+    { kTodDesignation, 21, 0 }, { kTodConfirmation, 41, 0 } };
 const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kHealthCare, kLivingWill, kPowerOfAttorney,
     kDnr, kHipaa, kTestamentaryWill, kRevocation, kDiscretionary, kIncomeOnly };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
@@ -75,8 +83,9 @@ struct ShippedSample {
     const char* name;
     QString (*path)();
     const QStringList* documents;
+    const std::vector<ExtraDocument>* extras = nullptr;
 };
-const ShippedSample kWhitfield { "Whitfield", &SampleClientPath, &kDocuments };
+const ShippedSample kWhitfield { "Whitfield", &SampleClientPath, &kDocuments, &kWhitfieldExtras };
 const ShippedSample kLindqvist { "Lindqvist", &SecondSampleClientPath, &kSecondDocuments };
 
 // One batch per sample, assembled when first asked for and read back by the word processor in one run; each
@@ -96,9 +105,18 @@ public:
             QDir().mkpath(home);
             batch_ = RunArbor7(
                 { "assemble", sample_.path(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" }, home);
+            if (sample_.extras) {
+                QDir().mkpath(extraDir());
+                for (const ExtraDocument& e : *sample_.extras)
+                    RunArbor7({ "assemble", sample_.path(), "--page", QString::number(e.page), "--cont",
+                                  QString::number(e.cont), "--out", QDir(extraDir()).filePath(e.doc + ".rtf"),
+                                  "--today", "2026-12-13" },
+                        home);
+            }
         }
         return *batch_;
     }
+    QString extraDir() const { return dir_.filePath("extra"); }
     // Every merged RTF of the batch as plain text.
     QString text(const QString& doc)
     {
@@ -108,10 +126,15 @@ public:
             const QString office = FindOfficeProgram();
             if (office.isEmpty())
                 return {};
-            const QStringList docs = written();
+            QStringList docs = written();
             QStringList files;
             for (const QString& d : docs)
                 files << QDir(out()).filePath(d + ".rtf");
+            if (sample_.extras)
+                for (const ExtraDocument& e : *sample_.extras) {
+                    docs << e.doc;
+                    files << QDir(extraDir()).filePath(e.doc + ".rtf");
+                }
             runTool(office,
                 QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir_.filePath("profile")).toString(),
                     "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
