@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,13 @@ const QString kTodDesignation = "page21 Transfer on Death, Designation Affidavit
 const QString kTodConfirmation = "page41 Transfer on Death, Confirmation Affidavit";
 const QString kDnr = "page37 Do Not Resuscitate";
 const QString kHipaa = "page72 HIPAA";
+// Transfers and gifts.
+const QString kAnatomicalGift = "page12 Gift, Anatomical";
+const QString kBillOfTransfer = "page20 Bill of Transfer";
+const QString kGift = "page24 Gift, Inter Vivos";
+const QString kDeedOfGift = "page25 Deed, Gift Of";
+const QString kAcceptance = "page26 Gift, Acceptance of";
+const QString kDisclaimer = "page27 Gift, Renunciation of";
 // Wills and the trusts that go with them.
 const QString kTestamentaryWill = "page33 Will, Testamentary Trust";
 const QString kResidenceTrust = "page35 Trust, Qualified Personal Residence";
@@ -49,20 +57,13 @@ const QString kInsuranceTrust = "page32 Trust, Life Insurance";
 const QString kDiscretionary = "page34 Trust, Discretionary";
 const QString kIncomeOnly = "page40 Trust, Medicaid";
 // ---- end of trusts ----
-// Documents each sample's answers call for: the batch writes these (and only what the answers call for).
+// Documents each sample must produce: the batch writes what the answers call for.
 const QStringList kDocuments = { kWill, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
-    kPowerOfAttorney, kHipaa, kResidenceTrust, kCreditShelter, kMarital, kInsuranceTrust };
-// Pages the first sample no longer calls for, whose templates are still read back with its worksheets:
-// assembled one by one, as "assemble --page" writes them.
-struct ExtraDocument {
-    QString doc;
-    int page;
-    int cont;
-};
-const std::vector<ExtraDocument> kWhitfieldExtras = { { kDeed1, 22, 0 }, { kDeed2, 22, 1 },
-    { kTodDesignation, 21, 0 }, { kTodConfirmation, 41, 0 } };
-const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kHealthCare, kLivingWill, kPowerOfAttorney,
-    kDnr, kHipaa, kTestamentaryWill, kRevocation, kDiscretionary, kIncomeOnly };
+    kPowerOfAttorney, kHipaa, kResidenceTrust, kAnatomicalGift, kBillOfTransfer, kGift, kAcceptance, kCreditShelter,
+    kMarital, kInsuranceTrust };
+const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kDeed2, kDeedOfGift, kDisclaimer,
+    kHealthCare, kLivingWill, kPowerOfAttorney, kDnr, kHipaa, kTestamentaryWill, kRevocation, kDiscretionary,
+    kIncomeOnly };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -83,9 +84,8 @@ struct ShippedSample {
     const char* name;
     QString (*path)();
     const QStringList* documents;
-    const std::vector<ExtraDocument>* extras = nullptr;
 };
-const ShippedSample kWhitfield { "Whitfield", &SampleClientPath, &kDocuments, &kWhitfieldExtras };
+const ShippedSample kWhitfield { "Whitfield", &SampleClientPath, &kDocuments };
 const ShippedSample kLindqvist { "Lindqvist", &SecondSampleClientPath, &kSecondDocuments };
 
 // One batch per sample, assembled when first asked for and read back by the word processor in one run; each
@@ -105,18 +105,9 @@ public:
             QDir().mkpath(home);
             batch_ = RunArbor7(
                 { "assemble", sample_.path(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" }, home);
-            if (sample_.extras) {
-                QDir().mkpath(extraDir());
-                for (const ExtraDocument& e : *sample_.extras)
-                    RunArbor7({ "assemble", sample_.path(), "--page", QString::number(e.page), "--cont",
-                                  QString::number(e.cont), "--out", QDir(extraDir()).filePath(e.doc + ".rtf"),
-                                  "--today", "2026-12-13" },
-                        home);
-            }
         }
         return *batch_;
     }
-    QString extraDir() const { return dir_.filePath("extra"); }
     // Every merged RTF of the batch as plain text.
     QString text(const QString& doc)
     {
@@ -126,15 +117,10 @@ public:
             const QString office = FindOfficeProgram();
             if (office.isEmpty())
                 return {};
-            QStringList docs = written();
+            const QStringList docs = written();
             QStringList files;
             for (const QString& d : docs)
                 files << QDir(out()).filePath(d + ".rtf");
-            if (sample_.extras)
-                for (const ExtraDocument& e : *sample_.extras) {
-                    docs << e.doc;
-                    files << QDir(extraDir()).filePath(e.doc + ".rtf");
-                }
             runTool(office,
                 QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir_.filePath("profile")).toString(),
                     "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
@@ -186,6 +172,12 @@ protected:
     static QString Text(const QString& doc) { return BatchOf(kLindqvist).text(doc); }
 };
 
+// The sample's name stands for it in the test list.
+void PrintTo(const ShippedSample* sample, std::ostream* os)
+{
+    *os << sample->name;
+}
+
 class EndToEndBatch : public ::testing::TestWithParam<const ShippedSample*> { };
 
 TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
@@ -195,9 +187,13 @@ TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
     const CliRun& batch = sample.batch();
     EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
     const QStringList written = sample.written();
-    EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
-                                       .arg(written.size())))
-        << batch.err.toStdString();
+    // Holes are reported document by document; the summary counts them without failing the batch.
+    const QRegularExpressionMatch summary
+        = QRegularExpression(R"((\d+) documents written, 0 failed(, \d+ with holes)?; (\d+) PDF files written, 0 failed)")
+              .match(batch.err);
+    ASSERT_TRUE(summary.hasMatch()) << batch.err.toStdString();
+    EXPECT_EQ(summary.captured(1).toInt(), written.size());
+    EXPECT_EQ(summary.captured(3).toInt(), written.size());
     for (const QString& doc : *GetParam()->documents)
         EXPECT_TRUE(written.contains(doc)) << "not written: " << doc.toStdString();
     for (const QString& doc : written) {
@@ -244,23 +240,6 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "ROBERT JAMES WHITFIELD, Testator", "the Testator named in the foregoing instrument",
                 "declared it to be his Last Will and Testament", "SUSAN L. PARK", "Registration No. 0071234" },
             0, 0 },
-        { kDeed1,
-            { "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
-              "valuable consideration paid",
-                "in the amount of Ten and 00/100 Dollars ($10.00), do hereby grant",
-                "whose tax-mailing address is 1428 Maple Ridge Drive",
-                "Situated in the City of Worthington, County of Franklin",
-                "Recorder's Office, Franklin County, Ohio.\n", "Permanent Parcel Number: 100-004512-00",
-                "Prior Instrument Reference: Instrument No. 199807210184553",
-                "The Grantors, for themselves and for their heirs", "covenant with the Grantees",
-                "the Grantors have hereunto set their hands in Franklin County, Ohio, on the",
-                "GRANTORS:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD",
-                "COUNTY OF FRANKLIN, ss:", "LINDA K. MORROW", "This instrument was prepared by:" },
-            0, 0 },
-        { kDeed2,
-            { "Situated in the Township of Danbury, County of Ottawa", "Ottawa County Records.\n",
-                "Permanent Parcel Number: 0141-22-007-000", "Official Records Volume 1187, Page 402" },
-            0, 0 },
         { kTrust,
             { "Whitfield Family Trust\nREVOCABLE LIVING TRUST AGREEMENT\ndated December 13, 2026",
                 "in the name of the Trustee, as trustee of the Whitfield Family Trust dated December 13, 2026.",
@@ -269,7 +248,7 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "individually and collectively called the \u201cTrustor\u201d",
                 "The Trustors are married to each other; they were married on June 14, 1986.",
                 "The Trustors have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
-                "1. Primary Trustee: Robert James Whitfield and Margaret Ann Whitfield",
+                "1. Primary Trustees: Robert James Whitfield and Margaret Ann Whitfield",
                 "2. Successor Trustee: Emily Whitfield Carter",
                 "for the surviving Trustor as successor beneficiary: the property contributed by a living Trustor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
@@ -300,13 +279,16 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
             0, 0 },
         { kQuitClaim2,
             { "Robert James Whitfield, a married man (the \u201cGrantor\u201d)", "does hereby remise",
+                "quit-claim to Emily Whitfield Carter, Trustee of the Whitfield Lakeside Residence Trust dated "
+                "December 13, 2026, and her successors in trust (the \u201cGrantee\u201d)",
                 "all of his right, title and interest", "Situated in the Township of Danbury, County of Ottawa",
                 "Permanent Parcel Number: 0141-22-007-000", "The Grantor has made no covenant of title",
+                "unto the Grantee, her heirs, successors and assigns forever",
                 "\tAND FOR VALUABLE CONSIDERATION Margaret Ann Whitfield does hereby remise, release and forever "
-                "quit-claim unto the said Grantees, their heirs and assigns, all right and expectancy of Dower",
+                "quit-claim unto the said Grantee, her heirs and assigns, all right and expectancy of Dower",
                 "the Grantor has signed this deed",
                 "GRANTOR:", "MARGARET ANN WHITFIELD\n\treleasing all rights of dower",
-                "by Robert James Whitfield, and by Margaret Ann Whitfield, who releases all rights of dower therein." },
+                "by Robert James Whitfield and by Margaret Ann Whitfield, who releases all rights of dower therein." },
             0, 0 },
     };
     // A sigil and digits after a slash is a placeholder the merge left behind.
@@ -413,7 +395,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "II. REAL PROPERTY",
         "III. BANK AND FINANCIAL INSTITUTIONS",
         "IV. RETIREMENT PLANS & ANNUITIES",
-        "(F) To waive the principal's right to be a beneficiary of a survivor benefit under a retirement plan, as an "
+        "(F) To waive my right to be a beneficiary of a survivor benefit under a retirement plan, as an "
         "express grant;",
         "(G) To elect or change a retirement allowance plan",
         "and to name or change any beneficiary under it, as an express grant.\n",
@@ -426,7 +408,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "X. COMPENSATION AND REIMBURSEMENT",
         "My Attorney in Fact shall not receive compensation",
         "XI. DUTIES OF MY ATTORNEY IN FACT",
-        "keep our Lakeside cottage in the family if it can reasonably be done.\n",
+        "tell my wife and my children of every important decision made for me.\n",
         "XII. RELIANCE BY THIRD PARTIES",
         "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
         "My Attorney in Fact shall not buy, lease or borrow my property",
@@ -590,75 +572,159 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
     EXPECT_EQ(Text(kDnr).count(kChecked), 4) << "Comfort Care-Arrest and Female";
 }
 // ---- end of pages 37 and 72 ----
-// ---- Page 21: transfer-on-death designation ----
-TEST_F(EndToEnd, TodDesignationReadsBackWithOwnerBeneficiariesAndDower)
-{
-    const QString t = Text(kTodDesignation);
-    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
-    for (const char* phrase : { "TRANSFER ON DEATH DESIGNATION AFFIDAVIT",
-             "COUNTY OF OTTAWA, ss:", "Robert James Whitfield, being first duly sworn, deposes and says as follows:",
-             "1.\tAffiant is the owner of record of the following described real property, and the whole of it is "
-             "the subject of this affidavit. The marital status of the Affiant is as follows: Robert James "
-             "Whitfield, married.",
-             "Situated in the County of Ottawa and State of Ohio, and described as follows: Being Lot Number Twelve "
-             "(12) of Lakeshore Cottages Subdivision, as recorded in Plat Book 9, Page 31, Ottawa County Recorder's "
-             "Office.",
-             "Permanent Parcel Number: 0141-22-007-000", "Property Address: 5120 Lakeshore Drive, Marblehead",
-             "Prior Instrument Reference: Official Records Volume 1187, Page 402",
-             "2.\tThe Affiant hereby designates Emily Whitfield Carter and Thomas Edward Whitfield as the transfer on "
-             "death beneficiaries of the real property described above, who shall take title to it upon his death",
-             "\tEmily Whitfield Carter\tone-half\tfee simple\n\tThomas Edward Whitfield\tone-half\tfee simple",
-             "recorded earlier by him.",
-             "4.\tMargaret Ann Whitfield, spouse of the affiant named above, states that his or her dower rights are "
-             "subordinate to the vesting of title to the real property in the transfer on death beneficiaries named "
-             "herein.",
-             "5.\tThis affidavit is to be recorded in the office of the recorder of Ottawa County, Ohio, before the "
-             "death of the owner.",
-             "AFFIANT:", "\tROBERT JAMES WHITFIELD", "\tMARGARET ANN WHITFIELD\n\tsubordinating dower rights",
-             "Sworn to and subscribed before me by Robert James Whitfield, and by Margaret Ann Whitfield on the "
-             "________________ day of December, 2026.",
-             "LINDA K. MORROW", "Supreme Court of Ohio Registration No. 0071234" })
-        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
-    EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
-    EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
-    EXPECT_FALSE(t.contains('{') || t.contains('}'));
-    EXPECT_FALSE(t.contains("..")) << "a period doubled";
-    // The owner, the spouse who is no owner, and the notary sign.
-    EXPECT_EQ(t.count("_________________________________"), 3) << t.toStdString();
-}
-// ---- end page 21 ----
+// ---- Transfers, gifts and deeds (pages 12, 20 to 22, 24 to 27, 41, 42) ----
+struct Reading {
+    QString doc;
+    QStringList phrases;
+    QStringList absent;
+    int rules; // signature lines drawn with underscores: the signers' and the notary's
+};
 
-// ---- Page 41: transfer-on-death confirmation ----
-TEST_F(EndToEnd, TodConfirmationReadsBackWithEachListInItsPlace)
+void ExpectReadsRight(const QString& text, const Reading& r, const QString& batchReport)
 {
-    const QString t = Text(kTodConfirmation);
-    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
-    for (const char* phrase :
-        { "TRANSFER ON DEATH CONFIRMATION AFFIDAVIT",
-            "COUNTY OF OTTAWA, ss:", "made under oath by the undersigned person (the \u201cBeneficiary\u201d)",
-            "\tEmily Whitfield Carter\t77 Linden Court, Powell, Ohio 43065",
-            "1.\tThe Beneficiary is the transfer on death Beneficiary named in the Transfer on Death Designation "
-            "Affidavit recorded as Instrument No. 202612150004417",
-            "The following other person is also named in the Designation Affidavit as transfer on death "
-            "Beneficiary: Thomas Edward Whitfield.",
-            "2.\tThe following person is deceased, and by the Designation Affidavit the deceased party designated",
-            "\tRobert James Whitfield\t1428 Maple Ridge Drive, Worthington, Ohio 43085", "Date of death: March 9, 2041",
-            "3.\tAttached to this affidavit is a certified copy of the death certificate of the deceased party.",
-            "4.\tThe real property is situated in the County of Ottawa and State of Ohio",
-            "Permanent Parcel Number: 0141-22-007-000",
-            "Prior Instrument Reference: Official Records Volume 1187, Page 402",
-            "Tax bills for the real property are to be sent to: 77 Linden Court, Powell, Ohio 43065",
-            "BENEFICIARY:", "\tEMILY WHITFIELD CARTER",
-            "Sworn to and subscribed before me by Emily Whitfield Carter on the ________________ day of April, 2041.",
-            "LINDA K. MORROW", "Supreme Court of Ohio Registration No. 0071234" })
-        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
+    SCOPED_TRACE(r.doc.toStdString());
+    EXPECT_FALSE(batchReport.contains("warning: " + r.doc)) << "the batch found holes:\n" << batchReport.toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice did not read the document back";
+    const QString t = QString(text).remove(QChar(0x2006));
+    for (const QString& phrase : r.phrases)
+        EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString() << "\n" << t.toStdString();
+    for (const QString& phrase : r.absent)
+        EXPECT_FALSE(t.contains(phrase)) << "should not be there: " << phrase.toStdString();
     EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
     EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
     EXPECT_FALSE(t.contains('{') || t.contains('}'));
     EXPECT_FALSE(t.contains("..")) << "a period doubled";
-    EXPECT_EQ(t.count("_________________________________"), 2) << "the affiant and the notary sign";
+    EXPECT_FALSE(t.contains(" ,") || t.contains(",,") || t.contains(", (")) << "a blank where words belong";
+    EXPECT_FALSE(t.contains("Situated in the County of Cuyahoga and State of Ohio, and described as follows: Situated"));
+    // A signature rule is a run of exactly 33 underscores; longer runs are blanks to fill in.
+    int rules = 0;
+    for (auto it = QRegularExpression("(?<!_)_{33}(?!_)").globalMatch(t); it.hasNext(); it.next())
+        ++rules;
+    EXPECT_EQ(rules, r.rules);
 }
-// ---- end page 41 ----
+
+TEST_F(EndToEnd, TransfersAndGiftsReadBackWithPartiesAndFormalities)
+{
+    const Reading readings[] = {
+        { kAnatomicalGift,
+            { "I, Robert James Whitfield, born April 22, 1958, make this anatomical gift, to take effect upon my "
+              "death.",
+                "any needed organs, tissues or eyes", "I make this gift to Lifeline of Ohio, or to whoever may "
+                "lawfully receive it",
+                "Signed at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Donor",
+                "at least one of us takes nothing under this gift", "SUSAN L. PARK\tMICHAEL T. BRENNAN" },
+            {}, 3 },
+        { kBillOfTransfer,
+            { "Robert James Whitfield and Margaret Ann Whitfield, of 1428 Maple Ridge Drive, City of Worthington, "
+              "Franklin County, Ohio (the \u201cTransferors\u201d), the undersigned, do hereby assign, transfer, convey "
+              "and deliver to Robert James Whitfield and Margaret Ann Whitfield, Trustees of the Whitfield Family "
+              "Trust under the trust agreement dated December 13, 2026",
+                "all of their right, title and interest in all tangible personal property",
+                "and in particular the following: the household furniture and furnishings at 1428 Maple Ridge Drive",
+                "This Bill of Transfer does not transfer the following: the walnut roll-top desk",
+                "the undersigned set their hands to this Bill of Transfer at Worthington, Ohio, on the "
+                "________________ day of December, 2026.",
+                "TRANSFERORS:", "COUNTY OF FRANKLIN, ss:",
+                "by Robert James Whitfield and Margaret Ann Whitfield.", "LINDA K. MORROW",
+                "This instrument was prepared by:" },
+            {}, 3 },
+        { kGift,
+            { "Robert James Whitfield, of 1428 Maple Ridge Drive, City of Worthington, Franklin County, Ohio (the "
+              "\u201cDonor\u201d), owns the property described below.",
+                "the Donor hereby gives to Emily Whitfield Carter (the \u201cDonee\u201d), as a present and absolute "
+                "gift, all of his right, title and interest in the following property: the walnut roll-top desk",
+                "The Donor intends this gift to take effect now, and not at death",
+                "the Donor has delivered the property into the possession of the Donee.",
+                "The Donee accepts this gift and acknowledges that the property has been delivered.", "DONOR:",
+                "DONEE:", "EMILY WHITFIELD CARTER" },
+            { "Margaret" }, 2 },
+        { kAcceptance,
+            { "Emily Whitfield Carter (the \u201cDonee\u201d) hereby accepts the gift made by Robert James Whitfield "
+              "(the \u201cDonor\u201d) on December 13, 2026, at Worthington, Ohio, of the following property: the "
+              "walnut roll-top desk",
+                "and accepts it as her own", "Date: December 13, 2026", "EMILY WHITFIELD CARTER" },
+            {}, 0 },
+    };
+    for (const Reading& r : readings)
+        ExpectReadsRight(Text(r.doc), r, BatchOf(kWhitfield).batch().err);
+    // Boxes: any needed parts, for transplantation and therapy.
+    EXPECT_EQ(Text(kAnatomicalGift).count(kChecked), 3);
+    EXPECT_EQ(Text(kAnatomicalGift).count(kUnchecked), 4);
+}
+
+TEST_F(EndToEndLindqvist, TransfersReadBackWithPartiesAndFormalities)
+{
+    const Reading readings[] = {
+        { kTodDesignation,
+            { "COUNTY OF CUYAHOGA, ss:", "Marta Nu\u00f1ez Lindqvist, being first duly sworn, deposes and says",
+                "The marital status of the Affiant is as follows: Marta Nu\u00f1ez Lindqvist, widowed and not "
+                "remarried.",
+                "Situated in the City of Lakewood, County of Cuyahoga and State of Ohio, and known as being Sublot "
+                "No. 44",
+                "Permanent Parcel Number: 312-05-044", "Property Address: 2217 Edgewater Drive",
+                "Prior Instrument Reference: Instrument No. 202208150061234",
+                "designates the following transfer on death beneficiaries of the real property described above, who "
+                "shall take title to it upon her death",
+                "Annika Lindqvist Moreau, Trustee of the Tom\u00e1s Lindqvist Supplemental Needs Trust dated December "
+                "13, 2026",
+                "an undivided one-half interest, fee simple",
+                "This affidavit is to be recorded in the office of the recorder of Cuyahoga County, Ohio",
+                "AFFIANT:", "Sworn to and subscribed before me by Marta Nu\u00f1ez Lindqvist on the", "GREGORY P. SANDS",
+                "This instrument was prepared by:" },
+            { "dower", "remarried, being first duly sworn" }, 2 },
+        { kTodConfirmation,
+            { "COUNTY OF CUYAHOGA, ss:", "the undersigned person (the \u201cBeneficiary\u201d)",
+                "Annika Lindqvist Moreau, individually and as Trustee of the Tom\u00e1s Lindqvist Supplemental Needs "
+                "Trust",
+                "14 Birchwood Lane, Rocky River, Ohio 44116", "The following person is deceased",
+                "Date of death: March 9, 2041", "Situated in the City of Lakewood, County of Cuyahoga",
+                "Permanent Parcel Number: 312-05-044",
+                "Prior Instrument Reference: Instrument No. 202208150061234",
+                "recorded as Instrument No. 202612150004417", "BENEFICIARY:", "GREGORY P. SANDS" },
+            {}, 2 },
+        { kDeed2,
+            { "Marta Nu\u00f1ez Lindqvist, widowed and not remarried (the \u201cGrantor\u201d)",
+                "does hereby grant, with general warranty covenants, to Marta Nu\u00f1ez Lindqvist and Annika "
+                "Lindqvist Moreau, the first widowed and not remarried and the second married, for their joint "
+                "lives, remainder to the survivor of them",
+                "Situated in the Township of Ellsworth, County of Mahoning and State of Ohio, and known as being Lot "
+                "No. 9",
+                "Permanent Parcel Number: 12-00301-0007", "the Grantor has hereunto set her hand in Cuyahoga County",
+                "GRANTOR:", "COUNTY OF CUYAHOGA, ss:", "by Marta Nu\u00f1ez Lindqvist.", "GREGORY P. SANDS" },
+            { "Dower", "described as follows: Situated" }, 2 },
+        { kDeedOfGift,
+            { "Marta Nu\u00f1ez Lindqvist, widowed and not remarried (the \u201cDonor\u201d), for no consideration "
+              "other than love and affection, does hereby give, grant and convey, with limited warranty covenants, "
+              "to Annika Lindqvist Moreau, married (the \u201cDonee\u201d), whose tax-mailing address is 14 Birchwood "
+              "Lane",
+                "Situated in the Township of Ellsworth, County of Mahoning and State of Ohio, and known as being Lot "
+                "No. 10",
+                "Permanent Parcel Number: 12-00301-0008",
+                "Prior Instrument Reference: Instrument No. 201109230019877",
+                "unto the Donee, her heirs and assigns forever", "The Donor intends it to take effect at once",
+                "the Donor has signed this deed at Lakewood, Ohio", "DONOR:", "COUNTY OF CUYAHOGA, ss:",
+                "by Marta Nu\u00f1ez Lindqvist.", "sections 319.202 and 319.54(G)(3)(d)",
+                "This instrument was prepared by:" },
+            { "RELEASE OF DOWER" }, 2 },
+        { kDisclaimer,
+            { "Marta Nu\u00f1ez Lindqvist (the \u201cDisclaimant\u201d) hereby renounces and disclaims, irrevocably "
+              "and without qualification",
+                "by Ingrid Nu\u00f1ez Holm, as donor and maker of the gift, under the Last Will and Testament of "
+                "Ingrid Nu\u00f1ez Holm",
+                "made to the Disclaimant in Item II of that will.",
+                "The Disclaimant has not accepted the interest or any of its benefits",
+                "had died immediately before the transfer that created it, made on July 18, 2026.",
+                "will then pass to her daughter, Annika Lindqvist Moreau",
+                "delivered to Olof Holm, Executor of the Estate of Ingrid Nu\u00f1ez Holm within nine months after "
+                "the transfer that created the interest (that is, on or before April 18, 2027)",
+                "Date: December 13, 2026", "MARTA NU\u00d1EZ LINDQVIST", "COUNTY OF CUYAHOGA, ss:",
+                "by Marta Nu\u00f1ez Lindqvist.", "GREGORY P. SANDS" },
+            {}, 1 },
+    };
+    for (const Reading& r : readings)
+        ExpectReadsRight(Text(r.doc), r, BatchOf(kLindqvist).batch().err);
+}
+// ---- end of transfers, gifts and deeds ----
 
 // ---- Trusts (30, 31, 32, 34, 40) ----
 // What every trust document must read as, whoever signs it: the parties, the clauses that make the trust what
@@ -726,7 +792,7 @@ TEST_F(EndToEnd, TrustsOfTheFirstSampleReadBackWithTheirDefiningClauses)
             { "Whitfield Irrevocable Insurance Trust\nIRREVOCABLE LIFE INSURANCE TRUST AGREEMENT",
                 "made by and between Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee.",
                 "This Agreement and the Trust are irrevocable.",
-                "on the Trustor's life: Northwestern Mutual whole life policy no. ending 5810, face amount "
+                "on the Trustor's life: Northwestern Mutual whole life policy number ending in 5810, face amount "
                 "$250,000.00; and the Trustor shall sign",
                 "The Trustor keeps no incident of ownership in any policy held by the Trustee.",
                 "The Trustee shall pay the premiums from the trust property available",
@@ -835,8 +901,9 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
     for (const char* phrase : { "Robert James Whitfield, a married man (the \u201cGrantor\u201d)",
              "AND FOR VALUABLE CONSIDERATION Margaret Ann Whitfield does hereby remise",
              "GRANTOR:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD", "releasing all rights of dower",
-             "acknowledged before me on the ________________ day of December, 2026, by Robert James Whitfield, and "
-             "by Margaret Ann Whitfield, who releases all rights of dower therein." })
+             "unto the said Grantees, their heirs and assigns, all her right and expectancy of Dower",
+             "acknowledged before me on the ________________ day of December, 2026, by Robert James Whitfield and by "
+             "Margaret Ann Whitfield, who releases all rights of dower therein." })
         EXPECT_TRUE(deed.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
     // The spouse signs once, below the grantor.
     EXPECT_EQ(deed.count("_________________________________"), 3) << deed.toStdString();
@@ -847,7 +914,7 @@ TEST(EndToEndSingle, OneDocumentAsPdf)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("Whitfield deed.pdf");
     const CliRun r = RunArbor7(
-        { "assemble", SampleClientPath(), "--page", "22", "--cont", "1", "--pdf", pdf }, dir.filePath("home"));
+        { "assemble", SampleClientPath(), "--page", "42", "--cont", "1", "--pdf", pdf }, dir.filePath("home"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Whitfield deed.pdf" }) << "no work files left";
@@ -926,7 +993,7 @@ TEST_F(EndToEndLindqvist, WillWithTestamentaryTrustAndRevocationReadBack)
              "I, Marta Nu\xC3\xB1" "ez Lindqvist, the Trustor of the trust known as the Erik and Marta Lindqvist Trust, "
              "created by the trust agreement dated June 1, 2004",
              "died on March 4, 2022, and I am the surviving trustor.", "I hereby revoke the Trust",
-             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that the Trustor does not have",
+             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that lies beyond that power",
              "This revocation is delivered to the Trustee", "The Trustee shall transfer and deliver to me",
              "Signed in the City of Lakewood, Cuyahoga County, Ohio", "TRUSTOR:", "MARTA NU\xC3\x91" "EZ LINDQVIST",
              "Receipt of this revocation is acknowledged by the Trustee", "COUNTY OF CUYAHOGA, ss:",
