@@ -208,6 +208,15 @@ TEST_F(PowerOfAttorney, SpouseWithoutCityLeavesThePhraseEmpty)
     EXPECT_EQ(p().Get(41), "she");
 }
 
+TEST_F(PowerOfAttorney, AgentWithoutAStreetLeavesNoStrayComma)
+{
+    setSpouse();
+    a.Put(2, 27, "");
+    Calc29(a, 0);
+    EXPECT_TRUE(p().Get(8).startsWith("\\b Mary Major\\b0  of Dayton, OH 45402")) << p().Get(8).toStdString();
+    EXPECT_FALSE(p().Get(8).contains(" of ,")) << p().Get(8).toStdString();
+}
+
 TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenOfAgeJointly)
 {
     setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
