@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
+
+#include <algorithm>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -96,25 +98,67 @@ bool PrintCommands::ReviewHoles(int page, int cont, const std::vector<THole>& ho
     return false;
 }
 
+PrintCommands::PrintCommands(TfrmMain& window)
+    : w_(window)
+{
+    // The caption changes with every page shown and every file opened: the moments the marks may change.
+    QObject::connect(&w_, &QWidget::windowTitleChanged, &w_, [this] {
+        try {
+            MarkDocumentsWithHoles();
+        } catch (...) {
+            // A mark is a help; a failure to compute it must not disturb the page being shown.
+        }
+    });
+}
+
 void PrintCommands::DocumentChecked(int page, int, const std::vector<THole>& holes)
+{
+    QStringList labels;
+    for (const THole& h : holes)
+        labels << h.Label;
+    printed_[page] = labels;
+    markTree(page, labels);
+}
+
+void PrintCommands::MarkDocumentsWithHoles()
+{
+    TAppState& app = App();
+    if (!app.TheAnswers || !w_.TreeView1)
+        return;
+    TAnswer& answers = *app.TheAnswers;
+    for (const SelectablePage& p : SelectablePages()) {
+        if (p.page <= 11)
+            continue; // worksheets hold the answers; they have no holes of their own
+        QStringList missing;
+        const int parcels = HasContinuations(p.page) ? std::min(CountDeeds(answers), kMaxContinuation + 1) : 1;
+        for (int cont = 0; cont < parcels; ++cont)
+            if (HoldsTypedEntries(answers, p.page, cont))
+                for (const TMissingEntry& m : MissingAfterCalculation(answers, p.page, cont))
+                    missing << m.Label;
+        if (const auto it = printed_.find(p.page); it != printed_.end())
+            for (const QString& label : it->second)
+                if (!missing.contains(label))
+                    missing << label;
+        markTree(p.page, missing);
+    }
+}
+
+void PrintCommands::markTree(int page, const QStringList& missing)
 {
     if (!w_.TreeView1)
         return;
     for (QTreeWidgetItemIterator it(w_.TreeView1); *it; ++it) {
         if ((*it)->data(0, Qt::UserRole).toInt() != page)
             continue;
-        // The mark: a warning icon, and the holes in the tool tip.
-        if (holes.empty()) {
-            (*it)->setIcon(0, QIcon());
-            (*it)->setToolTip(0, QString());
-        } else {
-            (*it)->setIcon(0, w_.style()->standardIcon(QStyle::SP_MessageBoxWarning));
-            QStringList labels;
-            for (const THole& h : holes)
-                labels << h.Label;
-            (*it)->setToolTip(0, QStringLiteral("Missing before printing: %1").arg(labels.join(QStringLiteral("; "))));
-        }
-        (*it)->setData(0, Qt::UserRole + 1, static_cast<int>(holes.size()));
+        // The mark: a warning icon, and what is missing in the tool tip.
+        const bool marked = (*it)->data(0, Qt::UserRole + 1).toInt() > 0;
+        if (missing.isEmpty() && !marked)
+            continue;
+        (*it)->setIcon(0, missing.isEmpty() ? QIcon() : w_.style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        (*it)->setToolTip(0,
+            missing.isEmpty() ? QString()
+                              : QStringLiteral("Missing before printing: %1").arg(missing.join(QStringLiteral("; "))));
+        (*it)->setData(0, Qt::UserRole + 1, static_cast<int>(missing.size()));
     }
 }
 

@@ -569,4 +569,26 @@ bool HoldsTypedEntries(TAnswer& answers, int page, int cont)
     return false;
 }
 
+std::vector<TMissingEntry> MissingAfterCalculation(TAnswer& answers, int page, int cont)
+{
+    const int listCont = HasContinuations(page) ? cont : 0;
+    TAnswerList& list = answers.AnswerList(page, listCont);
+    TAnswerList saved = list;
+    const int deeds = answers.NoOfDeeds;
+    std::vector<TMissingEntry> missing;
+    {
+        SilentReporter silent;
+        ScopedErrorReporter quiet(&silent);
+        try {
+            answers.CalculatePage(page, listCont);
+            missing = MissingRequirements(answers, page, listCont);
+        } catch (...) {
+            missing.clear();
+        }
+    }
+    list = std::move(saved);
+    answers.NoOfDeeds = deeds;
+    return missing;
+}
+
 } // namespace arbor7

@@ -81,6 +81,7 @@ private slots:
     void holesAreListedAndGoToOpensTheFieldWithoutPrinting()
     {
         openVariant();
+        QVERIFY2(treeMarked(29), "the tree marks the document as soon as the file is open");
         test::RecordingLauncher launcher;
         ScopedProcessLauncher recording(&launcher);
         QStringList lines;
@@ -127,6 +128,8 @@ private slots:
             QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/Whitfield, Robert and Margaret.qv7"));
         w->Files().OpenClick();
         w->Navigator().DisplayAPage(29);
+        QVERIFY(!treeMarked(29));
+        QVERIFY(!treeMarked(15));
         test::RecordingLauncher launcher;
         ScopedProcessLauncher recording(&launcher);
         w->Print().QuickPrint();

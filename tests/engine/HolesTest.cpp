@@ -106,6 +106,18 @@ TEST(CalledFor, OnlyEntriesTheUserMadeCallForADocument)
     EXPECT_TRUE(HoldsTypedEntries(answers, 29, 0)) << "an override";
 }
 
+TEST(CalledFor, MissingEntriesAreFoundAfterTheCalculationWithoutChangingTheAnswers)
+{
+    TAnswer answers;
+    answers.Put(2, 0, "Ann Client");
+    answers.Put(29, 125, "X");
+    const auto missing = MissingAfterCalculation(answers, 29, 0);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].Label, "an attorney in fact (agent)");
+    EXPECT_TRUE(answers.Get(29, 1).isEmpty()) << "the calculation's results are not kept";
+    EXPECT_EQ(answers.Get(29, 125), "X");
+}
+
 TEST(OptionalParts, EmptyPartsLeaveNoSeparators)
 {
     struct Case {
