@@ -6,6 +6,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/Office.h"
+#include "cli/Packet.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,8 @@ namespace {
 const char* const kAssembleUsage
     = "arbor7 assemble ANSWERS --page N [--cont C] [--templates DIR] [--today YYYY-MM-DD] (--out FILE.rtf | --pdf "
       "FILE.pdf)\n"
-      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--templates DIR] [--today YYYY-MM-DD]";
+      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf] [--templates DIR]\n"
+      "                      [--today YYYY-MM-DD]";
 const char* const kAssembleHelp
     = "Assembles documents from a client's answers as Quick Print does: the page's calculation, then\n"
       "the merge of its template.\n"
@@ -32,11 +34,16 @@ const char* const kAssembleHelp
       "                     each named \"pageN <document name>.rtf\" in --out-dir\n"
       "  --out-dir DIR      where --all writes (created when missing)\n"
       "  --pdf (with --all) also convert the whole batch to PDF with one LibreOffice process\n"
+      "  --docx (with --all) also write each document for Microsoft Word, in the same process\n"
+      "  --packet FILE.pdf  (with --all) the signing packet: a cover sheet of who signs what, before whom,\n"
+      "                     and where each original goes, then the documents in signing order, one\n"
+      "                     bookmark each (needs LibreOffice and qpdf)\n"
       "  --templates DIR    the template folder (default: the shipped templates)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
       "\n"
       "With --all one line per document goes to standard error, then a summary; a document that fails\n"
-      "is reported and the others are still written.";
+      "is reported and the others are still written. PDF, Word and packet copies are printed in black;\n"
+      "the RTF files keep the colour that marks overridden answers.";
 
 const char* const kFixUsage = "arbor7 fix-template FILE.rtf";
 const char* const kFixHelp
@@ -127,13 +134,16 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     const QString outDir = args.Value("--out-dir");
     if (!QDir().mkpath(outDir))
         return Fail(QStringLiteral("cannot create the folder \"%1\"").arg(outDir));
-    const bool pdf = args.flags.contains("--pdf");
+    BatchCopies copies { outDir, args.flags.contains("--pdf"), args.flags.contains("--docx"), args.Value("--packet") };
     QString office;
-    if (pdf) {
+    if (copies.pdf || copies.docx || !copies.packet.isEmpty()) {
         office = FindOfficeProgram();
         if (office.isEmpty())
-            return Fail(ConvertToPdf({}, {}, office).message);
+            return Fail(OfficeMissingMessage());
     }
+    if (!copies.packet.isEmpty() && FindQpdf().isEmpty())
+        return Fail(QpdfMissingMessage());
+    std::vector<BatchDocument> batch;
 
     int failed = 0;
     QStringList written;
@@ -163,31 +173,19 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
                 continue;
             }
             written << path;
+            batch.push_back({ doc.page, parcel,
+                perParcel ? QStringLiteral("%1 (parcel %2)").arg(doc.name).arg(parcel + 1) : doc.name, path,
+                assembled.rtf });
             progress(QStringLiteral("%1: written").arg(fileName));
         }
     }
 
-    int pdfFailed = 0;
-    if (pdf && !written.isEmpty()) {
-        progress(QStringLiteral("converting %1 documents to PDF with LibreOffice").arg(written.size()));
-        const PdfConversion converted = ConvertToPdf(written, outDir, office);
-        if (!converted.ok) {
-            progress(QStringLiteral("error: %1").arg(converted.message));
-            pdfFailed = static_cast<int>(written.size());
-        } else {
-            for (const QString& rtf : written) {
-                const QFileInfo pdfFile(QFileInfo(rtf).path() + '/' + QFileInfo(rtf).completeBaseName() + ".pdf");
-                if (!pdfFile.exists() || pdfFile.lastModified() < QFileInfo(rtf).lastModified()) {
-                    ++pdfFailed;
-                    progress(QStringLiteral("%1: failed: LibreOffice wrote no PDF").arg(pdfFile.fileName()));
-                }
-            }
-        }
-    }
+    const int copiesFailed = batch.empty() ? 0 : WriteBatchCopies(answers, batch, copies, office, progress);
+    const int pdfFailed = copiesFailed;
 
     QString summary = QStringLiteral("%1 documents written, %2 failed").arg(written.size()).arg(failed);
-    if (pdf)
-        summary += QStringLiteral("; %1 PDF files written, %2 failed").arg(written.size() - pdfFailed).arg(pdfFailed);
+    if (copies.pdf || copies.docx || !copies.packet.isEmpty())
+        summary += QStringLiteral("; %1 copies failed").arg(pdfFailed);
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
     if (written.isEmpty() && failed == 0)
         return Fail(QStringLiteral("no template of a printable page was found in \"%1\"").arg(dir));
@@ -201,6 +199,10 @@ int RunAssemble(const QStringList& argList)
     const bool all = argList.contains("--all");
     QSet<QString> values = { "--page", "--cont", "--templates", "--today", "--out", "--out-dir" };
     QSet<QString> flags = { "--all" };
+    if (all) {
+        values.insert("--packet");
+        flags.insert("--docx");
+    }
     (all ? flags : values).insert("--pdf");
     ParsedArgs args;
     if (const auto why = ParseArgs(argList, values, flags, args))
