@@ -17,7 +17,7 @@ constexpr const char* kNoNotary = "no";
 constexpr const char* kAcknowledged = "yes, acknowledgment";
 constexpr const char* kSworn = "yes, sworn (jurat)";
 constexpr const char* kHealthWitnesses = "two adults, or a notary instead";
-constexpr const char* kHealthNotary = "or instead of the witnesses";
+constexpr const char* kHealthNotary = "yes, in place of the witnesses";
 
 // The order of this table is the signing order.
 constexpr std::array kFormalities = {
