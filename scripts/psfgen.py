@@ -445,11 +445,13 @@ def page20():
     p.row([Edit("Name of the trust", text(8), 8, "John Q. Public Trust"),
            Edit("Date of the trust agreement", text(10), 4, "December 1, 2026")])
     p.row([Edit("Trustees", text(11), 12, "John Q. Public and Mary A. Public, Trustees")])
-    p.row([Memo("Property transferred", 12, 12, 3,
-                "all of my tangible personal property, household goods, furniture, jewelry and vehicles")])
+    p.row([Memo("Named in particular", 12, 12, 3,
+                "items to name besides the general words (all tangible personal property), one a line")])
+    p.row([Memo("Not transferred", 49, 12, 2, "items kept back or given to others, one a line")])
     p.section("Signing", "Paste Globals fills the city, state, a blank day, the month and the year.")
     p.row([Edit("City", text(14), 4, "Columbus"), Edit("State", text(15), 2, "Ohio"),
            Edit("Day", text(16), 2, "____"), Edit("Month", text(17), 2, "December"), Edit("Year", text(18), 2, "2026")])
+    acknowledgment(p, 44, 45, 46, 47, 48)
     prepared_by(p, 21, 22, 26, 23, 24, 25, 27)
     return p
 
@@ -465,11 +467,15 @@ def page21():
     p.section("Owners", "The affiants are the owners of record; they default to the client. Give each owner's "
               "gender and marital status in the dialog.")
     party(p, "Owners (Affiants)", 225, "btnAffiants", 131, "First owner", 4, "Wording")
-    p.section("Property", "Legal description as in the last deed of record; the prior instrument reference is "
-              "the recording of the owners' deed.")
-    p.row([Edit("Permanent parcel number", text(8), 4, "010-123456-00"),
-           Edit("Property address", text(9), 8, "1234 Main Street, Columbus, Ohio 43215")])
-    p.row([Memo("Legal description", 12, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number "
+              "is entered here. The parcel number, county and legal description are then copied from that row, "
+              "as the deeds copy them, until you override them. The prior instrument reference is the recording "
+              "of the owners' deed.")
+    p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
+           Edit("Permanent parcel number", text(8), 3, "010-123456-00"),
+           Edit("Property address", text(9), 7, "1234 Main Street, Columbus, Ohio 43215")])
+    p.row([Memo("Legal description", 12, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 302, 12)])
     p.row([Edit("Prior instrument reference", text(10), 12, "Instrument No. 201501010001234")])
     p.section("Beneficiaries", "Enter each beneficiary with the undivided interest (\"an undivided one-half "
               "interest\") and the tenancy (\"fee simple\", \"life estate\").")
@@ -541,17 +547,33 @@ def gift_pages():
     prepared_by(p, 21, 29, 25, 22, 23, 24, 28)
     pages.append(p)
 
-    p = Page(25, "Deed, Gift Of", "A deed of gift of real estate from the donors to the donees. " + COMPUTED_NOTE)
-    p.section("Donors", "The donors default to the client and the spouse. Enter M or F for each donor.")
+    p = Page(25, "Deed, Gift Of", "A deed of gift of real estate from the donors to the donees, for love and "
+             "affection, with limited warranty covenants. " + COMPUTED_NOTE)
+    p.section("Donors", "The donors default to the client and the spouse while none is named. Enter M or F for "
+              "each donor.\nMarital status: the words that follow the donors' names, as Ohio's deed forms ask.")
     party(p, "Donors", 190, "btnDonors", 40, "Donors", 19, "Signs as")
+    p.row([Edit("Donors' marital status", text(310), 12, "husband and wife; or widowed and not remarried")])
     p.row([Computed("Street address", text(3), 6), Computed("Political subdivision", text(4), 6)])
     p.row([Computed("City", text(5), 6), Computed("County", text(6), 6)])
-    p.section("Donees")
+    p.section("Donees", "Enter M or F for each donee (empty for a trust or company), their marital status or "
+              "capacity, and where the tax bills are to be mailed.")
     party(p, "Donees", 189, "btnDonees", 41, "Donees")
-    p.section("Property")
-    p.row([Memo("Legal description", 11, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
-    p.row([Edit("Prior instrument reference", text(12), 6, "Instrument No. 201501010001234"),
+    p.row([Edit("Donees' marital status", text(311), 6, "married; or unmarried"),
            Edit("Donees' tax-mailing address", text(15), 6, "street, city, state and ZIP")])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number is "
+              "shown here. The parcel number, place and legal description are copied from that row, as the "
+              "other deeds copy them, until you override them.")
+    p.row([Edit("Parcel on Real Property", text(320), 2, "1"), Computed("Permanent parcel number", text(321), 3),
+           Computed("City, township or village", text(322), 4), Computed("County", text(323), 3)])
+    p.row([Memo("Legal description", 11, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 324, 12)])
+    p.row([Edit("Prior instrument reference", text(12), 12, "Instrument No. 201501010001234")])
+    p.section("Release of dower", "A married donor's spouse who is not a donor releases dower, signs the deed "
+              "and is named in the acknowledgment.")
+    p.row([Check("The donor's spouse releases dower", 330, 6), Computed("Spouse's name", text(331), 6)])
+    p.section("Conveyance fee", "A gift between husband and wife, or parent and child, or the spouse of either, "
+              "is exempt from the conveyance fee; the deed then says so above the prepared-by block.")
+    p.row([Check("Exempt: gift between spouses, or parent and child", 335, 12)])
     p.section("Signing")
     place(p, 8, 9, None, 10)
     p.row([Edit("Day", text(16), 2, "____"), Edit("Month", text(17), 3, "December"), Edit("Year", text(18), 2, "2026")])
@@ -584,6 +606,15 @@ def gift_pages():
         else:
             place(p, 13, 14, 15, 16)
         p.row([Edit("Day", text(10), 2, "____")])
+        if number == 27:
+            p.section("The interest disclaimed", "Where the interest comes from (a will, a trust, a deed), to "
+                      "whom the disclaimer is delivered, and, if you wish to recite it, to whom the interest "
+                      "then passes. A disclaimer cannot direct where the interest goes.")
+            p.row([Edit("Instrument creating the interest", text(320), 12,
+                        "the Last Will and Testament of Jane Doe, deceased")])
+            p.row([Edit("Delivered to", text(321), 6, "John Doe, Executor of the estate"),
+                   Edit("Passes then to (optional)", text(322), 6, "the disclaimant's daughter, Mary Doe")])
+            acknowledgment(p, 324, 325, 326, 327, 328)
         p.section("Dates of signing", "The date on which each signer signs; Paste Globals gives every named "
                   "signer today's date when the first date is empty.")
         p.row([Edit("Signer %d" % (k + 1), text(60 + k), 2, "date" if k == 0 else "") for k in range(5)])
@@ -654,10 +685,16 @@ def page29():
     p.section("Attorneys in fact", "Proposed: the spouse; without a spouse, the first three children. Override "
               "the text to name others; the whole proposal then stays as you typed it.")
     p.row([Memo("Attorneys in fact", 7, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Check("One attorney in fact only (without a spouse: the first living child)", 236, 12)])
+    p.section("Successor agent", "Acts when no attorney in fact named above can. Proposed when the spouse is the "
+              "attorney in fact: the oldest child of age; otherwise type the successor (double-click to override).")
+    p.row([Computed("Successor agent", text(230), 4), Computed("Address", text(231), 5),
+           Computed("Telephone", text(232), 3)])
     p.section("Powers granted", "Each checked power becomes a numbered article of the document, in this order.")
     for i in range(0, len(POWERS), 3):
         p.row([Check(label, slot, 4) for slot, label in POWERS[i:i + 3]])
-    p.row([Note("With retirement plans, also the power:", 12)])
+    p.row([Note("Further retirement powers, printed only when \"Retirement plans and annuities\" above is "
+                "checked (otherwise they are left out):", 12)])
     p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
            Check("to withdraw from a public pension", 124, 4)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
@@ -681,6 +718,8 @@ def page29():
     p.section("Additional provisions")
     p.row([Memo("Additional powers or limitations (optional)", 14, 12, 2)])
     p.row([Memo("Special instructions (optional)", 15, 12, 2)])
+    p.row([Check("Add the attorney in fact's certification page (R.C. 1337.61), to be signed when relied on",
+                 234, 12)])
     p.section("Signing")
     p.row([Edit("City", text(32), 4, "Columbus"), Edit("Day", text(33), 2, "____"),
            Edit("Month", text(34), 3, "December"), Edit("Year", text(35), 2, "2026")])
@@ -754,9 +793,31 @@ def page34():
     party(p, "Beneficiary", 207, "btnBeneficiary", 77, "Beneficiary")
     p.row([Computed("Beneficiary's date of birth", text(15), 4), Edit("Name of the trust", text(21), 8,
                                                                     "Mary Public Discretionary Trust")])
-    # Slots 11 to 13 and 36 also receive the calculation's words and parties clause, so no place fields there.
-    p.section("Signing")
-    p.row([Edit("Day", text(30), 2, "____"), Edit("Month", text(31), 3, "December"), Edit("Year", text(32), 2, "2026")])
+    signing(p, 30, 31, 32)
+    place(p, 11, 12, 13)
+    acknowledgment(p, 35, 37, 38, 39, 40, city=36)
+    prepared_by(p, 41, 42, 46, 43, 44, 45, 47)
+    return p
+
+
+def page40():
+    p = trust_page(40, "Trust, Medicaid",
+                   "An irrevocable trust that pays the grantor its net income for life and never its principal; "
+                   "at the grantor's death the principal passes to the remainder beneficiaries.")
+    p.section("Grantors", "The grantor defaults to the client. The grantor and the grantor's spouse may not be "
+              "trustees.")
+    party(p, "Grantors", 208, "btnGrantors", 3, "Grantors", 55, "Caption")
+    p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
+    p.section("Trustees")
+    party(p, "Trustees", 209, "btnTrustees", 10, "Trustees", 48, "Caption")
+    p.section("Trust")
+    p.row([Computed("Name of the trust", text(21), 12)])
+    p.row([Memo("Property transferred to the trust (empty: ten dollars)", 24, 12, 2,
+                "the brokerage account no. 1234 with Buckeye Securities and all assets held in it")])
+    p.row([Memo("Remainder at the grantor's death", 16, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Check("The grantor keeps a limited power to appoint the remainder among the descendants by will", 17, 12)])
+    signing(p, 30, 31, 32)
+    place(p, None, 12, 13)
     acknowledgment(p, 35, 37, 38, 39, 40)
     prepared_by(p, 41, 42, 46, 43, 44, 45, 47)
     return p
@@ -769,8 +830,13 @@ def page35():
     party(p, "Grantors", 196, "btnGrantors", 98, "Grantors", 85, "Caption")
     p.section("Trustees")
     party(p, "Trustees", 197, "btnTrustees", 99, "Trustees", 86, "Caption")
-    p.section("Residence", "The first parcel of Real Property.")
+    p.section("Residence", "The residence defaults to the first parcel of Real Property; override it to name "
+              "another. The term is written out as it is to appear (\"ten (10)\"). The remainder beneficiaries "
+              "receive the residence if the grantor outlives the term.")
     p.row([Computed("Residence", text(87), 9), Edit("Term (years)", text(10), 3, "ten (10)")])
+    p.row([Edit("Name of the trust", text(11), 12, "Public Residence Trust")])
+    p.row([Edit("Remainder beneficiaries", text(12), 12,
+                "the Grantor's children, Ann Public and Bob Public, in equal shares")])
     p.section("Signing")
     p.row([Edit("Day", text(67), 2, "____"), Edit("Month", text(68), 3, "December"), Edit("Year", text(69), 2, "2026")])
     acknowledgment(p, 72, 74, 75, 76, 77, city=73)
@@ -797,6 +863,8 @@ def page33():
     party(p, "Trust Beneficiaries", 424, "btnTrustBeneficiaries", 373, "Trust beneficiaries")
     party(p, "Alternate Beneficiaries", 425, "btnAlternates", 381, "Alternate beneficiaries")
     party(p, "Trustees", 428, "btnTrustees", 384, "Trustees")
+    p.row([Edit("Trust to receive the share of a beneficiary on public benefits (optional)", text(403), 12,
+                "Mary Public Supplemental Needs Trust")])
     p.section("Guardians")
     p.row([Check("Appoint guardians of minor children", 383, 6), Check("Name successor guardians", 61, 6)])
     party(p, "Guardians", 422, "btnGuardians", 385, "Guardians named")
@@ -850,6 +918,7 @@ def page39():
     p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the children.")
     party(p, "Beneficiaries", 193, "btnBeneficiaries", 82, "Beneficiaries")
     p.row([Memo("Successor beneficiary", 96, 12, 2, style="MEMOOVERRIDEABLE")])
+    p.row([Edit("Age at which a young beneficiary's share is paid", text(108), 6, "twenty-five (25)")])
     p.row([Memo("Contingent successor", 97, 12, 3, style="MEMOOVERRIDEABLE")])
     p.section("Schedule A", "Check each kind of property that the trustors intend to transfer to the trust "
               "later; Schedule A prints a marked box for each.")
@@ -880,9 +949,16 @@ def page41():
     p.row([Computed("First affiant", text(41), 12)])
     party(p, "Deceased Owners", 229, "btnListC", 63, "Deceased owners")
     party(p, "Other Beneficiaries", 228, "btnListB", 62, "Other beneficiaries")
-    p.section("Property")
-    p.row([Edit("Permanent parcel number", text(3), 4, "010-123456-00"), Edit("Date of death", text(5), 4, DATE)])
-    p.row([Memo("Legal description", 2, 12, 3, "Situated in the City of Columbus, County of Franklin ...")])
+    p.section("Dates of death", "The date of death of each deceased owner, in the order of the list.")
+    p.row([Edit("Owner %d" % (k + 1), text(5 if k == 0 else 302 + k), 2, DATE if k == 0 else "") for k in range(5)])
+    p.row([Edit("Owner %d" % (k + 1), text(302 + k), 2) for k in range(5, 10)])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number "
+              "is entered here. The parcel number, county and legal description are then copied from that row, "
+              "as the deeds copy them, until you override them.")
+    p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
+           Edit("Permanent parcel number", text(3), 4, "010-123456-00")])
+    p.row([Memo("Legal description", 2, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 302, 12)])
     p.row([Edit("Prior instrument reference", text(11), 6, "Instrument No. 201501010001234"),
            Edit("Recording of the designation affidavit", text(4), 6, "Instrument No. 202001010004321")])
     p.row([Edit("Beneficiaries' tax-mailing address", text(12), 12, "1234 Main Street, Columbus, Ohio 43215")])
@@ -932,9 +1008,10 @@ def page43():
     p.section("Trust revoked")
     p.row([Edit("Name of the trust", text(6), 8, "John Q. Public Trust"),
            Edit("Date of the agreement", text(7), 4, "December 1, 2026")])
-    # Slot 4 holds the trustors' verb, so the place of signing has no city field.
+    p.row([Memo("Further recital (optional)", 8, 12, 2,
+                "John Q. Public, the other trustor, died on March 4, 2022, and I am the surviving trustor.")])
     p.section("Signing")
-    place(p, 3, None, 5)
+    place(p, 3, 4, 5)
     p.row([Edit("Day", text(13), 2, "____"), Edit("Month", text(14), 3, "December"), Edit("Year", text(15), 2, "2026")])
     p.section("Acknowledgment")
     place(p, 10, 11, 12)
@@ -952,7 +1029,8 @@ def page72():
     p.section("Authorization", "Name the persons who may receive the information and, if wanted, an end date.")
     p.row([Memo("Persons who may receive my health information", 4, 12, 3,
                 "my spouse, Mary A. Public; my son, James Public")])
-    p.row([Edit("Authorization ends", text(5), 6, "on my death")])
+    p.row([Edit("Authorization ends", text(5), 6, "two years after my death"),
+           Note("Left empty, the authorization expires two years after the client's death.", 6)])
     p.section("Signing", "Paste Globals fills today's date and the preparer.")
     p.row([Edit("Date", text(25), 4, "December 12, 2026")])
     p.row([Edit("Prepared by", text(22), 6, "Jane A. Lawyer"),
@@ -962,7 +1040,7 @@ def page72():
 
 PAGES = [page2, page3, page4, page5, page6, page7, page8, page9, page10, page11, page12, page15, page20, page21,
          page22, page23, page24, page25, page26, page27, page28, page29, page30, page31, page32, page33, page34,
-         page35, page36, page37, page39, page41, page42, page43, page72]
+         page35, page36, page37, page39, page40, page41, page42, page43, page72]
 
 
 def main():

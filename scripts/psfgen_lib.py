@@ -7,6 +7,7 @@ order (creation order) runs left to right, top to bottom. Callout panels are
 written last so that they lie above every other control when shown.
 """
 
+import re
 from xml.sax.saxutils import escape
 
 WIDTH = 900
@@ -46,6 +47,15 @@ def whole(slot):
 
 def number(slot):
     return 5000 + slot
+
+
+LONG_DATE = re.compile(r"^[A-Z][a-z]+ \d{1,2}, \d{4}$")
+
+
+def is_date(caption, prompt):
+    """A text box that takes a date: its caption names a date or its prompt shows one."""
+    return bool(re.search(r"\bdate\b", caption, re.I) or prompt.lower() in ("mm/dd/yyyy", "date")
+                or LONG_DATE.match(prompt))
 
 
 class Item:
@@ -205,7 +215,8 @@ class Page:
                 self.label(x, top, w, CAPTION_H, it.caption, style="CAPTION", wrap=False)
             kw = it.kw
             if it.kind == "edit":
-                self.row_edit(x, field_y, w, kw["tag"], kw["prompt"], kw["style"])
+                self.row_edit(x, field_y, w, kw["tag"], kw["prompt"], kw["style"],
+                              date=kw["tag"] // 1000 == 1 and is_date(it.caption, kw["prompt"]))
             elif it.kind == "memo":
                 h = kw["lines"] * 22 + 14  # room for the 18 px memo font of page preparation
                 props = [self.prop_tag(kw["tag"]), '<property name="tabChangesFocus"><bool>true</bool></property>',
@@ -268,13 +279,16 @@ class Page:
         for i in range(rows):
             col = 0
             for caption, span, tag, prompt in columns:
-                self.row_edit(col_x(col), self.y, span_w(col, span), tag(i), prompt if i == 0 else "")
+                self.row_edit(col_x(col), self.y, span_w(col, span), tag(i), prompt if i == 0 else "",
+                              date=tag(i) // 1000 == 1 and is_date(caption, prompt))
                 col += span
             self.y += pitch
         self.y += ROW_GAP
 
-    def row_edit(self, x, y, w, tag, prompt, style=None):
+    def row_edit(self, x, y, w, tag, prompt, style=None, date=False):
         props = [self.prop_tag(tag)]
+        if date:
+            props.append('<property name="DateEntry" stdset="0"><bool>true</bool></property>')
         if prompt:
             props.append(self.prop_str("placeholderText", prompt))
         if style:

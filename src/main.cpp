@@ -1,3 +1,4 @@
+#include "answers/TextFile.h"
 #include "cli/Cli.h"
 
 #ifdef ARBOR7_DESKTOP
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // Over a size limit a write then fails with a message; the signal would end the program silently.
+    arbor7::IgnoreFileSizeSignal();
     try {
 #ifdef ARBOR7_DESKTOP
         if (!arbor7::IsCommandLine(argc, argv))

@@ -13,6 +13,11 @@ IoStatus invalidNumber(const TextLineReader& reader)
 }
 } // namespace
 
+QString EndsEarlyMessage(const AnswerFileRead& read)
+{
+    return QStringLiteral("the file ends early (line %1 of %2): it may be damaged").arg(read.lines).arg(kAnswerFileLines);
+}
+
 QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int currentPage)
 {
     TextLineWriter out;
@@ -31,9 +36,20 @@ QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int curren
     return out.Bytes();
 }
 
-IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes)
+IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes, AnswerFileRead* read)
 {
     TextLineReader in(bytes);
+    struct Outcome {
+        TextLineReader& in;
+        AnswerFileRead* read;
+        ~Outcome()
+        {
+            if (read)
+                read->lines = in.LinesInFile();
+        }
+    } outcome { in, read };
+    if (read)
+        read->complete = false;
     answers.ProgramName = in.ReadLine();
     const auto version = in.ReadReal();
     if (!version)
@@ -59,8 +75,11 @@ IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes)
             list.GetObject(slot).OvRide = *flag != 0;
         }
     });
-    if (status.ok())
+    if (status.ok()) {
         answers.VersionNo = 3.1;
+        if (read)
+            read->complete = !in.RanOut();
+    }
     return status;
 }
 
@@ -69,13 +88,19 @@ IoStatus SaveAnswerFile(TAnswer& answers, const QString& path, int currentPage)
     return SaveFileAtomically(path, WriteAnswerFile(answers, path, currentPage));
 }
 
-IoStatus LoadAnswerFile(TAnswer& answers, const QString& path)
+IoStatus LoadAnswerFile(TAnswer& answers, const QString& path, AnswerFileRead* read)
 {
+    if (read)
+        *read = {};
+    // Taken before the bytes: a save that lands while reading then counts as a change.
+    const FileStamp stamp = StampOf(path);
     QByteArray bytes;
-    IoStatus status = LoadWholeFile(path, bytes);
+    IoStatus status = LoadWholeFile(path, bytes, kMaxAnswerFileBytes);
     if (!status.ok())
         return status;
-    status = ReadAnswerFile(answers, bytes);
+    if (read)
+        read->stamp = stamp;
+    status = ReadAnswerFile(answers, bytes, read);
     if (!status.ok())
         status.message = QStringLiteral("The answer file \"%1\" could not be read completely: %2. "
                                         "The answers read before that line were kept.")

@@ -5,14 +5,30 @@
 
 namespace arbor7 {
 
+// Three head lines, then 108 lists of a header and 1001 slot pairs.
+constexpr int kAnswerFileLines = 3 + 108 * (1 + 2 * kSlotCount);
+
+// What a reading found besides the answers.
+struct AnswerFileRead {
+    // The lines the file holds, when it ended before the layout did.
+    int lines = 0;
+    // Every line of the layout was there and every number could be read.
+    bool complete = false;
+    // The file as it was read, to notice a later change by another program.
+    FileStamp stamp;
+};
+
+// "the file ends early (line N of M): it may be damaged"
+QString EndsEarlyMessage(const AnswerFileRead& read);
+
 // Sets LastDocNo (-1 for default.qv7, else the page shown) and returns the file's bytes.
 QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int currentPage);
 // Reads the layout into the store. An invalid number stops the reading with code 106;
-// what was read before it stays. A short file leaves the rest empty.
-IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes);
+// what was read before it stays. A short file leaves the rest empty and reads as incomplete.
+IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes, AnswerFileRead* read = nullptr);
 
 // Whole-file forms: saving never destroys the previous file; errors name the file.
 IoStatus SaveAnswerFile(TAnswer& answers, const QString& path, int currentPage);
-IoStatus LoadAnswerFile(TAnswer& answers, const QString& path);
+IoStatus LoadAnswerFile(TAnswer& answers, const QString& path, AnswerFileRead* read = nullptr);
 
 } // namespace arbor7

@@ -84,7 +84,7 @@ IoStatus ReadINI(TAppState& state)
         return SaveFileAtomically(path, NewSettingsBytes(state));
     }
     QByteArray bytes;
-    IoStatus status = LoadWholeFile(path, bytes);
+    IoStatus status = LoadWholeFile(path, bytes, kMaxSettingsFileBytes);
     if (status.ok())
         status = ParseSettings(state, bytes);
     if (!status.ok())

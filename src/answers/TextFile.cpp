@@ -7,8 +7,20 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace arbor7 {
 
@@ -28,8 +40,10 @@ TextLineReader::TextLineReader(QByteArray bytes) : bytes_(std::move(bytes))
 
 QByteArrayView TextLineReader::readRawLine()
 {
-    if (AtEnd())
+    if (AtEnd()) {
+        noteEnd();
         return {};
+    }
     const char* data = bytes_.constData();
     const qsizetype size = bytes_.size();
     const char* start = data + pos_;
@@ -74,8 +88,10 @@ std::optional<QByteArrayView> TextLineReader::readNumberToken()
             ++lineNo_;
         ++pos_;
     }
-    if (pos_ >= size)
+    if (pos_ >= size) {
+        noteEnd();
         return QByteArrayView();
+    }
     const QByteArrayView line = readRawLine();
     qsizetype n = 0;
     while (n < line.size() && n < 32 && !isBlank(line[n]))
@@ -171,32 +187,203 @@ QString FormatPascalReal(double value)
         + QString::number(exponent).rightJustified(4, '0');
 }
 
+namespace {
+
+QString cannotWrite(const QString& path, const QString& why, bool existed)
+{
+    return existed ? QStringLiteral("Cannot write \"%1\": %2. The previous file was kept.").arg(path, why)
+                   : QStringLiteral("Cannot write \"%1\": %2. Nothing was written.").arg(path, why);
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes >> 20);
+}
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Every byte, or the error number of the write that failed.
+int writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(size, qint64(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        data += n;
+        size -= n;
+    }
+    return 0;
+}
+
+} // namespace
+
 IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {kFileAccessDenied, QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return {kWriteFault, QStringLiteral("Cannot write \"%1\": %2. The previous file was kept.").arg(path, why)};
+    // A link stays a link: the file it points to is the one replaced.
+    QString target = path;
+    const QFileInfo linkInfo(path);
+    if (linkInfo.isSymLink())
+        target = linkInfo.symLinkTarget();
+    const QByteArray native = QFile::encodeName(target);
+    struct stat old {};
+    const bool existed = ::stat(native.constData(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        return { kFileAccessDenied, QStringLiteral("Cannot write \"%1\": it is a folder.").arg(path) };
+    if (existed && !S_ISREG(old.st_mode))
+        return { kFileAccessDenied, QStringLiteral("Cannot write \"%1\": it is not a regular file.").arg(path) };
+
+    const QFileInfo targetInfo(target);
+    const QByteArray dir = QFile::encodeName(targetInfo.absolutePath());
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = dir + "/." + QFile::encodeName(targetInfo.fileName()) + '.'
+            + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        // A new file gets the usual mode; a replaced one its own, set below before anything is in it.
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return { kFileAccessDenied, cannotWrite(path, systemReason(errno), existed) };
     }
-    if (!file.commit())
-        return {kWriteFault, QStringLiteral("Cannot write \"%1\": %2. The previous file was kept.")
-                                 .arg(path, file.errorString())};
+    if (fd < 0)
+        return { kFileAccessDenied, cannotWrite(path, systemReason(EEXIST), existed) };
+
+    int error = 0;
+    if (existed) {
+        // The owner only where the process may give it away (root); the group where it belongs to it.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), old.st_gid);
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            error = errno;
+    }
+    if (error == 0)
+        error = writeAll(fd, bytes.constData(), bytes.size());
+    // The data must be on the disk before the old file goes: a full disk may only say so here.
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error == 0 && ::rename(temp.constData(), native.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.constData());
+        return { kWriteFault, cannotWrite(path, systemReason(error), existed) };
+    }
+    // The rename itself, where the file system allows it.
+    if (const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+        (void)::fsync(dirFd);
+        ::close(dirFd);
+    }
     return IoStatus::Ok();
 }
 
-IoStatus LoadWholeFile(const QString& path, QByteArray& bytes)
+FileStamp StampOf(const QString& path)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.inode = st.st_ino;
+    stamp.device = st.st_dev;
+    return stamp;
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+#else
+
+IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    const bool existed = QFileInfo::exists(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return { kFileAccessDenied, cannotWrite(path, file.errorString(), existed) };
+    // The buffer is written out here, not in commit, which would not say that it failed.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return { kWriteFault, cannotWrite(path, why, existed) };
+    }
+    if (!file.commit())
+        return { kWriteFault, cannotWrite(path, file.errorString(), existed) };
+    return IoStatus::Ok();
+}
+
+FileStamp StampOf(const QString& path)
+{
+    FileStamp stamp;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.size();
+    stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    return stamp;
+}
+
+void IgnoreFileSizeSignal() { }
+
+#endif
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    const FileStamp sa = StampOf(a);
+    const FileStamp sb = StampOf(b);
+    if (!sa.exists || !sb.exists)
+        return false;
+    if (sa.inode != 0 || sb.inode != 0)
+        return sa.inode == sb.inode && sa.device == sb.device;
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+IoStatus LoadWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes)
 {
     QFile file(path);
     if (!QFileInfo::exists(path))
         return {kFileNotFound, QStringLiteral("The file \"%1\" does not exist.").arg(path)};
+    const QString tooLarge = QStringLiteral("\"%1\" is larger than %2 MB; a file that size is not read.")
+                                 .arg(path, megabytes(maxBytes));
+    // A regular file says its size; a device or a pipe is read up to the bound and no further.
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() > maxBytes)
+        return {kFileTooLarge, tooLarge};
     if (!file.open(QIODevice::ReadOnly))
         return {kFileAccessDenied, QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString())};
-    bytes = file.readAll();
+    if (file.isSequential()) {
+        bytes.clear();
+        while (bytes.size() <= maxBytes) {
+            const QByteArray chunk = file.read(qint64(1) << 20);
+            if (chunk.isEmpty())
+                break;
+            bytes += chunk;
+        }
+    } else {
+        bytes = file.readAll();
+    }
     if (file.error() != QFileDevice::NoError)
         return {kFileAccessDenied, QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString())};
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        return {kFileTooLarge, tooLarge};
+    }
     return IoStatus::Ok();
 }
 

@@ -38,6 +38,10 @@ public:
     std::optional<double> ReadReal();
     // Line number (1-based) of the last line read, for messages.
     int LineNo() const { return lineNo_; }
+    // True once a line or a number was asked for after the last line: the file ended early.
+    bool RanOut() const { return ranOut_; }
+    // The lines the file holds when it ran out.
+    int LinesInFile() const { return ranOut_ ? linesAtEnd_ : lineNo_; }
 
 private:
     QByteArrayView readRawLine();
@@ -46,6 +50,15 @@ private:
     qsizetype pos_ = 0;
     int lineNo_ = 0;
     bool utf8_ = false;
+    bool ranOut_ = false;
+    int linesAtEnd_ = 0;
+    void noteEnd()
+    {
+        if (!ranOut_) {
+            ranOut_ = true;
+            linesAtEnd_ = lineNo_;
+        }
+    }
 };
 
 // Collects lines, CR LF ended: Windows-1252 while every line fits, else the whole
@@ -65,9 +78,36 @@ private:
 
 QString FormatPascalReal(double value);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target
-// only when complete; a failure leaves any previous file as it was.
+// Writes the bytes to a temporary file beside the target, flushes them to the disk and renames
+// the copy over the target only when every step succeeded; a failure (a full disk, a size limit)
+// leaves any previous file as it was and names the file and the system's reason. A replaced file
+// keeps its mode, and its owner where the process may set it; a symbolic link stays a link.
 IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes);
-IoStatus LoadWholeFile(const QString& path, QByteArray& bytes);
+
+// Bounds on what is read whole: far beyond any real file, short of what exhausts the memory.
+constexpr qint64 kMaxAnswerFileBytes = qint64(64) << 20;
+constexpr qint64 kMaxSettingsFileBytes = qint64(16) << 20;
+// Templates may carry pictures, written out in hexadecimal.
+constexpr qint64 kMaxTemplateFileBytes = qint64(128) << 20;
+// Reads the whole file; refuses one larger than maxBytes (endless devices included) with a message.
+IoStatus LoadWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes = kMaxAnswerFileBytes);
+constexpr int kFileTooLarge = 8;
+
+// What identifies one version of a file on the disk: a save by another program changes it.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const QString& path);
+// True when both paths name one existing file (links and relative names resolved).
+bool IsSameFile(const QString& a, const QString& b);
+
+// Ignores the signal that a size limit ("ulimit -f") sends, so that a write over the limit
+// fails with a message instead of ending the program.
+void IgnoreFileSizeSignal();
 
 } // namespace arbor7

@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 
+#include "app/FileCommands.h"
 #include "app/MainWindow.h"
 #include "app/Prompts.h"
 #include "app/ScreenshotTour.h"
@@ -56,6 +57,11 @@ int RunDesktop(int argc, char** argv)
             QTimer::singleShot(0, [&started] {
                 std::fprintf(stderr, "start-up to page 2 shown: %lld ms\n", static_cast<long long>(started.elapsed()));
             });
+        for (const QString& argument : QApplication::arguments().mid(1))
+            if (argument.endsWith(QStringLiteral(".qv7"), Qt::CaseInsensitive)) {
+                QTimer::singleShot(0, &window, [&window, argument] { window.Files().OpenPath(argument); });
+                break;
+            }
         if (const QString shots = qEnvironmentVariable("ARBOR7_SCREENSHOTS"); !shots.isEmpty())
             QTimer::singleShot(0, &window, [&window, shots] { RunScreenshotTour(window, shots); });
         else if (qEnvironmentVariableIsSet("ARBOR7_MEASURE"))

@@ -1,11 +1,14 @@
 #include "app/EditingTools.h"
 
 #include "answers/AppState.h"
+#include "app/DataLocation.h"
+#include "app/HelpWindow.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/WindowScaleDialog.h"
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
 #include "app/PageTable.h"
+#include "calc/DefaultFill.h"
 #include "app/Prompts.h"
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
@@ -14,6 +17,7 @@
 #include "text/Conversions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -27,24 +31,61 @@
 
 namespace arbor7 {
 
+namespace {
+// The control shows something else than its answer holds.
+bool EntryChanged(QWidget* control)
+{
+    const int tag = TagOf(control);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return box->isChecked() != (CurrentAnswerList().Get(CheckBoxSlot(tag)) == QLatin1String("X"));
+    if (KindOf(control) == ControlKind::EditBox)
+        return ControlText(control) != CurrentAnswerList().Get(EditSlot(tag));
+    return false;
+}
+} // namespace
+
 void EditingTools::CalcOnExit(QWidget* control)
 {
     TAppState& app = App();
     if (!app.TheAnswers || InExitCalc || !control)
         return;
     InExitCalc = true;
+    QString impossibleDate;
     try {
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            const int kind = EditKind(TagOf(edit));
-            if (kind >= 2 && kind <= 5)
+            const int tag = TagOf(edit);
+            const int kind = EditKind(tag);
+            const QString stored = CurrentAnswerList().Get(EditSlot(tag));
+            if (kind >= 2 && kind <= 5 && !IsNumberEntry(edit->text())) {
+                // Letters in a number: the previous entry stays, and the user is told so.
+                const QString typed = edit->text();
+                SetControlText(edit, FormatForDisplay(kind, stored, app.CurrentPage));
+                ReportError(21202,
+                    QStringLiteral("\"%1\"\n\nThat is not a number. The field keeps its previous entry%2; "
+                                   "type the figure with digits only, for example 1,234.50.")
+                        .arg(typed, edit->text().isEmpty() ? QString() : QStringLiteral(", ") + edit->text()));
+            } else if (kind >= 2 && kind <= 5) {
                 SetControlText(edit, ReformatOnExit(kind, edit->text()).trimmed());
+            } else if (IsDateField(edit) && edit->text() != stored
+                && CheckDateEntry(edit->text()) == DateEntry::Impossible) {
+                impossibleDate = edit->text();
+            }
         }
+        // Before a worksheet entry changes, the documents' default names are recognised as
+        // defaults while they still match it, so that they follow the new entry.
+        if (app.CurrentPage >= 2 && app.CurrentPage <= 11 && EntryChanged(control))
+            SettleDefaults(*app.TheAnswers);
         w_.Navigator().Recalculate(true);
         w_.Navigator().Components2Answers();
     } catch (const std::exception&) {
         ReportError(16030, QStringLiteral("CalcOnExit"));
     }
     InExitCalc = false;
+    // Told after the field is stored: the entry is kept as typed and the field stays marked.
+    if (!impossibleDate.isEmpty())
+        ShowWarning(QStringLiteral("\"%1\" is not a date on the calendar.\n\nThe entry is kept as typed and the field "
+                                   "is marked until it holds a real date (for example 2/28/2026 or February 28, 2026).")
+                        .arg(impossibleDate));
 }
 
 void EditingTools::CommitField()
@@ -180,14 +221,42 @@ void EditingTools::ApplyWindowScale(double scale)
     w_.move((screen.width() - width) / 2, w_.y());
 }
 
+THelpWindow* EditingTools::HelpWindow()
+{
+    if (!help_)
+        help_ = new THelpWindow(
+            QDir(FindDataDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("help")), &w_);
+    return help_;
+}
+
 void EditingTools::TableOfContentsClick()
 {
-    ShowInformation(QStringLiteral("The help pages are not yet available in this version of Arbor7."));
+    THelpWindow* help = HelpWindow();
+    help->ShowTopic(QStringLiteral("index.html"));
+    help->show();
+    help->raise();
+}
+
+void EditingTools::HelpForPageClick()
+{
+    THelpWindow* help = HelpWindow();
+    help->ShowTopic(HelpTopicForPage(
+        QDir(FindDataDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("help")), App().CurrentPage));
+    help->show();
+    help->raise();
+}
+
+QString EditingTools::ManualPath()
+{
+    const QString beside = QDir(App().ProgramDir).filePath(QStringLiteral("arbor7.pdf"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir(FindDataDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("arbor7.pdf"));
 }
 
 void EditingTools::ManualClick()
 {
-    const QString manual = QDir(App().ProgramDir).filePath(QStringLiteral("arbor7.pdf"));
+    const QString manual = ManualPath();
     if (!QFileInfo::exists(manual)) {
         Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
             QStringLiteral("The specified file was not found.") + QStringLiteral("\n\n") + manual,
@@ -211,10 +280,6 @@ void EditingTools::OpenReferenceLink(int page)
     const QString link = ReferenceLink(page);
     if (link.isEmpty())
         return;
-    if (IsMakerHelpLink(link)) {
-        ShowInformation(QStringLiteral("The help pages are not yet available in this version of Arbor7."));
-        return;
-    }
     if (!Prompts().OpenUrl(link))
         ShowWarning(QStringLiteral("Could not open %1 in the web browser.").arg(link));
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Committing a field, keyboard movement, insertions, clipboard, display toggles, help.
+#include <QPointer>
+#include <QString>
+
 class QKeyEvent;
 class QWidget;
 
 namespace arbor7 {
 
 class TfrmMain;
+class THelpWindow;
 
 class EditingTools {
 public:
@@ -32,14 +36,21 @@ public:
     // Applies a new window scale: page and tree drawn larger or smaller, window resized.
     void ApplyWindowScale(double scale);
     void TableOfContentsClick();
+    // F1: the help of the page shown.
+    void HelpForPageClick();
     void ManualClick();
+    // Where the manual is: beside the program, else with its data.
+    static QString ManualPath();
     void AboutBoxClick();
     void OpenReferenceLink(int page);
 
     bool InExitCalc = false;
+    // The help window, one for the program's life, made when first asked for.
+    THelpWindow* HelpWindow();
 
 private:
     TfrmMain& w_;
+    QPointer<THelpWindow> help_;
 };
 
 } // namespace arbor7

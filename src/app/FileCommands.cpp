@@ -153,14 +153,24 @@ void FileCommands::ReOpenClick(int index)
         }
         return;
     }
+    OpenPath(path);
+}
+
+void FileCommands::OpenPath(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        ShowWarning(QStringLiteral("The answer file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     if (!SaveQuestion(true))
         return;
+    TAppState& app = App();
     w_.Navigator().SetBusyCursor(true);
     ResetStore(false);
-    app.CurrentFileName = path;
-    ReadInto(path);
+    app.CurrentFileName = QFileInfo(path).absoluteFilePath();
+    ReadInto(app.CurrentFileName);
     app.AnswersChanged = false;
-    AddRecent(path);
+    AddRecent(app.CurrentFileName);
     ShowAfterRead();
     w_.Navigator().SetBusyCursor(false);
 }

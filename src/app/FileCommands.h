@@ -19,6 +19,8 @@ public:
     bool SaveFile();
     bool SaveAsClick();
     void ReOpenClick(int index);
+    // Opens an answer file named from outside (the command line, a file manager).
+    void OpenPath(const QString& path);
     // Moves a known file to the front; false when it is not in the list.
     bool PromoteRecentFile(const QString& path);
     void RebuildRecentMenu();

@@ -4,6 +4,7 @@
 #include "answers/AppState.h"
 #include "answers/Settings.h"
 #include "app/DataLocation.h"
+#include "assembly/ShippedTemplates.h"
 #include "app/DialogCommands.h"
 #include "app/EditingTools.h"
 #include "app/FileCommands.h"
@@ -69,6 +70,19 @@ QPixmap SplashPicture()
         QStringLiteral("Estate-planning documents under Ohio law: wills, trusts, powers of attorney, "
                        "health-care directives, deeds, gifts and transfer-on-death affidavits."));
     return picture;
+}
+// Templates of a new release that the user's own versions keep out, and copies that failed, are said
+// once; what was copied or replaced needs no word.
+void reportTemplateSync(const TemplateSync& sync, const QString& dataDir)
+{
+    if (!sync.newerThanEdited.isEmpty())
+        ShowInformation(QStringLiteral("This release of Arbor7 has newer versions of templates you have edited:\n\n%1\n\n"
+                                       "Your versions are kept. The new ones are in \"%2\"; compare them with yours "
+                                       "and copy over what you want to keep.")
+                            .arg(sync.newerThanEdited.join(QStringLiteral(", ")),
+                                QDir::toNativeSeparators(QDir(dataDir).filePath(QStringLiteral("templates")))));
+    if (!sync.failed.isEmpty())
+        ShowWarning(QStringLiteral("Some templates could not be installed:\n\n%1").arg(sync.failed.join(QChar('\n'))));
 }
 } // namespace
 
@@ -388,8 +402,9 @@ void TfrmMain::buildMenus()
     addAction(window, "actZoom", "&Zoom...", {}, [this] { tools_->ZoomClick(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    addAction(help, "mnuTableOfContents", "&Table of Contents", QKeySequence("F1"),
-        [this] { tools_->TableOfContentsClick(); });
+    addAction(help, "mnuHelpForPage", "&Help for This Page", QKeySequence("F1"),
+        [this] { tools_->HelpForPageClick(); });
+    addAction(help, "mnuTableOfContents", "&Table of Contents", {}, [this] { tools_->TableOfContentsClick(); });
     addAction(help, "mnuManual", "&Manual", {}, [this] { tools_->ManualClick(); });
     addAction(help, "mnuAbout", "&About", {}, [this] { tools_->AboutBoxClick(); });
 }
@@ -452,7 +467,8 @@ void TfrmMain::FormCreate()
                             .arg(QDir::toNativeSeparators(SettingsFilePath(app)), status.message));
         app.PageDefDir = WithTrailingSeparator(
             options_.pageDefDir.isEmpty() ? QDir(dataDir).filePath(QStringLiteral("psf")) : options_.pageDefDir);
-        InstallShippedTemplates(QDir(dataDir).filePath(QStringLiteral("templates")), app.TemplateDir);
+        reportTemplateSync(
+            SyncShippedTemplates(QDir(dataDir).filePath(QStringLiteral("templates")), app.TemplateDir), dataDir);
         app.CurrentPage = -1;
         app.CurrentContNo = -1;
         app.WindowScale = 1.0;

@@ -29,6 +29,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace arbor7 {
@@ -168,22 +169,31 @@ void PageNavigator::SelectTreeItem(int page)
 
 void PageNavigator::PriorClick()
 {
-    TAppState& app = App();
-    if (!HasContinuations(app.CurrentPage))
-        return;
-    if (app.CurrentContNo > 0)
-        --app.CurrentContNo;
-    DisplayAPage(app.CurrentPage);
+    StepParcel(-1);
 }
 
 void PageNavigator::NextClick()
 {
+    StepParcel(+1);
+}
+
+void PageNavigator::StepParcel(int step)
+{
     TAppState& app = App();
     if (!HasContinuations(app.CurrentPage))
         return;
-    if (app.CurrentContNo < kMaxContinuation)
-        ++app.CurrentContNo;
-    DisplayAPage(app.CurrentPage);
+    const int deeds = app.TheAnswers ? app.TheAnswers->NoOfDeeds : 0;
+    const int target = std::clamp(app.CurrentContNo + step, 0, std::clamp(deeds - 1, 0, kMaxContinuation));
+    if (target == app.CurrentContNo)
+        return;
+    // The entries belong to the parcel shown: they are stored before the parcel changes,
+    // or they would land in the list of the parcel about to be shown.
+    w_.Tools().CommitField();
+    Components2Answers();
+    app.CurrentContNo = target;
+    w_.Image1->hide();
+    LoadPage(app.CurrentPage);
+    UpdateMenuItems(nullptr);
 }
 
 void PageNavigator::RefreshClick()

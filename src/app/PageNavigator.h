@@ -42,6 +42,8 @@ public:
     void SetBusyCursor(bool busy) override;
 
 private:
+    // Moves to the deed of the next or prior parcel, keeping each parcel's entries in its own list.
+    void StepParcel(int step);
     TfrmMain& w_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/PageTable.h"
 
+#include <map>
+
 namespace arbor7 {
 
 const std::vector<PageInfo>& PageTable()
@@ -36,6 +38,7 @@ const std::vector<PageInfo>& PageTable()
         { 36, "Will, Generic Simple", "Will, Generic Simple", 300 },
         { 37, "Do Not Resuscitate Order", "Do Not Resuscitate", 1 },
         { 39, "Trust, Revocable Living", "Trust, Revocable Living", 191 },
+        { 40, "Trust, Medicaid", "Trust, Medicaid", 208 },
         { 41, "Transfer on Death, Confirmation Affidavit ", "Transfer on Death, Confirmation Affidavit", 1001 },
         { 42, "Deed, Quit-Claim", "Deed, Quit-Claim", 212 },
         { 43, "Trust, Revocation of", "Trust, Revocation of", 242 },
@@ -76,7 +79,7 @@ const std::vector<int>& WorksheetMenuOrder()
 
 const std::vector<int>& PlanningOrder()
 {
-    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 32, 31, 35, 39, 43, 15, 36, 33 };
+    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 40, 32, 31, 35, 39, 43, 15, 36, 33 };
     return order;
 }
 
@@ -86,46 +89,30 @@ const std::vector<int>& TransferOrder()
     return order;
 }
 
-namespace {
-const QString kMakerHelp = QStringLiteral("help:");
-}
-
 QString ReferenceLink(int page)
 {
-    const QString orc = QStringLiteral("https://codes.ohio.gov/ohio-revised-code/");
-    switch (page) {
-    case 23:
-        return orc + "section-1337.11";
-    case 28:
-        return orc + "section-2133.02";
-    case 29:
-        return orc + "chapter-1337";
-    case 37:
-        return orc + "chapter-2133";
-    case 72:
-        return orc + "chapter-3798";
-    case 30:
-        return kMakerHelp + "/help/arbor7/links/credit_shelter.htm";
-    case 31:
-        return kMakerHelp + "/help/arbor7/links/qtip.htm";
-    case 32:
-        return kMakerHelp + "/help/arbor7/links/life_insurance.htm";
-    case 34:
-        return kMakerHelp + "/help/arbor7/links/discretionary.htm";
-    case 35:
-        return kMakerHelp + "/help/arbor7/links/qprt.htm";
-    case 39:
-        return kMakerHelp + "/help/arbor7/links/revocable.htm";
-    case 33:
-        return QStringLiteral("https://en.wikipedia.org/wiki/Testamentary_trust");
-    default:
-        return {};
-    }
-}
-
-bool IsMakerHelpLink(const QString& link)
-{
-    return link.startsWith(kMakerHelp);
+    // The Revised Code sections that govern each planning document.
+    static const std::map<int, const char*> sections = {
+        { 37, "chapter-2133" },
+        { 23, "section-1337.11" },
+        { 72, "chapter-3798" },
+        { 28, "section-2133.02" },
+        { 29, "chapter-1337" },
+        { 30, "chapter-5804" },
+        { 34, "section-5163.21" },
+        { 32, "section-5809.031" },
+        { 31, "chapter-5812" },
+        { 35, "chapter-5804" },
+        { 40, "section-5163.21" },
+        { 39, "chapter-5806" },
+        { 43, "section-5806.02" },
+        { 15, "section-2107.63" },
+        { 36, "section-2107.03" },
+        { 33, "chapter-2107" },
+    };
+    const auto it = sections.find(page);
+    return it == sections.end() ? QString()
+                                : QStringLiteral("https://codes.ohio.gov/ohio-revised-code/") + QLatin1String(it->second);
 }
 
 } // namespace arbor7

@@ -25,8 +25,7 @@ const std::vector<int>& PlanningOrder();
 const std::vector<int>& TransferOrder();
 
 // The reference link of a planning page: an address, or empty when the page has none.
-// Links to the maker's own help pages are marked by IsMakerHelpLink.
+// Each planning document opens the Revised Code sections that govern it.
 QString ReferenceLink(int page);
-bool IsMakerHelpLink(const QString& link);
 
 } // namespace arbor7

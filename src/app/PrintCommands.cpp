@@ -90,12 +90,14 @@ void PrintCommands::CheckFixTemplate()
         ShowWarning(QStringLiteral("The template \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (const IoStatus status = arbor7::CheckFixTemplate(App().TemplateDir, *page); !status.ok()) {
-        ShowWarning(QStringLiteral("The template \"%1\" could not be repaired.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), status.message));
+    // What was repaired, what was not, and where the version before is.
+    const TemplateFixReport report = arbor7::CheckFixTemplate(App().TemplateDir, *page);
+    const QString summary = report.Summary(QDir::toNativeSeparators(path));
+    if (!report.status.ok()) {
+        ShowWarning(QStringLiteral("The template could not be repaired.\n\n%1").arg(summary));
         return;
     }
-    ShowInformation(QString::fromLatin1(kCheckFixComplete));
+    ShowInformation(QString::fromLatin1(kCheckFixComplete) + QStringLiteral("\n\n") + summary);
 }
 
 void PrintCommands::FindWordClick()

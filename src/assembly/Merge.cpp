@@ -1,5 +1,7 @@
 #include "assembly/Merge.h"
 
+#include "answers/TextFile.h"
+#include "assembly/AnswerRtf.h"
 #include "errors/ErrorMessages.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -24,7 +26,8 @@ constexpr int kGetNumFromTextError = 21070;
 // An answer that leads back to itself; reported once a merge, the placeholder stays.
 constexpr int kSelfReferenceError = 21250;
 // Far beyond any real document; past these the answers cannot be meant and the merge stops.
-constexpr qsizetype kMaxDocumentLength = qsizetype(1) << 25;
+// The bound is on the text the answers add: a template may be large with its pictures.
+constexpr qsizetype kMaxInsertedLength = qsizetype(1) << 25;
 constexpr qsizetype kMaxExpansions = 1'000'000;
 
 bool isDigit(QChar c)
@@ -127,12 +130,9 @@ private:
         case FontState::Idle:
             break;
         case FontState::Backslash:
-            if (c == u'f') {
-                fontState_ = FontState::F;
-                return;
-            }
-            fontState_ = FontState::Idle;
-            break;
+            // After a backslash a second one is an escaped character, not the start of a word.
+            fontState_ = c == u'f' ? FontState::F : FontState::Idle;
+            return;
         case FontState::F:
         case FontState::Digits:
             if (isDigit(c)) {
@@ -213,6 +213,9 @@ private:
             if (at(0) == u'\\') {
                 trackFontSize();
                 emitOne();
+                // An escaped character is text: "\\fs24" sets no size.
+                if (ensure(0) && (at(0) == u'\\' || at(0) == u'{' || at(0) == u'}'))
+                    emitOne();
                 continue;
             }
             if (at(0) != u'/') {
@@ -284,7 +287,8 @@ private:
         const QString text = RenderAnswer(answers_, page_, cont_, slot, code, ctx);
         if (text.isEmpty())
             return;
-        if (out_.size() + pending_ + text.size() > kMaxDocumentLength)
+        inserted_ += text.size();
+        if (inserted_ > kMaxInsertedLength)
             throw MergeAbandoned("document too long");
         // What was looked ahead comes after the inserted text, each piece keeping its origin.
         while (!look_.empty()) {
@@ -325,6 +329,7 @@ private:
     std::vector<Node> nodes_;
     qsizetype pending_ = 0;
     qsizetype expansions_ = 0;
+    qsizetype inserted_ = 0;
     FontState fontState_ = FontState::Idle;
     int fontRun_ = 0;
     int lastFont_ = -1;
@@ -451,7 +456,7 @@ QString RenderAnswer(const TAnswer& answers, int page, int cont, int slot, int c
             return {};
         const double v = Str2Float_2(s);
         if (!std::isfinite(v))
-            return answer;
+            return AnswerToRtf(answer);
         const QString amount = FormatAmount(v);
         return code == 2 ? amount : amount.rightJustified(8, u' ');
     }
@@ -460,11 +465,11 @@ QString RenderAnswer(const TAnswer& answers, int page, int cont, int slot, int c
             return {};
         const double v = Str2Float_P(answer);
         if (!std::isfinite(v))
-            return answer;
+            return AnswerToRtf(answer);
         return FormatAmount(v);
     }
     case 4:
-        return answer;
+        return AnswerToRtf(answer);
     case 5: {
         const QString glyph = answer == QStringLiteral("X") ? QStringLiteral("\\u61693") : QStringLiteral("\\u61551");
         // Without a size seen yet, restore the RTF default of 12 points.
@@ -477,10 +482,10 @@ QString RenderAnswer(const TAnswer& answers, int page, int cont, int slot, int c
     }
     case 8: {
         const NormalizedDate n = NormalizeDate(answer);
-        return colour(list, slot, n.accepted ? ConvertDate(answer) : answer);
+        return colour(list, slot, AnswerToRtf(n.accepted ? ConvertDate(answer) : answer));
     }
     default:
-        return colour(list, slot, answer);
+        return colour(list, slot, AnswerToRtf(answer));
     }
 }
 
@@ -617,16 +622,10 @@ LoadTemplateResult LoadTemplate(
         list = st.SelectedParcel;
     }
     const QString path = WithTrailingSeparator(folder) + TemplateFileName(page);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (const IoStatus read = LoadWholeFile(path, bytes, kMaxTemplateFileBytes); !read.ok()) {
         result.status = MergeStatus::TemplateUnreadable;
-        result.message = QStringLiteral("Cannot open the template \"%1\": %2").arg(path, file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = MergeStatus::TemplateUnreadable;
-        result.message = QStringLiteral("Cannot read the template \"%1\": %2").arg(path, file.errorString());
+        result.message = read.message;
         return result;
     }
     templateLines = SplitLines(DecodeTemplateBytes(bytes));

@@ -4,6 +4,9 @@
 #include "text/Conversions.h"
 
 #include <QFile>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace arbor7 {
 
@@ -14,17 +17,113 @@ bool isRepairedSigil(QChar c)
     return c == u'$' || c == u'&' || c == u'*' || c == u'+';
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// "/", a repaired sigil, one to three digits, "/".
+bool isWholePlaceholder(QStringView s)
+{
+    if (s.size() < 4 || s.size() > 6 || s.front() != u'/' || s.back() != u'/' || !isRepairedSigil(s[1]))
+        return false;
+    for (qsizetype k = 2; k < s.size() - 1; ++k)
+        if (!isDigit(s[k]))
+            return false;
+    return true;
+}
+
+// The candidate without its line breaks, groups and control words; the braces that close a
+// group opened before it or open one that goes on after it are returned in keep.
+QString cleanCandidate(QStringView candidate, QString& keep)
+{
+    QString s;
+    s.reserve(candidate.size());
+    qsizetype open = 0;
+    QString closers;
+    for (qsizetype k = 0; k < candidate.size(); ++k) {
+        const QChar c = candidate[k];
+        if (c == u'\\' && k + 1 < candidate.size()
+            && (candidate[k + 1] == u'{' || candidate[k + 1] == u'}' || candidate[k + 1] == u'\\')) {
+            s += c; // an escaped character is text, and no placeholder
+            s += candidate[++k];
+        } else if (c == u'{') {
+            ++open;
+        } else if (c == u'}') {
+            if (open > 0)
+                --open;
+            else
+                closers += u'}';
+        } else if (c != u'\r' && c != u'\n') {
+            s += c;
+        }
+    }
+    keep = closers + QString(open, u'{');
+    // One control word after the other: the backslash up to and including the next blank.
+    for (qsizetype backslash = s.indexOf(u'\\'); backslash >= 0; backslash = s.indexOf(u'\\')) {
+        if (backslash + 1 < s.size() && (s[backslash + 1] == u'{' || s[backslash + 1] == u'}' || s[backslash + 1] == u'\\'))
+            break;
+        const qsizetype blank = s.indexOf(u' ', backslash);
+        s.remove(backslash, blank < 0 ? 1 : blank - backslash + 1);
+    }
+    return s;
+}
+
 } // namespace
 
-QString FixRtfText(const QString& document)
+std::optional<QString> RepairCandidate(QStringView candidate)
 {
-    QString d = document;
-    qsizetype i = 0;
-    while (i < d.size() - 2) {
-        if (d[i] != u'/') {
+    QString keep;
+    const QString clean = cleanCandidate(candidate, keep);
+    if (!isWholePlaceholder(clean))
+        return std::nullopt;
+    return clean + keep;
+}
+
+int FixRtfOutcome::Repaired() const
+{
+    return int(std::count_if(repairs.begin(), repairs.end(), [](const PlaceholderRepair& r) { return r.repaired(); }));
+}
+
+int FixRtfOutcome::NotRepaired() const
+{
+    return int(repairs.size()) - Repaired();
+}
+
+BraceBalance BraceBalanceOf(QStringView text)
+{
+    BraceBalance b;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\') {
             ++i;
-            continue;
+        } else if (c == u'{') {
+            ++b.net;
+        } else if (c == u'}') {
+            --b.net;
+            b.lowest = std::min(b.lowest, b.net);
         }
+    }
+    return b;
+}
+
+FixRtfOutcome RepairPlaceholders(const QString& document)
+{
+    FixRtfOutcome outcome;
+    QString out;
+    out.reserve(document.size());
+    const QString& d = document;
+    int line = 1;
+    qsizetype copied = 0; // d[copied..] is not yet in out
+    auto advanceLines = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k)
+            if (d[k] == u'\n' || (d[k] == u'\r' && (k + 1 >= d.size() || d[k + 1] != u'\n')))
+                ++line;
+    };
+    qsizetype counted = 0;
+    for (qsizetype i = 0; i < d.size() - 2; ++i) {
+        if (d[i] != u'/')
+            continue;
         qsizetype end = -1;
         bool sigil = false;
         for (qsizetype j = i + 1; j < d.size() - 2; ++j) {
@@ -39,39 +138,110 @@ QString FixRtfText(const QString& document)
                 break;
             }
         }
-        if (end >= 0) {
-            const qsizetype length = end - i + 1;
-            const QString candidate = d.mid(i, length);
-            QString s = candidate;
-            s.remove(u'{').remove(u'}').remove(u'\n').remove(u'\r');
-            const qsizetype backslash = s.indexOf(u'\\');
-            if (backslash >= 0) {
-                const qsizetype blank = s.indexOf(u' ', backslash);
-                s.remove(backslash, blank < 0 ? 1 : blank - backslash + 1);
-                d.replace(i, length, s);
-                continue; // the next control word of the same placeholder
-            }
-            // A placeholder split only by line breaks or braces is joined again as well.
-            if (s != candidate)
-                d.replace(i, length, s);
+        if (end < 0)
+            continue;
+        const QStringView candidate = QStringView(d).sliced(i, end - i + 1);
+        QString keep;
+        const QString clean = cleanCandidate(candidate, keep);
+        if (clean == candidate)
+            continue; // already whole
+        advanceLines(counted, i);
+        counted = i;
+        const std::optional<QString> repaired = RepairCandidate(candidate);
+        if (!repaired) {
+            // Only what looks like a placeholder is worth naming.
+            if (clean.size() > 1 && isRepairedSigil(clean[1]))
+                outcome.repairs.push_back({ line, candidate.toString(), QString() });
+            continue;
         }
-        ++i;
+        const QString& after = *repaired;
+        outcome.repairs.push_back({ line, candidate.toString(), after });
+        out += QStringView(d).sliced(copied, i - copied);
+        out += after;
+        copied = end + 1;
+        i = end;
     }
-    return d;
+    out += QStringView(d).sliced(std::min(copied, d.size()));
+    outcome.text = std::move(out);
+    return outcome;
+}
+
+QString FixRtfText(const QString& document)
+{
+    return RepairPlaceholders(document).text;
+}
+
+QString TemplateFixReport::Summary(const QString& templateName) const
+{
+    QStringList lines;
+    int repaired = 0;
+    int left = 0;
+    for (const PlaceholderRepair& r : repairs) {
+        auto shown = [](QString s) {
+            s.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+            return s.size() > 70 ? s.left(67) + QStringLiteral("...") : s;
+        };
+        if (r.repaired()) {
+            ++repaired;
+            lines << QStringLiteral("line %1: %2 -> %3").arg(r.line).arg(shown(r.before), shown(r.after));
+        } else {
+            ++left;
+            lines << QStringLiteral("line %1: %2 not repaired; retype it in one piece").arg(r.line).arg(shown(r.before));
+        }
+    }
+    QString head;
+    if (!status.ok())
+        head = QStringLiteral("%1 was not changed: %2").arg(templateName, status.message);
+    else if (repaired == 0)
+        head = QStringLiteral("%1: nothing to repair; the template was not changed.").arg(templateName);
+    else
+        head = QStringLiteral("%1: %2 placeholders repaired; the version before is in \"%3\".")
+                   .arg(templateName)
+                   .arg(repaired)
+                   .arg(backupPath);
+    if (left > 0)
+        head += QStringLiteral(" %1 placeholders could not be repaired.").arg(left);
+    return lines.isEmpty() ? head : head + u'\n' + lines.join(u'\n');
+}
+
+TemplateFixReport FixTemplateFile(const QString& path, const QString& backupPath)
+{
+    TemplateFixReport report;
+    report.backupPath = backupPath;
+    QByteArray bytes;
+    report.status = LoadWholeFile(path, bytes, kMaxTemplateFileBytes);
+    if (!report.status.ok())
+        return report;
+    TextEncoding encoding = TextEncoding::Cp1252;
+    const QString document = JoinLinesCrLf(SplitLines(DecodeTemplateBytes(bytes, &encoding)));
+    FixRtfOutcome outcome = RepairPlaceholders(document);
+    report.repairs = outcome.repairs;
+    if (outcome.Repaired() == 0)
+        return report;
+    if (BraceBalanceOf(outcome.text) != BraceBalanceOf(document)) {
+        report.status = { kWriteFault,
+            QStringLiteral("the repair would change the balance of the braces \"{\" and \"}\", which would spoil the "
+                           "document; repair the placeholders by hand") };
+        for (PlaceholderRepair& r : report.repairs)
+            r.after.clear();
+        return report;
+    }
+    if (!backupPath.isEmpty()) {
+        const IoStatus backedUp = SaveFileAtomically(backupPath, bytes);
+        if (!backedUp.ok()) {
+            report.status = { backedUp.code, QStringLiteral("no backup could be made, so \"%1\" was left as it was: %2")
+                                                   .arg(path, backedUp.message) };
+            return report;
+        }
+    }
+    report.status = SaveFileAtomically(path, EncodeTemplateText(JoinLinesCrLf(SplitLines(outcome.text)), encoding));
+    report.written = report.status.ok();
+    return report;
 }
 
 IoStatus FixRtf(const QString& fileName)
 {
-    QByteArray bytes;
-    const IoStatus loaded = LoadWholeFile(fileName, bytes);
-    if (!loaded.ok())
-        return loaded;
-    TextEncoding encoding = TextEncoding::Cp1252;
-    const QString document = JoinLinesCrLf(SplitLines(DecodeTemplateBytes(bytes, &encoding)));
-    const QString fixed = FixRtfText(document);
-    if (fixed == document)
-        return IoStatus::Ok();
-    return SaveFileAtomically(fileName, EncodeTemplateText(JoinLinesCrLf(SplitLines(fixed)), encoding));
+    return FixTemplateFile(fileName, QString()).status;
 }
 
 QString TemplateBackupName(int page, TemplateBackup kind)
@@ -82,12 +252,10 @@ QString TemplateBackupName(int page, TemplateBackup kind)
 bool BackupTemplate(const QString& templateDir, int page, TemplateBackup kind)
 {
     const QString dir = WithTrailingSeparator(templateDir);
-    const QString source = dir + TemplateFileName(page);
-    if (!QFile::exists(source))
+    QByteArray bytes;
+    if (!LoadWholeFile(dir + TemplateFileName(page), bytes, kMaxTemplateFileBytes).ok())
         return false;
-    const QString backup = dir + TemplateBackupName(page, kind);
-    QFile::remove(backup);
-    return QFile::copy(source, backup);
+    return SaveFileAtomically(dir + TemplateBackupName(page, kind), bytes).ok();
 }
 
 bool ModifyTemplate(const TAppState& state, int page, HostOs os)
@@ -97,10 +265,10 @@ bool ModifyTemplate(const TAppState& state, int page, HostOs os)
         state, state.TemplateDir, WithTrailingSeparator(state.TemplateDir) + TemplateFileName(page), os);
 }
 
-IoStatus CheckFixTemplate(const QString& templateDir, int page)
+TemplateFixReport CheckFixTemplate(const QString& templateDir, int page)
 {
-    BackupTemplate(templateDir, page, TemplateBackup::BeforeFix);
-    return FixRtf(WithTrailingSeparator(templateDir) + TemplateFileName(page));
+    const QString dir = WithTrailingSeparator(templateDir);
+    return FixTemplateFile(dir + TemplateFileName(page), dir + TemplateBackupName(page, TemplateBackup::BeforeFix));
 }
 
 } // namespace arbor7

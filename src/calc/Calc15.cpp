@@ -1,6 +1,8 @@
 // Pour-over will.
 #include "calc/CalcHelpers.h"
+#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
+#include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
 
@@ -15,39 +17,21 @@ constexpr int kSecondGuardians = 215;
 constexpr int kAlternateGuardians = 230;
 constexpr int kAlternateSecondGuardians = 245;
 constexpr int kSuccessorSentence = 28;
-
-QString ChildrenSentence(const TAnswer& answers)
-{
-    int living = 0;
-    const QString livingList = LivingChildrenList(answers, &living);
-    QString text = QStringLiteral("I have ") + NumberToWords(living).toLower();
-    text += living == 1 ? QStringLiteral("child: ")
-        : living > 1    ? QStringLiteral("children: ")
-                        : QStringLiteral("children");
-    text += livingList + QStringLiteral("\\b0 ");
-    int deceased = 0;
-    const QString deceasedList = DeceasedChildrenList(answers, &deceased);
-    // The living children's sentence needs its own period before the deceased children's.
-    if (deceased > 0)
-        text += QStringLiteral(". The following ")
-            + (deceased == 1 ? QStringLiteral("child is") : QStringLiteral("children are"))
-            + QStringLiteral(" deceased: ") + deceasedList;
-    return text + QStringLiteral(".\\par ");
-}
+constexpr int kClosingHeading = 76;
 
 QString GuardianWord(const TAnswerList& list, int base)
 {
     return WordFor(TWord::Guardian, NamedGroups(list, base, kPartyGroups).size() > 1 ? 2 : 1);
 }
 
-const QString kMinors
-    = QStringLiteral("child or children of mine who may, at the time of my decease, be minors or without a "
-                     "natural parent. ");
+const QString kMinors = QStringLiteral(
+    "child of mine who is a minor at my death, if the child's other parent is not then living or is unable or "
+    "unwilling to act as guardian. ");
 
 // The alternates are typed as they are to appear, one name or several, so the wording names no number.
 QString AlternateSentence(const QString& first, const QString& alternate)
 {
-    return QStringLiteral("\\par \\par In the event ") + first
+    return QStringLiteral("In the event ") + first
         + QStringLiteral(" shall for any reason fail to qualify, or having qualified, shall fail to fulfill the duties "
                          "of a guardian, I nominate and appoint ")
         + alternate
@@ -60,10 +44,13 @@ QString SuccessorSentence(const TAnswerList& list)
 {
     if (StripRtf(list.Get(29)).trimmed().isEmpty())
         return {};
+    // The successors have a title of their own: two daughters after a wife are "Executrices", not "Executrix".
+    const TExecutorWords successorWords = ExecutorTitle(list, kSuccessors);
+    const QString title = successorWords.Title ? *successorWords.Title : list.Get(18);
     return QStringLiteral("If ") + list.Get(16)
         + QStringLiteral(" should fail to qualify, or having qualified should die, resign or become unable to serve, I "
                          "nominate and appoint ")
-        + list.Get(29) + QStringLiteral(" as successor ") + list.Get(18)
+        + list.Get(29) + QStringLiteral(" as successor ") + title
         + QStringLiteral(", and every right, power, discretion and immunity given by this Will to my ") + list.Get(19)
         + QStringLiteral(" shall then belong equally to ") + list.Get(31) + QStringLiteral(". ");
 }
@@ -95,9 +82,10 @@ void Guardianship(TAnswerList& list)
     list.Put(93, list.Get(73));
     list.Put(98, list.Get(89));
 
-    QString text
-        = QStringLiteral("\\par\\b\\keepn\\qc\\f1 ITEM IX\\b0\\par\\keepn\\f0\\par \\keepn\\ql\\b Appointment of "
-                         "Guardian\\b0 . I request the appointment of ")
+    // A heading paragraph kept with its article, then a justified paragraph like every other article.
+    QString text = QStringLiteral("\\pard\\plain\\qc\\keepn\\sb120\\sa120\\f1\\fs24\\b ITEM IX\\b0\\par "
+                                  "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b Appointment of "
+                                  "Guardian.} I request the appointment of ")
         + list.Get(73) + QStringLiteral(" as ") + list.Get(74) + QStringLiteral(" of the ") + list.Get(75)
         + QStringLiteral(" of any ") + kMinors;
     if (second)
@@ -108,6 +96,12 @@ void Guardianship(TAnswerList& list)
     if (alternateSecond)
         text += AlternateSentence(list.Get(98), list.Get(100));
     list.Put(83, text + QStringLiteral("\\par "));
+}
+
+// The closing article follows the guardian article when there is one.
+void ClosingArticleHeading(TAnswerList& list)
+{
+    list.Put(kClosingHeading, IsChecked(list.Get(82)) ? QStringLiteral("ITEM X") : QStringLiteral("ITEM IX"));
 }
 } // namespace
 
@@ -126,11 +120,12 @@ void Calc15(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(list, 4, p2.Get(personal::kClientCity));
     CopyUnlessOverridden(list, 5, p2.Get(personal::kClientCounty));
 
-    UpdateDisplayCopy(list, 6, 64, [&] {
-        return spouse.isEmpty() ? QStringLiteral("\\par I am not married. ")
-                                : QStringLiteral("\\par I am married to \\b ") + spouse + QStringLiteral("\\b0 . ");
-    });
-    UpdateDisplayCopy(list, 7, 65, [&] { return ChildrenSentence(answers); });
+    // A sentence the user typed over goes into the will as typed.
+    const auto asTyped = [](const QString& typed) { return typed.trimmed() + QLatin1Char(' '); };
+    UpdateDisplayCopy(
+        list, 6, 64, [&] { return wills::MaritalSentence(answers, wills::TVoice::Testator); }, asTyped);
+    UpdateDisplayCopy(
+        list, 7, 65, [&] { return wills::ChildrenSentence(answers, wills::TVoice::Testator); }, asTyped);
 
     CopyUnlessOverridden(list, 61, ClientName(answers) + QStringLiteral(" Trust"));
     list.Put(69, list.Get(61));
@@ -138,7 +133,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     list.Put(63, list.Get(8));
 
     // Executors: the spouse, else the children of age.
-    if (list.Get(kExecutors).isEmpty()) {
+    if (const TDefaultFill fill { list, kExecutors, kPartyGroups * kPartyStride }) {
         if (!spouse.isEmpty()) {
             list.Put(kExecutors, spouse);
             if (list.Get(kExecutors + 1).isEmpty())
@@ -171,7 +166,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     list.Put(27, list.Get(11));
 
     // Successors: a married client's children of age follow the spouse.
-    if (list.Get(kSuccessors).isEmpty()) {
+    if (const TDefaultFill fill { list, kSuccessors, kPartyGroups * kPartyStride }) {
         if (!spouse.isEmpty()) {
             FillFromAdultChildren(list, answers, kSuccessors);
             list.Put(29, AdultLivingChildrenList(answers, nullptr, kPartyGroups));
@@ -180,9 +175,10 @@ void Calc15(TAnswer& answers, int /*cont*/)
             list.Put(29, {});
             list.Put(71, {});
         }
-    } else {
-        SetDisplayCopy(list, 29, 71);
     }
+    // A table of the user's (kept as it was by the default fill) shows its own list.
+    if (!list.Get(kSuccessors).isEmpty())
+        SetDisplayCopy(list, 29, 71);
     const auto successors = NamedGroups(list, kSuccessors, kPartyGroups);
     if (successors.empty())
         list.Put(31, {});
@@ -192,10 +188,16 @@ void Calc15(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(list, kSuccessorSentence, SuccessorSentence(list));
 
     Guardianship(list);
+    ClosingArticleHeading(list);
 
     UpperCaseInPlace(list, 49);
     UpperCaseInPlace(list, 52);
 
+    // The name as signed and the gender start as the client's and follow them until typed over.
+    if (const TDefaultFill fill { list, 150, 2 }) {
+        list.Put(150, ClientName(answers));
+        list.Put(151, ClientGender(answers));
+    }
     list.Put(37, list.Get(150));
     const QString testator = list.Get(151).toUpper();
     if (testator == QLatin1String("M") || testator == QLatin1String("F")) {

@@ -1,8 +1,10 @@
 // Bill of transfer.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -18,7 +20,7 @@ void Calc20(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = me.Get(personal::kClientName);
 
-    if (p.Get(kTransferors).isEmpty()) {
+    if (const TDefaultFill fill { p, kTransferors, kPartyGroups * kPartyStride }) {
         p.Put(kTransferors, client);
         p.Put(1, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kTransferors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
@@ -53,6 +55,22 @@ void Calc20(TAnswer& answers, int /*cont*/)
             signers << upper;
     }
     p.Put(19, SignatureBlock(signers, true));
+
+    const bool plural = !p.Get(kTransferors + 3).isEmpty();
+    p.Put(40, plural ? QStringLiteral("Transferors") : QStringLiteral("Transferor"));
+    p.Put(41, plural ? QStringLiteral("TRANSFERORS") : QStringLiteral("TRANSFEROR"));
+    // The notary names the signers as they sign, without bold or capitals.
+    p.Put(42, deed::JoinNames(GroupNames(p, kTransferors, 5)));
+    // The listed items follow the general words of transfer, one after another in the sentence.
+    const QString items = deed::MemoLines(p.Get(12), QStringLiteral("; "));
+    p.Put(43, items.isEmpty() ? QString() : QStringLiteral(", and in particular the following: ") + items);
+    const QString kept = deed::MemoLines(p.Get(49), QStringLiteral("; "));
+    p.Put(50,
+        kept.isEmpty() ? QString()
+                       : QStringLiteral(" This Bill of Transfer does not transfer the following: ") + kept
+                + QStringLiteral("."));
+    UpperCaseInPlace(p, 44);
+    UpperCaseInPlace(p, 48);
 }
 
 void PasteGlobals20(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
@@ -70,6 +88,11 @@ void PasteGlobals20(TAnswer& answers, const TGlobalDefaults& globals, int /*cont
         { 25, TGlobalSource::CityStateZip },
         { 26, TGlobalSource::TelephoneFax },
         { 27, TGlobalSource::EMail },
+        { 44, TGlobalSource::County, true },
+        { 45, TGlobalSource::BlankDay },
+        { 46, TGlobalSource::Month },
+        { 47, TGlobalSource::Year },
+        { 48, TGlobalSource::Notary, true },
     };
     PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
 }

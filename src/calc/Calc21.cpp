@@ -1,9 +1,11 @@
 // Transfer on death designation affidavit.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -18,6 +20,16 @@ constexpr int kSpouseBold = 41;
 constexpr int kSpouseDisplay = 58;
 constexpr int kMaritalStatus = 43;
 constexpr int kJuratSpouse = 44;
+constexpr int kJuratAffiants = 300;
+// The property is the parcel of the real property worksheet that the deeds convey.
+constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302 };
+QString SpousePossessive(const TAnswer& answers)
+{
+    const QString code = SpouseGender(answers);
+    return code == QLatin1String("M") ? QStringLiteral("his")
+        : code == QLatin1String("F")  ? QStringLiteral("her")
+                                      : QStringLiteral("the spouse's");
+}
 } // namespace
 
 void Calc21(TAnswer& answers, int /*cont*/)
@@ -27,7 +39,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
     const QString client = ClientName(answers);
     const QString spouse = SpouseName(answers);
 
-    if (p.Get(kAffiants).isEmpty()) {
+    if (const TDefaultFill fill { p, kAffiants, kGroups * kPartyStride }) {
         p.Put(kAffiants, client);
         p.Put(100, StripRtf(p.Get(kAffiants)));
         p.Put(2, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
@@ -61,7 +73,9 @@ void Calc21(TAnswer& answers, int /*cont*/)
 
     SetDisplayCopy(p, 5, 197);
     UpperCaseInPlace(p, 1);
+    deed::TakeParcel(p, answers, kParcel);
     EnsureFinalPeriod(p, 12);
+    p.Put(303, deed::SituatedDescription({}, p.Get(11), p.Get(12)));
 
     // An overridden spouse's name is carried into the bold copy, so the dower paragraph and the
     // signature line name the same person.
@@ -76,9 +90,9 @@ void Calc21(TAnswer& answers, int /*cont*/)
     const bool dower = IsChecked(p.Get(kDowerBox));
     if (dower) {
         p.Put(39,
-            QStringLiteral("4.\\tab /*41/, spouse of the affiant named above, states that his or her dower "
-                           "rights are subordinate to the vesting of title to the real property in the "
-                           "transfer on death /*20/ named herein.\\par\\par "));
+            QStringLiteral("4.\\tab /*41/, spouse of the affiant named above, states that ") + SpousePossessive(answers)
+                + QStringLiteral(" dower rights are subordinate to the vesting of title to the real property in the "
+                                 "transfer on death /*20/ named herein.\\par\\par "));
         p.Put(59, QStringLiteral("5."));
     } else {
         p.Put(39, QString());
@@ -95,7 +109,9 @@ void Calc21(TAnswer& answers, int /*cont*/)
         spouseIsAffiant = spouseIsAffiant || name.trimmed().compare(spouseSigner.trimmed(), Qt::CaseInsensitive) == 0;
     const bool spouseSigns = dower && !spouseSigner.trimmed().isEmpty() && !spouseIsAffiant;
     CopyUnlessOverridden(p, kJuratSpouse,
-        spouseSigns ? QStringLiteral(", and by \\b ") + spouseSigner + QStringLiteral("\\b0 ") : QString());
+        spouseSigns ? QStringLiteral(" and by \\b ") + spouseSigner + QStringLiteral("\\b0 ") : QString());
+    // The jurat names the affiants without the marital status the owners' list carries.
+    p.Put(kJuratAffiants, deed::JoinNames(GroupNames(p, kAffiants, kGroups)));
 
     // The owners state their marital status; an affiant without one is left out of the sentence.
     QStringList statuses;
@@ -136,6 +152,17 @@ void Calc21(TAnswer& answers, int /*cont*/)
         rows.push_back({ p.Get(b), p.Get(b + 1), p.Get(b + 2) });
     }
     p.Put(198, TabbedListing(rows));
+    // Long names (a trustee and the trust) do not fit a table: each beneficiary gets a paragraph of its own.
+    QStringList entries;
+    for (const QStringList& row : rows) {
+        QStringList terms;
+        for (int i : { 1, 2 })
+            if (!row[i].trimmed().isEmpty())
+                terms << row[i].trimmed();
+        entries << QStringLiteral("\\b ") + row[0].trimmed() + QStringLiteral("\\b0 ")
+                + (terms.isEmpty() ? QString() : QStringLiteral("\\line ") + terms.join(QStringLiteral(", ")));
+    }
+    p.Put(304, entries.join(QStringLiteral("\\par ")));
 }
 
 void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

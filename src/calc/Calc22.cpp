@@ -32,23 +32,26 @@ void calc22(TAnswer& answers, int cont)
     list.Put(67, Pick(g, "GRANTORS", "GRANTOR", "GRANTOR", "GRANTOR"));
 
     SetDisplayCopy(list, 9, 61);
+    // The marital status follows the names only when there is one.
+    list.Put(300, WithStatus(list.Get(1), list.Get(10)));
+    list.Put(301, WithStatus(list.Get(9), list.Get(25)));
     Consideration(list, 7, 6);
 
     CopyUnlessOverridden(list, 12, p2.Get(personal::kPoliticalSubdivision));
     CopyParcel(list, answers, cont, { { 13, 2 }, { 14, 4 }, { 15, 8 }, { 16, 0 } });
     EndWithPeriod(list, 15);
+    list.Put(302, SituatedDescription(list.Get(13), list.Get(14), list.Get(15)));
 
     CopyUnlessOverridden(list, 27, SpouseName(answers));
     CopyUnlessOverridden(list, 28, QStringLiteral("does"));
     CopyUnlessOverridden(
         list, 29, IsChecked(p2.Get(personal::kSpouseMale)) ? QStringLiteral("his") : QStringLiteral("her"));
-    // The release runs to the grantees; the pronoun is the spouse's own ("all her right").
+    // The release runs to the grantees, as many as there are; the pronoun is the spouse's own ("all her right").
     if (IsChecked(list.Get(69)))
         list.Put(64,
             QStringLiteral("\\par\\b AND FOR VALUABLE CONSIDERATION ") + list.Get(27) + QStringLiteral(" \\b0 ")
-                + list.Get(28)
-                + QStringLiteral(" hereby remise, release and forever quit-claim unto the said Grantees, their heirs "
-                                 "and assigns, all ")
+                + list.Get(28) + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ")
+                + GranteesAndPossessive(ReadParties(list, kGrantees)) + QStringLiteral(" heirs and assigns, all ")
                 + list.Get(29)
                 + QStringLiteral(" right and expectancy of Dower in the above-described premises.\\par\\par"));
     else

@@ -4,20 +4,20 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/PowerArticles.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
 
 namespace {
 constexpr int kPage = 23;
-const QString kTwoBlanks = QStringLiteral("  ");
+constexpr int kPregnancy = 57;
+const QString kDocument = QStringLiteral("Health Care Power of Attorney");
 
 // Empty when city, state and ZIP code are all empty, so no lone comma is printed.
-QString cityLine(const QString& city, const QString& state, const QString& zip, const QString& gap)
+QString cityLine(const QString& city, const QString& state, const QString& zip)
 {
-    if (city.isEmpty() && state.isEmpty() && zip.isEmpty())
-        return {};
-    return CityLine(city, state, zip, gap);
+    return AddressLine(city, state, zip);
 }
 
 QString joinAddress(const QString& street, const QString& line)
@@ -32,10 +32,10 @@ QString childSlot(const TAnswer& answers, int row, int offset)
     return answers.Get(children::kPage, children::Slot(row, offset));
 }
 
-QString childCityLine(const TAnswer& answers, int row, const QString& gap)
+QString childCityLine(const TAnswer& answers, int row)
 {
     return cityLine(childSlot(answers, row, children::kCity), childSlot(answers, row, children::kState),
-        childSlot(answers, row, children::kZip), gap);
+        childSlot(answers, row, children::kZip));
 }
 
 // Name, street, address line and telephone of a proposed person into four guarded slots.
@@ -48,10 +48,10 @@ void putPerson(
     CopyUnlessOverridden(p, base + 3, phone);
 }
 
-void putChild(TAnswerList& p, const TAnswer& answers, int base, int row, const QString& gap)
+void putChild(TAnswerList& p, const TAnswer& answers, int base, int row)
 {
     putPerson(p, base, childSlot(answers, row, children::kName), childSlot(answers, row, children::kStreet),
-        childCityLine(answers, row, gap), childSlot(answers, row, children::kPhone));
+        childCityLine(answers, row), childSlot(answers, row, children::kPhone));
 }
 
 void clear(TAnswerList& p, int first, int last)
@@ -67,8 +67,8 @@ void Calc23(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString spouse = me.Get(personal::kSpouseName);
     const bool married = !spouse.isEmpty();
-    const QString spouseLine = cityLine(
-        me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip), kTwoBlanks);
+    const QString spouseLine
+        = cityLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip));
     const int oldest = OldestAdultChild(answers);
     const int next = NextOldestAdultChild(answers);
 
@@ -94,7 +94,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
         if (IsChecked(answers.Get(children::kPage, children::FemaleBox(oldest))))
             CopyUnlessOverridden(p, 6, QStringLiteral("daughter"));
         CopyUnlessOverridden(p, 7,
-            joinAddress(childSlot(answers, oldest, children::kStreet), childCityLine(answers, oldest, kTwoBlanks)));
+            joinAddress(childSlot(answers, oldest, children::kStreet), childCityLine(answers, oldest)));
         CopyUnlessOverridden(p, 41, childSlot(answers, oldest, children::kPhone));
     } else {
         for (int s : { 5, 6, 7, 41 })
@@ -104,10 +104,10 @@ void Calc23(TAnswer& answers, int /*cont*/)
     // Alternates: the children of age, only when the spouse is the agent.
     putPerson(p, 11, QStringLiteral("Not designated at this time"), {}, {}, {});
     if (married && oldest >= 0)
-        putChild(p, answers, 11, oldest, QStringLiteral(" "));
+        putChild(p, answers, 11, oldest);
     putPerson(p, 15, QStringLiteral("Not designated at this time"), {}, {}, {});
     if (married && oldest >= 0 && next >= 0)
-        putChild(p, answers, 15, next, kTwoBlanks);
+        putChild(p, answers, 15, next);
 
     for (int s : { 23, 24, 25, 30 })
         UpperCaseInPlace(p, s);
@@ -120,29 +120,39 @@ void Calc23(TAnswer& answers, int /*cont*/)
     if (!IsChecked(p.Get(56)))
         clear(p, 50, 53);
     else if (oldest >= 0)
-        putChild(p, answers, 50, oldest, kTwoBlanks);
+        putChild(p, answers, 50, oldest);
     else
         putPerson(p, 50, {}, {}, {}, {});
 
+    const QString scope = GuardianScope(p.Get(48), p.Get(49));
+    const QString alternateScope = GuardianScope(p.Get(54), p.Get(55));
+    const QString guardian = PersonWithAddress(p.Get(44), p.Get(45), p.Get(46), p.Get(47));
+    const QString alternate = IsChecked(p.Get(56)) ? PersonWithAddress(p.Get(50), p.Get(51), p.Get(52), p.Get(53))
+                                                   : QString();
     if (IsChecked(p.Get(42))) {
-        p.Put(37,
-            QStringLiteral("I choose not to nominate any person as the guardian or conservator of my estate "
-                           "under this \\b Power of Attorney\\b0 . "));
-    } else if (p.Get(44).isEmpty() && !IsChecked(p.Get(56))) {
-        // Nobody named: the nomination sentence would print with blanks where the guardian belongs.
-        p.Put(37, QStringLiteral("This Power of Attorney does not nominate a guardian. "));
-    } else {
-        QString text
-            = GuardianNomination(GuardianScope(p.Get(48), p.Get(49)), p.Get(44), p.Get(45), p.Get(46), p.Get(47));
-        if (IsChecked(p.Get(56)))
-            text += QStringLiteral("\\par\\par\\tab Should however my guardian nominated above fail to qualify or "
-                                   "having qualified fail or be unable to perform the duties of guardian, I nominate "
-                                   "as alternate guardian of my ")
-                + GuardianScope(p.Get(54), p.Get(55)) + QLatin1Char(' ') + p.Get(50) + QStringLiteral(" of ")
-                + p.Get(51) + QStringLiteral(", ") + p.Get(52) + QStringLiteral(" (Phone - ") + p.Get(53)
-                + QStringLiteral(").");
+        p.Put(37, NoGuardianSentence(kDocument));
+    } else if (!guardian.isEmpty()) {
+        QString text = GuardianNominationSentence(scope, guardian, kDocument);
+        if (!alternate.isEmpty())
+            text += QStringLiteral("\\par\\par\\tab ") + SuccessorGuardianSentence(alternateScope, alternate);
         p.Put(37, text);
+    } else if (!alternate.isEmpty()) {
+        // No spouse to nominate: the alternate is the one nominee, not a successor to nobody.
+        p.Put(37, GuardianNominationSentence(alternateScope, alternate, kDocument));
+    } else {
+        // Nobody named: the nomination sentence would print with blanks where the guardian belongs.
+        p.Put(37, QStringLiteral("This \\b ") + kDocument + QStringLiteral("\\b0  does not nominate a guardian. "));
     }
+
+    // The pregnancy limits of sections 1337.13 and 2133.06 concern only a woman's document.
+    p.Put(kPregnancy,
+        IsChecked(me.Get(personal::kClientMale))
+            ? QString()
+            : QStringLiteral("While I am pregnant, my agent shall not refuse or withdraw informed consent to health "
+                             "care if doing so would end the pregnancy, unless the pregnancy or the health care would "
+                             "pose a substantial risk to my life, or unless my attending physician and at least one "
+                             "other physician who has examined me determine, to a reasonable degree of medical "
+                             "certainty, that the fetus would not be born alive. "));
 
     EnsureFinalPeriod(p, 35);
 }

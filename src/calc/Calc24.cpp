@@ -1,8 +1,10 @@
 // Inter vivos gift.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -10,6 +12,8 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 24;
 constexpr int kDonors = 200;
+constexpr int kDonees = 215;
+
 } // namespace
 
 void Calc24(TAnswer& answers, int /*cont*/)
@@ -17,10 +21,15 @@ void Calc24(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
 
-    if (p.Get(kDonors).isEmpty())
+    // The client and the spouse are proposed while the donors follow the worksheets.
+    if (const TDefaultFill fill { p, kDonors, kPartyGroups * kPartyStride }) {
         p.Put(kDonors, me.Get(personal::kClientName));
-    if (p.Get(kDonors + 3).isEmpty())
-        p.Put(kDonors + 3, me.Get(personal::kSpouseName));
+        PutPartyGender(p, kDonors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+        if (!me.Get(personal::kSpouseName).isEmpty()) {
+            p.Put(kDonors + 3, me.Get(personal::kSpouseName));
+            PutPartyGender(p, kDonors + 4, me.Get(personal::kSpouseMale), me.Get(personal::kSpouseFemale));
+        }
+    }
 
     SetDisplayCopy(p, 2, 30);
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientStreet));
@@ -42,6 +51,24 @@ void Calc24(TAnswer& answers, int /*cont*/)
             signers << upper;
     }
     p.Put(19, SignatureBlock(signers, true));
+
+    using deed::Pick;
+    const deed::TParties donors = deed::ReadParties(p, kDonors, 5);
+    const deed::TParties donees = deed::ReadParties(p, kDonees, 5);
+    p.Put(40, Pick(donors, "Donors", "Donor", "Donor", "Donor"));
+    p.Put(41, Pick(donors, "DONORS", "DONOR", "DONOR", "DONOR"));
+    p.Put(42, Pick(donors, "give", "gives", "gives", "gives"));
+    p.Put(43, Pick(donors, "their", "his", "her", "its"));
+    p.Put(44, Pick(donors, "have", "has", "has", "has"));
+    p.Put(45, Pick(donees, "Donees", "Donee", "Donee", "Donee"));
+    p.Put(46, Pick(donees, "DONEES", "DONEE", "DONEE", "DONEE"));
+    p.Put(47, Pick(donees, "accept", "accepts", "accepts", "accepts"));
+    p.Put(48, Pick(donees, "their", "his", "her", "its"));
+    p.Put(51, Pick(donors, "intend", "intends", "intends", "intends"));
+    p.Put(52, Pick(donees, "acknowledge", "acknowledges", "acknowledges", "acknowledges"));
+    p.Put(49, deed::MemoLines(p.Get(8), QStringLiteral("; ")));
+    // The donees sign that they accept, each on a line of his or her own.
+    p.Put(50, SignatureBlock(GroupNames(p, kDonees, 5), true));
 }
 
 void PasteGlobals24(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

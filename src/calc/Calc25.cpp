@@ -1,9 +1,11 @@
 // Deed of gift.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -11,6 +13,13 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 25;
 constexpr int kDonors = 200;
+constexpr int kDonees = 215;
+constexpr int kGroups = 5;
+constexpr int kDowerBox = 330;
+constexpr int kSpouseName = 331;
+constexpr int kFeeExemptBox = 335;
+// The parcel comes from the real property worksheet, as on the two other deeds.
+constexpr deed::TParcelSource kParcel { 320, 321, 323, 11, 324 };
 } // namespace
 
 void Calc25(TAnswer& answers, int /*cont*/)
@@ -18,10 +27,15 @@ void Calc25(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
 
-    if (p.Get(kDonors).isEmpty())
+    // The client and the spouse are proposed while the donors follow the worksheets.
+    if (const TDefaultFill fill { p, kDonors, kPartyGroups * kPartyStride }) {
         p.Put(kDonors, me.Get(personal::kClientName));
-    if (p.Get(kDonors + 3).isEmpty())
-        p.Put(kDonors + 3, me.Get(personal::kSpouseName));
+        PutPartyGender(p, kDonors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+        if (!me.Get(personal::kSpouseName).isEmpty()) {
+            p.Put(kDonors + 3, me.Get(personal::kSpouseName));
+            PutPartyGender(p, kDonors + 4, me.Get(personal::kSpouseMale), me.Get(personal::kSpouseFemale));
+        }
+    }
     // Counted after the defaults, so that the first run already words the deed for the donors it names.
     const int n = CountedParties(p, kDonors, 5);
 
@@ -56,6 +70,43 @@ void Calc25(TAnswer& answers, int /*cont*/)
         p.Put(37, QStringLiteral("their"));
     else
         p.Put(37, p.Get(kDonors + 1).toUpper() == QLatin1String("F") ? QStringLiteral("her") : QStringLiteral("his"));
+
+    using deed::Pick;
+    deed::TParties donors = deed::ReadParties(p, kDonors, kGroups);
+    donors.Plural = !one; // a single blank holds a signature line but is no donor
+    const deed::TParties donees = deed::ReadParties(p, kDonees, kGroups);
+    // The names stand alone when no marital status is given.
+    p.Put(300, deed::WithStatus(p.Get(2), p.Get(310)));
+    p.Put(301, deed::WithStatus(p.Get(7), p.Get(311)));
+    p.Put(302, Pick(donors, "Donors", "Donor", "Donor", "Donor"));
+    p.Put(304, Pick(donors, "do", "does", "does", "does"));
+    p.Put(305, Pick(donors, "their", "his", "her", "its"));
+    p.Put(306, Pick(donees, "Donees", "Donee", "Donee", "Donee"));
+    p.Put(307, Pick(donees, "their", "his", "her", "its"));
+    p.Put(308, Pick(donors, "have", "has", "has", "has"));
+    p.Put(309, Pick(donors, "intend", "intends", "intends", "intends"));
+
+    const int row = deed::TakeParcel(p, answers, kParcel);
+    if (row >= 0)
+        CopyUnlessOverridden(p, 322, answers.Get(5, 9 * row + 2));
+    EnsureFinalPeriod(p, 11);
+    p.Put(338, deed::SituatedDescription(p.Get(322), p.Get(323), p.Get(11)));
+
+    CopyUnlessOverridden(p, kSpouseName, me.Get(personal::kSpouseName));
+    const bool dower = IsChecked(p.Get(kDowerBox)) && !p.Get(kSpouseName).trimmed().isEmpty();
+    p.Put(332,
+        dower ? QStringLiteral("\\b RELEASE OF DOWER.\\b0  \\b ") + p.Get(kSpouseName).trimmed()
+                + QStringLiteral("\\b0 , spouse of the /*302/, releases to the /*306/ all rights of dower in the "
+                                 "premises described above.\\par ")
+              : QString());
+    deed::DowerSpouseSigns(p, kSpouseName, 333, 334, kDowerBox, kDonors, kGroups);
+    p.Put(337, deed::JoinNames(GroupNames(p, kDonors, kGroups)));
+    p.Put(336,
+        IsChecked(p.Get(kFeeExemptBox))
+            ? QStringLiteral("Exempt from the real property conveyance fee: a gift between husband and wife, or "
+                             "parent and child, or the spouse of either (sections 319.202 and 319.54(G)(3)(d) of "
+                             "the Ohio Revised Code).\\par ")
+            : QString());
 }
 
 void PasteGlobals25(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

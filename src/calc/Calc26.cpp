@@ -4,6 +4,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -22,6 +23,15 @@ void Calc26(TAnswer& answers, int /*cont*/)
     for (int i = 0; i < 10; ++i)
         p.Put(70 + i, p.Get(100 + 3 * i).toUpper());
     p.Put(21, DatedSignatureBlock(p, 70, 60));
+
+    using deed::Pick;
+    const deed::TParties donees = deed::ReadParties(p, 100);
+    p.Put(40, Pick(donees, "Donees", "Donee", "Donee", "Donee"));
+    p.Put(41, Pick(donees, "DONEES", "DONEE", "DONEE", "DONEE"));
+    p.Put(42, Pick(donees, "acknowledge", "acknowledges", "acknowledges", "acknowledges"));
+    p.Put(43, Pick(donees, "their", "his", "her", "its"));
+    p.Put(44, CountedParties(p, 130, 10) == 1 ? QStringLiteral("Donor") : QStringLiteral("Donors"));
+    p.Put(45, deed::MemoLines(p.Get(8), QStringLiteral("; ")));
 }
 
 void PasteGlobals26(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -4,7 +4,11 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
+
+#include <QDate>
+#include <QLocale>
 
 namespace arbor7 {
 
@@ -25,6 +29,37 @@ void Calc27(TAnswer& answers, int /*cont*/)
     for (int i = 0; i < 10; ++i)
         p.Put(70 + i, p.Get(100 + 3 * i).toUpper());
     p.Put(21, DatedSignatureBlock(p, 70, 60));
+
+    using deed::Pick;
+    const deed::TParties disclaimants = deed::ReadParties(p, 100);
+    p.Put(40, Pick(disclaimants, "Disclaimants", "Disclaimant", "Disclaimant", "Disclaimant"));
+    p.Put(41, Pick(disclaimants, "DISCLAIMANTS", "DISCLAIMANT", "DISCLAIMANT", "DISCLAIMANT"));
+    p.Put(42, Pick(disclaimants, "disclaim", "disclaims", "disclaims", "disclaims"));
+    p.Put(43, Pick(disclaimants, "their", "his", "her", "its"));
+    p.Put(44, Pick(disclaimants, "have", "has", "has", "has"));
+    // The description stands as a paragraph of its own and ends as a sentence does.
+    p.Put(45, deed::MemoLines(p.Get(8), QStringLiteral("; ")));
+    EnsureFinalPeriod(p, 45);
+    // The interest passes as though the disclaimants had died first; where it then goes is only recited.
+    const QString passes = p.Get(322).trimmed();
+    p.Put(47,
+        passes.isEmpty() ? QString()
+                         : QStringLiteral(" The /*40/ ")
+                + Pick(disclaimants, "understand", "understands", "understands", "understands")
+                + QStringLiteral(" that the interest will then pass to ") + passes + QStringLiteral("."));
+    p.Put(48, deed::JoinNames(GroupNames(p, 100, 10)));
+    // The deadline for a qualified disclaimer: nine months after the transfer that created the interest.
+    // Read quietly: the date of the gift may also be written out ("upon her death").
+    const QDate transfer = QDate::fromString(p.Get(9).trimmed(), QStringLiteral("M/d/yyyy"));
+    p.Put(49,
+        transfer.isValid() ? QStringLiteral(" (that is, on or before ")
+                + QLocale::c().toString(transfer.addMonths(9), QStringLiteral("MMMM d, yyyy")) + QStringLiteral(")")
+                           : QString());
+    const QString deliverTo = p.Get(321).trimmed();
+    p.Put(52,
+        deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
+    UpperCaseInPlace(p, 324);
+    UpperCaseInPlace(p, 328);
 }
 
 void PasteGlobals27(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
@@ -46,6 +81,11 @@ void PasteGlobals27(TAnswer& answers, const TGlobalDefaults& globals, int /*cont
         { 26, TGlobalSource::CityStateZip },
         { 27, TGlobalSource::TelephoneFax },
         { 28, TGlobalSource::EMail },
+        { 324, TGlobalSource::County, true },
+        { 325, TGlobalSource::BlankDay },
+        { 326, TGlobalSource::Month },
+        { 327, TGlobalSource::Year },
+        { 328, TGlobalSource::Notary, true },
     };
     TAnswerList& p = answers.AnswerList(kPage);
     PasteGlobalsTable(p, globals, kTable);

@@ -4,20 +4,19 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/PowerArticles.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
 
 namespace {
 constexpr int kPage = 28;
-const QString kTwoBlanks = QStringLiteral("  ");
+constexpr int kPregnancy = 40;
 
-// Empty when city, state and ZIP code are all empty.
+// One blank before the ZIP code; empty when city, state and ZIP code are all empty.
 QString addressLine(const QString& city, const QString& state, const QString& zip)
 {
-    if (city.isEmpty() && state.isEmpty() && zip.isEmpty())
-        return {};
-    return CityLine(city, state, zip, kTwoBlanks);
+    return AddressLine(city, state, zip);
 }
 } // namespace
 
@@ -31,18 +30,37 @@ void Calc28(TAnswer& answers, int /*cont*/)
     p.Put(1, p.Get(0));
     CopyUnlessOverridden(p, 2, ConvertDate(me.Get(personal::kClientBirthDate)));
 
-    CopyUnlessOverridden(p, 3, me.Get(personal::kSpouseName));
-    CopyUnlessOverridden(p, 4, me.Get(personal::kSpouseStreet));
-    CopyUnlessOverridden(
-        p, 5, addressLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-    CopyUnlessOverridden(p, 6, me.Get(personal::kSpousePhone));
+    // The spouse first, then the oldest child of age; without a spouse the two oldest children of age, so that the
+    // first of the two columns is never left empty beside a name.
+    const auto putChild = [&](int base, int row) {
+        auto child = [&](int offset) { return row < 0 ? QString() : kids.Get(children::Slot(row, offset)); };
+        CopyUnlessOverridden(p, base, child(children::kName));
+        CopyUnlessOverridden(p, base + 1, child(children::kStreet));
+        CopyUnlessOverridden(
+            p, base + 2, addressLine(child(children::kCity), child(children::kState), child(children::kZip)));
+        CopyUnlessOverridden(p, base + 3, child(children::kPhone));
+    };
+    const int oldest = OldestAdultChild(answers);
+    if (!me.Get(personal::kSpouseName).isEmpty()) {
+        CopyUnlessOverridden(p, 3, me.Get(personal::kSpouseName));
+        CopyUnlessOverridden(p, 4, me.Get(personal::kSpouseStreet));
+        CopyUnlessOverridden(p, 5,
+            addressLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
+        CopyUnlessOverridden(p, 6, me.Get(personal::kSpousePhone));
+        putChild(7, oldest);
+    } else {
+        putChild(3, oldest);
+        putChild(7, oldest < 0 ? -1 : NextOldestAdultChild(answers));
+    }
 
-    const int row = OldestAdultChild(answers);
-    auto child = [&](int offset) { return row < 0 ? QString() : kids.Get(children::Slot(row, offset)); };
-    CopyUnlessOverridden(p, 7, child(children::kName));
-    CopyUnlessOverridden(p, 8, child(children::kStreet));
-    CopyUnlessOverridden(p, 9, addressLine(child(children::kCity), child(children::kState), child(children::kZip)));
-    CopyUnlessOverridden(p, 10, child(children::kPhone));
+    // The limit of section 2133.06 on a pregnant declarant belongs only in a woman's declaration.
+    p.Put(kPregnancy,
+        IsChecked(me.Get(personal::kClientMale))
+            ? QString()
+            : QStringLiteral(" If I am pregnant, life-sustaining treatment shall not be withheld or withdrawn under "
+                             "this declaration if doing so would end the pregnancy, unless my attending physician and "
+                             "one other physician who has examined me determine, to a reasonable degree of medical "
+                             "certainty, that the fetus would not be born alive."));
 
     p.Put(15, p.Get(0).toUpper());
     p.Put(25, p.Get(1));

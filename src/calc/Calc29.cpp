@@ -15,27 +15,40 @@ constexpr int kPage = 29;
 constexpr int kAttorneysDisplay = 7;
 constexpr int kAttorneysRtf = 8;
 constexpr int kAlternateGuardianBox = 213;
+constexpr int kSuccessorName = 230;
+constexpr int kSuccessorAddress = 231;
+constexpr int kSuccessorPhone = 232;
+constexpr int kSuccessorParagraph = 233;
+constexpr int kCertificationBox = 234;
+constexpr int kCertificationPage = 235;
+constexpr int kOneAttorneyBox = 236;
+const QString kDocument = QStringLiteral("Power of Attorney");
 
 QString bold(const QString& s)
 {
     return QStringLiteral("\\b ") + s + QStringLiteral("\\b0 ");
 }
 
-// Proposes the spouse, or else the first three children, as attorneys in fact.
-void proposeAttorneys(TAnswerList& p, const TAnswer& answers)
+// Proposes the spouse, or else the first three living children (only the first with box 236), as attorneys in
+// fact; returns how many are named.
+int proposeAttorneys(TAnswerList& p, const TAnswer& answers)
 {
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const TAnswerList& kids = answers.AnswerList(children::kPage);
     if (IsOverridden(p, kAttorneysDisplay)) {
         // The typed phrase stands for the computed one in the document as well.
         p.Put(kAttorneysRtf, p.Get(kAttorneysDisplay));
-        return;
+        int signers = 0;
+        for (int s : { 133, 136, 139, 142, 145 })
+            signers += p.Get(s).isEmpty() ? 0 : 1;
+        return signers;
     }
     p.Put(kAttorneysDisplay, QString());
     p.Put(kAttorneysRtf, QString());
     // Earlier proposals go first, so that the names signing match the phrase.
     for (int s = 133; s <= 141; ++s)
         p.Put(s, QString());
+    QStringList phrases;
     const QString spouse = me.Get(personal::kSpouseName);
     if (!spouse.isEmpty()) {
         p.Put(133, bold(spouse));
@@ -43,15 +56,18 @@ void proposeAttorneys(TAnswerList& p, const TAnswer& answers)
         if (!me.Get(personal::kSpouseCity).isEmpty()) {
             p.Put(135,
                 CityLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-            p.Put(kAttorneysRtf, p.Get(133) + QStringLiteral(" of ") + p.Get(134) + QStringLiteral(", ") + p.Get(135));
+            phrases << p.Get(133) + QStringLiteral(" of ") + p.Get(134) + QStringLiteral(", ") + p.Get(135);
         }
     } else {
-        for (int row = 0; row < 3; ++row) {
+        const int most = IsChecked(p.Get(kOneAttorneyBox)) ? 1 : 3;
+        int named = 0;
+        for (int row = 0; row < 3 && named < most; ++row) {
             const QString name = kids.Get(children::Slot(row, children::kName));
             // A child marked deceased can neither act nor sign.
             if (name.isEmpty() || IsChecked(kids.Get(children::Slot(row, children::kDeceased))))
                 continue;
             const int g = 133 + 3 * row;
+            ++named;
             p.Put(g, bold(name));
             p.Put(g + 1, kids.Get(children::Slot(row, children::kStreet)));
             const QString city = kids.Get(children::Slot(row, children::kCity));
@@ -60,22 +76,36 @@ void proposeAttorneys(TAnswerList& p, const TAnswer& answers)
             p.Put(g + 2,
                 CityLine(city, kids.Get(children::Slot(row, children::kState)),
                     kids.Get(children::Slot(row, children::kZip))));
-            const QString phrase
-                = p.Get(g) + QStringLiteral(" of ") + p.Get(g + 1) + QStringLiteral(", ") + p.Get(g + 2);
-            const QString sofar = p.Get(kAttorneysRtf);
-            p.Put(kAttorneysRtf, row == 0 || sofar.isEmpty() ? phrase : sofar + QStringLiteral(" and ") + phrase);
+            phrases << p.Get(g) + QStringLiteral(" of ") + p.Get(g + 1) + QStringLiteral(", ") + p.Get(g + 2);
         }
     }
-    QString phrase = p.Get(kAttorneysRtf);
-    if (!phrase.isEmpty()) {
-        if (phrase.contains(QLatin1String("and")))
-            phrase
-                += QStringLiteral(", referred herein both jointly and severally as \"attorney-in-fact\" or \"agent,\"");
-        else
-            phrase += QLatin1Char(',');
-        p.Put(kAttorneysRtf, phrase);
-    }
+    // The number of people named decides the wording, never the letters of their names or addresses.
+    if (!phrases.isEmpty())
+        p.Put(kAttorneysRtf, phrases.join(QStringLiteral(" and ")) + AgentsPhraseEnding(int(phrases.size())));
     SetDisplayCopy(p, kAttorneysRtf, kAttorneysDisplay);
+    return int(phrases.size());
+}
+
+// The successor agent: proposed only when the spouse is the agent (the oldest child of age), else as typed.
+void successorAgent(TAnswerList& p, const TAnswer& answers, int agents)
+{
+    const bool married = !answers.Get(personal::kPage, personal::kSpouseName).isEmpty();
+    const int row = married ? OldestAdultChild(answers) : -1;
+    const auto child = [&](int offset) {
+        return row < 0 ? QString() : answers.Get(children::kPage, children::Slot(row, offset));
+    };
+    CopyUnlessOverridden(p, kSuccessorName, child(children::kName));
+    const QString line = AddressLine(child(children::kCity), child(children::kState), child(children::kZip));
+    const QString street = child(children::kStreet);
+    CopyUnlessOverridden(p, kSuccessorAddress,
+        street.isEmpty() || line.isEmpty() ? street + line : street + QStringLiteral(", ") + line);
+    CopyUnlessOverridden(p, kSuccessorPhone, child(children::kPhone));
+    const QString name = p.Get(kSuccessorName).trimmed();
+    p.Put(kSuccessorParagraph,
+        name.isEmpty() ? QString()
+                       : SuccessorAgentParagraph(
+                             PersonWithAddress(name, p.Get(kSuccessorAddress), {}, p.Get(kSuccessorPhone), true),
+                             agents));
 }
 
 // Selected articles numbered II, III, ... in table order; returns the last number used.
@@ -139,11 +169,13 @@ Person childPerson(const TAnswer& answers, int row)
     return who;
 }
 
-void guardians(TAnswerList& p, const TAnswer& answers, int k)
+// Returns whether the alternate guardian article is written.
+bool guardians(TAnswerList& p, const TAnswer& answers, int k)
 {
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const bool married = !me.Get(personal::kSpouseName).isEmpty();
     QString scope;
+    bool nominated = false;
     if (!IsChecked(p.Get(206))) {
         for (int s = 207; s <= 212; ++s)
             p.Put(s, QString());
@@ -167,7 +199,10 @@ void guardians(TAnswerList& p, const TAnswer& answers, int k)
             p.Put(208, nominee->street);
             p.Put(209, nominee->cityLine);
             p.Put(210, nominee->phone);
-            p.Put(28, GuardianNomination(scope, p.Get(207), p.Get(208), p.Get(209), p.Get(210)));
+            p.Put(28,
+                GuardianNominationSentence(
+                    scope, PersonWithAddress(p.Get(207), p.Get(208), p.Get(209), p.Get(210)), kDocument));
+            nominated = true;
         } else {
             for (int s = 207; s <= 209; ++s)
                 p.Put(s, QString());
@@ -178,7 +213,7 @@ void guardians(TAnswerList& p, const TAnswer& answers, int k)
         for (int s = 214; s <= 219; ++s)
             p.Put(s, QString());
         p.Put(29, QString());
-        return;
+        return false;
     }
     const QString alternateScope = GuardianScope(p.Get(218), p.Get(219));
     if (!alternateScope.isEmpty())
@@ -188,21 +223,24 @@ void guardians(TAnswerList& p, const TAnswer& answers, int k)
         for (int s = 214; s <= 217; ++s)
             p.Put(s, QString());
         p.Put(29, QString());
-        return;
+        return false;
     }
     const Person alt = childPerson(answers, row);
     p.Put(214, alt.name);
     p.Put(215, alt.street);
     p.Put(216, alt.cityLine);
     p.Put(217, alt.phone);
+    // A successor to nobody would contradict the article before it.
+    if (!nominated) {
+        p.Put(29, QString());
+        return false;
+    }
     p.Put(29,
         QStringLiteral("\\b\\keepn ") + RomanNumeral(k + 10)
             + QStringLiteral(". SUCCESSOR/ALTERNATE GUARDIAN \\b0\\par\\par\\pard ")
-            + QStringLiteral("I hereby appoint and designate ") + p.Get(214) + QStringLiteral(" of ") + p.Get(215)
-            + QStringLiteral(", ") + p.Get(216) + QStringLiteral(" (Phone - ") + p.Get(217)
-            + QStringLiteral(") as my alternate guardian of my ") + scope
-            + QStringLiteral(" in the event that my primary guardian refuses or is unable to serve as my "
-                             "guardian.\\par\\par "));
+            + SuccessorGuardianSentence(scope, PersonWithAddress(p.Get(214), p.Get(215), p.Get(216), p.Get(217)))
+            + QStringLiteral("\\par\\par "));
+    return true;
 }
 } // namespace
 
@@ -219,17 +257,15 @@ void Calc29(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 5, me.Get(personal::kClientCounty));
 
-    proposeAttorneys(p, answers);
+    const int agents = proposeAttorneys(p, answers);
+    successorAgent(p, answers, agents);
+    p.Put(kCertificationPage, IsChecked(p.Get(kCertificationBox)) ? AgentCertificationPage(p.Get(1)) : QString());
 
     const int k = grantPowers(p);
 
     const int fixed[] = { 13, 16, 18, 20, 21, 22, 24, 26, 27 };
     for (int i = 0; i < 9; ++i)
         p.Put(fixed[i], RomanNumeral(k + 1 + i));
-    // The alternate guardian article keeps its number even when no alternate can be named.
-    const int m = IsChecked(p.Get(kAlternateGuardianBox)) ? k + 10 : k + 9;
-    p.Put(30, RomanNumeral(m + 1));
-    p.Put(31, RomanNumeral(m + 2));
 
     const QString health = QStringLiteral("My Attorney in Fact %1 be treated as my personal representative for all "
                                           "purposes relating to my Personal Health Information as provided in 45 CFR "
@@ -242,22 +278,27 @@ void Calc29(TAnswer& answers, int /*cont*/)
         128,
         QStringLiteral("My Attorney in Fact shall not receive compensation for services rendered under this \\b "
                        "Power of Attorney\\b0 ."));
+    // Loyalty as the Uniform Power of Attorney Act words it: a spouse or joint owner may still manage what we own
+    // together and take what comes to him or her as such; what is barred is dealing with my property for gain.
     choose(p, 23, 200,
-        QStringLiteral("My Attorney in Fact can enter into transactions with me or on my behalf in which my "
-                       "Attorney in Fact is personally interested as long as the terms of the transactions are "
-                       "fair to me, notwithstanding any law prohibiting acts of self dealing. "),
+        QStringLiteral("My Attorney in Fact may enter into a transaction with me or on my behalf in which my Attorney "
+                       "in Fact has a personal interest, including buying, leasing or borrowing my property, if the "
+                       "terms are fair and reasonable to me; such a transaction is not a breach of the duty to avoid "
+                       "conflicts of interest under section 1337.34 of the Ohio Revised Code. "),
         201,
-        QStringLiteral("My Attorney in Fact cannot enter into transactions with me or on my behalf in which my "
-                       "Attorney in Fact is personally interested either directly or indirectly. "));
+        QStringLiteral("My Attorney in Fact shall not buy, lease or borrow my property, lend to me, sell to me, or "
+                       "otherwise deal with my property for the Attorney in Fact's own benefit. This does not prevent "
+                       "my Attorney in Fact from managing property that we own together, from receiving what comes "
+                       "to the Attorney in Fact as my spouse, joint owner, beneficiary or dependent under my estate "
+                       "plan or under this instrument, or from receiving the reimbursement and any compensation "
+                       "that this instrument allows. "));
     EnsureFinalPeriod(p, 204);
     const QString property = QStringLiteral("This instrument will apply to all of my property, real or personal, "
                                             "wherever located");
     choose(p, 25, 202, property + QStringLiteral(". "), 203,
         property + QStringLiteral(" except for the following: ") + p.Get(204));
     if (IsChecked(p.Get(205)))
-        p.Put(28,
-            QStringLiteral("I choose not to nominate any person as the guardian or conservator of my estate "
-                           "under this \\b Power of Attorney\\b0 . "));
+        p.Put(28, NoGuardianSentence(kDocument));
     // Durability rests on the Uniform Power of Attorney Act (1337.24); 1337.09 was repealed with its enactment.
     choose(p, 222, 220,
         QStringLiteral("This Power of Attorney shall be considered a durable power of attorney pursuant to Ohio "
@@ -266,7 +307,10 @@ void Calc29(TAnswer& answers, int /*cont*/)
         QStringLiteral("This Power of Attorney is not a durable power of attorney and shall terminate on my "
                        "disability or incapacity. "));
 
-    guardians(p, answers, k);
+    // The articles after the guardian's run on without a gap, whether or not an alternate is named.
+    const int m = guardians(p, answers, k) ? k + 10 : k + 9;
+    p.Put(30, RomanNumeral(m + 1));
+    p.Put(31, RomanNumeral(m + 2));
 
     const bool male = p.Get(131) == QLatin1String("M");
     p.Put(41, male ? QStringLiteral("he") : QStringLiteral("she"));

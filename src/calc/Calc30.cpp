@@ -33,6 +33,7 @@ void Calc30(TAnswer& answers, int /*cont*/)
         p.Put(48, AllChildrenList(answers));
         SetDisplayCopy(p, 48, 19);
     }
+    p.Put(73, trusts::FamilyRecital(answers, p.Get(48)));
     p.Put(29, p.Get(3).toUpper());
 
     trusts::CommonSteps(p, kLayout);

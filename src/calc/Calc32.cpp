@@ -1,5 +1,6 @@
 // Life insurance trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -18,7 +19,7 @@ void Calc32(TAnswer& answers, int /*cont*/)
 {
     TAnswerList& p = answers.AnswerList(kPage);
     CopyUnlessOverridden(p, 4, ClientName(answers));
-    if (p.Get(100).isEmpty()) {
+    if (const TDefaultFill fill { p, 100, kPartyGroups * kPartyStride }) {
         p.Put(100, SpouseName(answers));
         p.Put(9, QStringLiteral("\\b ") + SpouseName(answers) + QStringLiteral("\\b0 "));
     }
@@ -27,6 +28,7 @@ void Calc32(TAnswer& answers, int /*cont*/)
         p.Put(51, p.Get(51).chopped(1));
     p.Put(25, p.Get(24));
     p.Put(26, p.Get(24));
+    p.Put(58, trusts::FamilyRecital(answers, AllChildrenList(answers)));
     p.Put(32, p.Get(4).toUpper());
     trusts::CommonSteps(p, kLayout);
 }

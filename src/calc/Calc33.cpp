@@ -11,6 +11,11 @@ namespace arbor7 {
 
 namespace {
 constexpr int kPage = 33;
+constexpr int kFamily = 400;
+constexpr int kClosingHeading = 401;
+constexpr int kNeedsSentence = 402;
+constexpr int kNeedsTrust = 403;
+constexpr int kLastTakers = 404;
 
 QString itemHeading(int n)
 {
@@ -28,7 +33,10 @@ void Calc33(TAnswer& answers, int /*cont*/)
     p.Put(60, p.Get(0));
     wills::CopyPlace(p, answers);
 
-    int item = 1;
+    // Item I recites the family and Item II provides for debts; the gifts follow.
+    p.Put(kFamily, wills::MaritalSentence(answers, wills::TVoice::Testator)
+            + wills::ChildrenSentence(answers, wills::TVoice::Testator));
+    int item = 3;
     p.Put(5, wills::SpecificBequests(p, item, kind));
     wills::GuardianArticle(p, item, kind);
 
@@ -55,13 +63,39 @@ void Calc33(TAnswer& answers, int /*cont*/)
     p.Put(73, itemHeading(item + 6));
     SetDisplayCopy(p, 67, 381);
     item += 7;
+    // Without alternates named, the heirs take; never "to  in equal shares".
+    const QString alternates = StripRtf(p.Get(67)).trimmed().isEmpty() ? QString() : p.Get(67);
+    const QString heirs = QStringLiteral(
+        "to the persons who would then be entitled to inherit it from me under the laws of Ohio then in force, as if "
+        "I had then died unmarried and without a will");
+    p.Put(kLastTakers,
+        alternates.isEmpty() ? heirs
+                             : QStringLiteral("to ") + alternates
+                + QStringLiteral(" in equal shares, or all of it to the survivor of them, or if none of them is then "
+                                 "living, ")
+                + heirs);
 
     wills::ExecutorDefault(p, answers);
     p.Put(414, itemHeading(item));
+    p.Put(kClosingHeading, itemHeading(item + 1));
     wills::ExecutorWords(p, kind);
     p.Put(74, p.Get(11));
     p.Put(7, p.Get(70));
     wills::SuccessorExecutorWords(p);
+    CopyUnlessOverridden(p, 28, wills::SuccessorExecutorSentence(p));
+    // A share for a beneficiary who lives with a disability goes to the trust named for it, else is held at the
+    // trustee's discretion; either way it supplements public benefits and never replaces them.
+    const QString needsTrust = p.Get(kNeedsTrust).trimmed();
+    p.Put(kNeedsSentence,
+        needsTrust.isEmpty()
+            ? QStringLiteral("the Trustee shall hold that share in a separate trust and may pay to or for that "
+                             "beneficiary so much of its income and principal as the Trustee, in the Trustee's sole "
+                             "and absolute discretion, considers advisable for needs that public benefits do not "
+                             "meet; at the beneficiary's death the remaining share passes to the beneficiary's "
+                             "descendants then living, per stirpes, or if none, to my descendants then living, per "
+                             "stirpes")
+            : QStringLiteral("the Trustee shall pay that share to the trustee of the \\b ") + needsTrust
+                + QStringLiteral("\\b0 , to be added to that trust and held under its terms"));
     p.Put(32, p.Get(0).toUpper());
     p.Put(33, p.Get(0));
     wills::TestatorWords(p);

@@ -1,5 +1,6 @@
 // Discretionary trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -12,8 +13,32 @@ namespace {
 constexpr int kPage = 34;
 constexpr int kGrantors = 100;
 constexpr int kBeneficiary = 130;
-constexpr trusts::TTrustLayout kLayout { 115, 76, 48, 118, "TRUSTEES", "TRUSTEE", 50, 34, 11, 12, 36, 13,
+// The words and the parties clause live in 61 to 64: slots 11 to 13 and 36 are the place of signing and of the
+// acknowledgment, which Paste Globals fills and the user types.
+constexpr trusts::TTrustLayout kLayout { 115, 76, 48, 118, "TRUSTEES", "TRUSTEE", 50, 34, 61, 62, 64, 63,
     " as Grantor and ", false, 35, 40 };
+
+// The beneficiary's birth date from the worksheets: the client's or a child's, as the name says; none for
+// anyone else, whose date the user types over the computed one.
+QString BeneficiaryBirthDate(const TAnswer& answers, const QString& name)
+{
+    if (name == ClientName(answers))
+        return ConvertDate(answers.Get(personal::kPage, personal::kClientBirthDate));
+    for (const auto& c : NamedChildren(answers))
+        if (c.Name == name)
+            return ConvertDate(answers.Get(children::kPage, children::Slot(c.Row, children::kBirthDate)));
+    return {};
+}
+
+// Answers saved before the move hold the calculated words where the place belongs; empty them once so that
+// Paste Globals can fill the place again.
+void ClearWordsFromPlaceSlots(TAnswerList& p)
+{
+    if (p.Get(11) != QLatin1String("persons") || p.Get(12) != QLatin1String("their"))
+        return;
+    for (int s : { 11, 12, 13, 36 })
+        p.Put(s, QString());
+}
 } // namespace
 
 void Calc34(TAnswer& answers, int /*cont*/)
@@ -21,8 +46,9 @@ void Calc34(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
+    ClearWordsFromPlaceSlots(p);
 
-    if (p.Get(kGrantors).isEmpty()) {
+    if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
         p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
@@ -34,13 +60,14 @@ void Calc34(TAnswer& answers, int /*cont*/)
     SetDisplayCopy(p, 9, 76);
 
     // The default beneficiary is the client, named, born and gendered as on the worksheet.
-    if (p.Get(kBeneficiary).isEmpty()) {
+    if (const TDefaultFill fill { p, kBeneficiary, kPartyGroups * kPartyStride }) {
         p.Put(kBeneficiary, client);
         p.Put(14, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kBeneficiary + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
     }
     SetDisplayCopy(p, 14, 77);
-    CopyUnlessOverridden(p, 15, ConvertDate(me.Get(personal::kClientBirthDate)));
+    CopyUnlessOverridden(p, 15, BeneficiaryBirthDate(answers, p.Get(kBeneficiary)));
+    p.Put(22, p.Get(15).isEmpty() ? QString() : QStringLiteral(", born ") + p.Get(15));
 
     const bool named = !p.Get(kBeneficiary).isEmpty();
     const bool male = p.Get(kBeneficiary + 1) == QLatin1String("M");

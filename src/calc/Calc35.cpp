@@ -1,5 +1,6 @@
 // Qualified personal residence trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -11,8 +12,11 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 35;
 constexpr int kGrantors = 200;
-constexpr trusts::TTrustLayout kLayout { 215, 99, 86, 218, "TRUSTEES", "TRUSTEE", 105, 71, 88, 89, 73, 90,
+// The parties clause lives in slot 91: slot 73 is the city of the acknowledgment, which Paste Globals fills.
+constexpr trusts::TTrustLayout kLayout { 215, 99, 86, 218, "TRUSTEES", "TRUSTEE", 105, 71, 88, 89, 91, 90,
     " as Grantor and ", true, 72, 77 };
+constexpr int kGrantorPossessive = 92;
+
 } // namespace
 
 void Calc35(TAnswer& answers, int /*cont*/)
@@ -21,7 +25,7 @@ void Calc35(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
 
-    if (p.Get(kGrantors).isEmpty()) {
+    if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
         p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
@@ -32,6 +36,10 @@ void Calc35(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(
         p, 87, realty.Get(1) + QStringLiteral(", ") + realty.Get(2) + QStringLiteral(", ") + realty.Get(3));
     trusts::NamesAndSignatures(p, kGrantors, 85, 203, "GRANTORS", "GRANTOR", 100, 70);
+    // The grantor's own words; one without a gender (or several grantors) reads "their".
+    const auto words = PronounSet(p.Get(kGrantors + 1).toUpper(), p.Get(kGrantors + 3).isEmpty() ? 1 : 2);
+    const bool person = words && words->Possessive != QLatin1String("its");
+    p.Put(kGrantorPossessive, person ? words->Possessive : QStringLiteral("their"));
     trusts::CommonSteps(p, kLayout);
 }
 

@@ -1,5 +1,6 @@
 // Generic simple will.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -14,12 +15,15 @@ constexpr int kPage = 36;
 constexpr int kResiduary = 273;
 constexpr int kAlternateBox = 392;
 constexpr int kSuccessorSentence = 28;
+constexpr int kFamily = 400;
+constexpr int kClosingHeading = 401;
+constexpr int kFirstGift = 3;
 const QString kEqually = QStringLiteral(", equally, share and share alike");
 
 QString issueSentence(bool plural, const QString& single)
 {
     return (plural ? QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me ")
-                   : QStringLiteral("\\tab Should however ") + single + QStringLiteral(", predecease me "))
+                   : QStringLiteral("\\tab Should however ") + single + QStringLiteral(" predecease me "))
         + QStringLiteral(
             "or fail to survive me by thirty (30) days leaving child or children surviving, then said child "
             "or children shall take the share of the deceased parent as if the deceased parent had "
@@ -36,17 +40,6 @@ QString survivorsSentence(bool plural)
                           "equally among the survivor(s).");
 }
 
-// Without successor executors the will names none, rather than "appoint  to serve".
-QString successorSentence(const TAnswerList& p)
-{
-    if (StripRtf(p.Get(71)).trimmed().isEmpty())
-        return {};
-    return QStringLiteral("If my ") + p.Get(22) + QLatin1Char(' ') + p.Get(24)
-        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ") + p.Get(71)
-        + QStringLiteral(" to serve in ") + p.Get(21)
-        + QStringLiteral(" place, with every right, power, discretion and immunity given by this Will to my ")
-        + p.Get(23) + QStringLiteral(". ");
-}
 } // namespace
 
 void Calc36(TAnswer& answers, int /*cont*/)
@@ -59,10 +52,13 @@ void Calc36(TAnswer& answers, int /*cont*/)
     p.Put(60, p.Get(9));
     wills::CopyPlace(p, answers);
 
-    int item = 1;
+    // ITEM I recites the family and ITEM II provides for debts; the gifts follow.
+    p.Put(kFamily, wills::MaritalSentence(answers, wills::TVoice::Testator)
+            + wills::ChildrenSentence(answers, wills::TVoice::Testator));
+    int item = kFirstGift;
     p.Put(5, wills::SpecificBequests(p, item, wills::TWillKind::Simple));
 
-    if (p.Get(kResiduary).isEmpty()) {
+    if (const TDefaultFill fill { p, kResiduary, 10 * kPartyStride }) {
         p.Put(kResiduary, spouse);
         p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
         p.Put(kResiduary + 1, QStringLiteral("spouse"));
@@ -80,7 +76,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
 
     // As every article: the heading keeps with the text, which \\pard sets apart.
     QString text = QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(item) + QStringLiteral("\\b0\\par\\par ");
-    if (item == 1)
+    if (item == kFirstGift)
         text += QStringLiteral("\\pard\\ql\\tab I give, devise and bequeath my entire estate, ");
     else
         text += QStringLiteral(
@@ -106,7 +102,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
                                               "predecease me or fail to survive me by thirty (30) days, then I give, "
                                               "devise and bequeath the property described in this ITEM to ")
                              : QStringLiteral("\\tab Should however ") + p.Get(376)
-                + QStringLiteral(", predecease me or fail to survive me by thirty (30) days, then I give, devise and "
+                + QStringLiteral(" predecease me or fail to survive me by thirty (30) days, then I give, devise and "
                                  "bequeath the property described in this ITEM to ");
         alt += p.Get(67) + p.Get(65) + QStringLiteral(".\\par\\par ");
         // These two options speak of the alternates, who take only once the residuary beneficiaries have died.
@@ -127,9 +123,10 @@ void Calc36(TAnswer& answers, int /*cont*/)
 
     wills::ExecutorDefault(p, answers);
     p.Put(10, QStringLiteral("ITEM ") + RomanNumeral(item) + QStringLiteral("\\par\\par\\ql "));
+    p.Put(kClosingHeading, QStringLiteral("ITEM ") + RomanNumeral(item + 1));
     wills::ExecutorWords(p, wills::TWillKind::Simple);
     wills::SuccessorExecutorWords(p);
-    CopyUnlessOverridden(p, kSuccessorSentence, successorSentence(p));
+    CopyUnlessOverridden(p, kSuccessorSentence, wills::SuccessorExecutorSentence(p));
     p.Put(32, p.Get(9));
     p.Put(33, p.Get(9));
     wills::TestatorWords(p);

@@ -19,6 +19,16 @@ void Calc37(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 8, ConvertDate(me.Get(personal::kClientBirthDate)));
     CopyUnlessOverridden(p, 9, me.Get(personal::kClientMale));
     CopyUnlessOverridden(p, 10, me.Get(personal::kClientFemale));
+
+    // What is not known yet prints as a line to complete by hand, never as a bare comma.
+    const auto orLine = [&](int slot) {
+        const QString text = p.Get(slot).trimmed();
+        return text.isEmpty() ? QStringLiteral("____________________") : text;
+    };
+    p.Put(19, QStringLiteral("Signed at ") + orLine(17) + QStringLiteral(", ") + orLine(18) + QStringLiteral(", on ")
+            + orLine(14) + QLatin1Char('.'));
+    p.Put(20, orLine(11));
+    p.Put(21, orLine(12));
 }
 
 void PasteGlobals37(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

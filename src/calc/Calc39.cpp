@@ -1,6 +1,8 @@
 // Revocable living trust.
 #include "calc/CalcHelpers.h"
+#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
+#include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
 
@@ -14,12 +16,15 @@ constexpr int kBeneficiaries = 230;
 
 const QString kIndividually = QStringLiteral("individually and collectively ");
 const QString kOverrideAndComplete = QStringLiteral(
-    "\\par \\par ***** override and complete with instructions as to the disposition of the trust after the death of "
+    "\\par ***** override and complete with instructions as to the disposition of the trust after the death of "
     "Trustor and the contingent beneficiary named in the preceding paragraph ****.");
-const QString kShouldTrustorDie = QStringLiteral(
-    "\\par \\par Should however the Trustor die and the contingent beneficiary named in the preceding paragraph is "
-    "predeceased, then in that event, this \\b Revocable Living Trust \\b0 shall continue under the same terms and "
-    "conditions as set forth herein with ");
+// The children take under the agreement's distribution terms (outright per stirpes, a young person's share held
+// in trust), not "under the same terms", which are the Trustor's own lifetime terms.
+const QString kThenToChildren = QStringLiteral(
+    "\\par Upon the death of the survivor of the Trustor and the successor beneficiary named in the preceding "
+    "paragraph, the Trustee shall distribute the remaining trust property under Section 5.4 to ");
+constexpr int kDistributionAge = 108;
+constexpr int kTrusteeWord = 109;
 
 bool IsBlank(const QString& s)
 {
@@ -37,36 +42,6 @@ QString ClientAndSpouse(const QString& client, const QString& spouse)
     if (!IsBlank(spouse))
         text += QStringLiteral(" and ") + Bold(spouse);
     return text;
-}
-
-QString FamilyParagraph(const TAnswer& answers, int trustors, const QString& spouse)
-{
-    QString text;
-    if (IsBlank(spouse))
-        text = QStringLiteral("\\par I am not married. ");
-    else if (trustors > 1)
-        text = QStringLiteral("\\par We are husband and wife. We were married on ")
-            + ConvertDate(answers.Get(personal::kPage, personal::kMarriageDate)) + QStringLiteral(". ");
-    else
-        text = QStringLiteral("\\par I am married to \\b ") + spouse + QStringLiteral("\\b0 . ");
-
-    int living = 0;
-    const QString livingList = LivingChildrenList(answers, &living);
-    int deceased = 0;
-    const QString deceasedList = DeceasedChildrenList(answers, &deceased);
-    text += trustors > 1 ? QStringLiteral("We have ") : QStringLiteral("I have ");
-    text += NumberToWords(living).toLower();
-    if (deceased > 0)
-        text += QStringLiteral("living ");
-    text += living == 1 ? QStringLiteral("child: ")
-        : living > 1    ? QStringLiteral("children: ")
-                        : QStringLiteral("children");
-    text += livingList + QStringLiteral(". \\b0 ");
-    if (deceased > 0)
-        text += QStringLiteral(" The following ")
-            + (deceased == 1 ? QStringLiteral("child is") : QStringLiteral("children are"))
-            + QStringLiteral(" deceased: ") + deceasedList + QStringLiteral(".");
-    return text + QStringLiteral("\\par ");
 }
 
 // Successor trustee line: a typed override wins; an empty override names nobody.
@@ -109,7 +84,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
     const QString spouse = SpouseName(answers);
     const TChildCounts counts = CountChildren(answers);
 
-    if (list.Get(kTrustors).isEmpty()) {
+    if (const TDefaultFill fill { list, kTrustors, kPartyGroups * kPartyStride }) {
         list.Put(kTrustors, client);
         list.Put(kTrustors + 3, spouse);
         list.Put(4, ClientAndSpouse(client, spouse));
@@ -124,7 +99,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
         CopyUnlessOverridden(list, slot++, p2.Get(source));
     list.Put(10, trustors > 1 ? kIndividually : QString());
 
-    if (list.Get(kTrustees).isEmpty()) {
+    if (const TDefaultFill fill { list, kTrustees, kPartyGroups * kPartyStride }) {
         list.Put(kTrustees, client);
         list.Put(kTrustees + 3, spouse);
         list.Put(11, ClientAndSpouse(client, spouse));
@@ -138,7 +113,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
         SetDisplayCopy(list, 4, 83);
     }
 
-    if (list.Get(kBeneficiaries).isEmpty()) {
+    if (const TDefaultFill fill { list, kBeneficiaries, kPartyGroups * kPartyStride }) {
         if (trustors == 1 && !IsBlank(spouse)) {
             list.Put(31, Bold(spouse));
             list.Put(kBeneficiaries, spouse);
@@ -155,7 +130,12 @@ void Calc39(TAnswer& answers, int /*cont*/)
     }
     SetDisplayCopy(list, 31, 82);
 
-    UpdateDisplayCopy(list, 41, 84, [&] { return FamilyParagraph(answers, trustors, spouse); });
+    // The agreement speaks of the trustors in the third person; a paragraph the user typed over goes in as typed.
+    const wills::TVoice voice = trustors > 1 ? wills::TVoice::Trustors : wills::TVoice::Trustor;
+    UpdateDisplayCopy(
+        list, 41, 84,
+        [&] { return wills::MaritalSentence(answers, voice) + wills::ChildrenSentence(answers, voice); },
+        [](const QString& typed) { return typed.trimmed() + QLatin1Char(' '); });
 
     if (!IsOverridden(list, 60)) {
         SetDisplayCopy(list, 4, 60);
@@ -173,14 +153,15 @@ void Calc39(TAnswer& answers, int /*cont*/)
         list.Put(171, list.Get(96));
     } else {
         list.Put(171,
-            QStringLiteral("After the death of the Trustor, this \\b Revocable Living Trust\\b0  shall continue "
-                           "under the same terms and conditions set forth herein with \\b ")
-                + list.Get(31) + QStringLiteral("\\b0  as successor beneficiary."));
+            QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust property for "
+                           "\\b ")
+                + list.Get(31)
+                + QStringLiteral("\\b0  as successor beneficiary, on the terms of Sections 5.3 to 5.5."));
         SetDisplayCopy(list, 171, 96);
     }
 
     if (IsOverridden(list, 97)) {
-        list.Put(172, QStringLiteral("\\par \\par ") + list.Get(97));
+        list.Put(172, QStringLiteral("\\par ") + list.Get(97));
     } else {
         QString t;
         if (!IsBlank(spouse) && trustors == 1) {
@@ -188,18 +169,26 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 t = kOverrideAndComplete;
             } else if (counts.ChildCount == 1) {
                 const QString child = NamedChildren(answers).front().Name;
-                t = kShouldTrustorDie + QStringLiteral("\\b ") + child
-                    + QStringLiteral("\\b0  as successor beneficiary or, if predeceased, the issue of \\b ") + child
-                    + QStringLiteral("\\b0 .");
+                t = kThenToChildren + QStringLiteral("\\b ") + child
+                    + QStringLiteral("\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b ")
+                    + child + QStringLiteral("\\b0 , per stirpes.");
             } else {
-                // The list leaves its last name bold; close it before the period.
-                t = kShouldTrustorDie + QStringLiteral("the following as successor beneficiary(ies): ")
-                    + LivingChildrenList(answers) + QStringLiteral("\\b0 .");
+                // The list leaves its last name bold; close it before the words that follow.
+                t = kThenToChildren + LivingChildrenList(answers)
+                    + QStringLiteral("\\b0 , in equal shares, as successor beneficiaries.");
             }
         }
         if (!beneficiaryOverridden) {
-            if (!IsBlank(spouse) && trustors == 2)
-                t = kOverrideAndComplete;
+            // Husband and wife: the survivor takes first; then their living children, if any, under Section 5.4.
+            if (!IsBlank(spouse) && trustors == 2) {
+                int living = 0;
+                const QString children = LivingChildrenList(answers, &living);
+                t = living == 0 ? kOverrideAndComplete
+                                : QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall "
+                                                 "distribute the remaining trust property under Section 5.4 to ")
+                        + children + (living == 1 ? QStringLiteral("\\b0 , as successor beneficiary.")
+                                                  : QStringLiteral("\\b0 , in equal shares, as successor beneficiaries."));
+            }
             if (!t.isEmpty() && !t.endsWith(QLatin1Char('.')))
                 t += QLatin1Char('.');
             list.Put(172, t);
@@ -214,6 +203,9 @@ void Calc39(TAnswer& answers, int /*cont*/)
     list.Put(156, WordFor(TWord::TRUSTOR, trustors > 1 ? 2 : 1));
     UpperNamesAndSignatures(list, kTrustors, 70, 141);
     list.Put(157, WordFor(TWord::TRUSTEE, trustees > 1 ? 2 : 1));
+    list.Put(kTrusteeWord, trustees > 1 ? QStringLiteral("trustees") : QStringLiteral("trustee"));
+    if (list.Get(kDistributionAge).trimmed().isEmpty())
+        list.Put(kDistributionAge, QStringLiteral("twenty-five (25)"));
     UpperNamesAndSignatures(list, kTrustees, 75, 143);
 
     for (int s : { 145, 147, 149, 150 })

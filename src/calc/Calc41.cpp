@@ -4,6 +4,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -16,6 +17,15 @@ constexpr int kListB = 130;
 constexpr int kListC = 240;
 constexpr int kOthersSentence = 44;
 constexpr int kAffiantSignatures = 45;
+// Each deceased owner has a date of death: the first at slot 5, the others from slot 303 on.
+constexpr int kFirstDateOfDeath = 5;
+constexpr int kFurtherDatesOfDeath = 303;
+constexpr deed::TParcelSource kParcel { 301, 3, 6, 2, 302 };
+
+int DateOfDeathSlot(int group)
+{
+    return group == 0 ? kFirstDateOfDeath : kFurtherDatesOfDeath + group - 1;
+}
 
 struct Word {
     int slot;
@@ -42,6 +52,21 @@ void copyList(TAnswerList& p, int base, std::initializer_list<int> copySlots, in
     for (int g : NamedGroups(p, base, kGroups))
         rows.push_back({ p.Get(base + 3 * g), p.Get(base + 3 * g + 1) });
     p.Put(listingSlot, TabbedListing(rows));
+}
+QString PersonParagraphs(const TAnswerList& p, int base, bool withDateOfDeath)
+{
+    QStringList entries;
+    for (int g : NamedGroups(p, base, kGroups)) {
+        QString entry = QStringLiteral("\\b ") + p.Get(base + 3 * g).trimmed() + QStringLiteral("\\b0 ");
+        const QString address = p.Get(base + 3 * g + 1).trimmed();
+        if (!address.isEmpty())
+            entry += QStringLiteral("\\line ") + address;
+        const QString date = withDateOfDeath ? p.Get(DateOfDeathSlot(g)).trimmed() : QString();
+        if (!date.isEmpty())
+            entry += QStringLiteral("\\line Date of death: ") + ConvertDate(date);
+        entries << entry;
+    }
+    return entries.join(QStringLiteral("\\par "));
 }
 } // namespace
 
@@ -77,6 +102,22 @@ void Calc41(TAnswer& answers, int /*cont*/)
     copyList(p, kListB,
         { 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239 }, 198);
     copyList(p, kListC, { 13, 14, 15, 16, 22, 23, 24, 25, 35, 36, 37, 38, 80, 81, 82, 83, 84, 85, 86, 87 }, 199);
+    // Owners need not have died on the same day: each one's date of death goes beneath the name.
+    std::vector<QStringList> deceased;
+    for (int g : NamedGroups(p, kListC, kGroups)) {
+        const QString date = p.Get(DateOfDeathSlot(g)).trimmed();
+        QString address = p.Get(kListC + 3 * g + 1);
+        if (!date.isEmpty())
+            address += QStringLiteral("\\par \\tab Date of death: ") + ConvertDate(date);
+        deceased.push_back({ p.Get(kListC + 3 * g), address });
+    }
+    p.Put(199, TabbedListing(deceased));
+    deed::TakeParcel(p, answers, kParcel);
+    EnsureFinalPeriod(p, 2);
+    p.Put(312, deed::SituatedDescription({}, p.Get(6), p.Get(2)));
+    // The same lists for the document, one paragraph for each person: long names do not fit the tabbed columns.
+    p.Put(313, PersonParagraphs(p, kListA, false));
+    p.Put(314, PersonParagraphs(p, kListC, true));
 
     // Beneficiaries who do not swear are named in a sentence of their own, which is left out when there are none.
     CopyUnlessOverridden(p, kOthersSentence,

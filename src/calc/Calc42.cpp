@@ -28,10 +28,14 @@ void Calc42(TAnswer& answers, int cont)
     for (int slot : { 14, 23, 27 })
         list.Put(slot, Pick(e, "their", "his", "her", "its"));
     SetDisplayCopy(list, 9, 61);
+    // The marital status or capacity follows the names only when there is one.
+    list.Put(300, WithStatus(list.Get(1), list.Get(11)));
+    list.Put(301, WithStatus(list.Get(9), list.Get(25)));
 
     Consideration(list, 7, 6);
     CopyParcel(list, answers, cont, { { 18, 2 }, { 19, 4 }, { 20, 8 }, { 21, 0 } });
     EndWithPeriod(list, 20);
+    list.Put(302, SituatedDescription(list.Get(18), list.Get(19), list.Get(20)));
     UpperCaseInPlace(list, 52);
 
     if (!IsOverridden(list, 64)) {

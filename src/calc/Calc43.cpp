@@ -1,5 +1,6 @@
 // Revocation of trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int kPage = 43;
 constexpr int kTrustors = 70;
 constexpr int kGroups = 10;
+// The trustors' verb: slot 4 is the city of signing, which Paste Globals fills.
+constexpr int kVerb = 39;
 } // namespace
 
 void Calc43(TAnswer& answers, int /*cont*/)
@@ -20,7 +23,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = me.Get(personal::kClientName);
 
-    if (p.Get(kTrustors).isEmpty()) {
+    if (const TDefaultFill fill { p, kTrustors, kGroups * kPartyStride }) {
         p.Put(kTrustors, client);
         p.Put(1, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
         PutPartyGender(p, kTrustors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
@@ -31,7 +34,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
     const QString g = p.Get(kTrustors + 1).toUpper();
     auto pick = [plural](const char* many, const char* one) { return QString::fromLatin1(plural ? many : one); };
     p.Put(2, pick("Trustors", "Trustor"));
-    p.Put(4, pick("do", "does"));
+    p.Put(kVerb, pick("do", "does"));
     p.Put(16, pick("TRUSTORS", "TRUSTOR"));
     if (plural) {
         p.Put(18, QStringLiteral("they are"));
@@ -68,7 +71,8 @@ void Calc43(TAnswer& answers, int /*cont*/)
         if (!upper.isEmpty())
             signers << upper;
     }
-    p.Put(199, QStringLiteral("\\pard\\tx4680 ") + SignatureBlock(signers, false));
+    // The first name sits at the tab stop like the names after it, under the line the template draws.
+    p.Put(199, QStringLiteral("\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab ") + SignatureBlock(signers, false));
     SetDisplayCopy(p, 17, 52);
 }
 

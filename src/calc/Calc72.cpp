@@ -4,6 +4,8 @@
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
 
+#include <QStringList>
+
 namespace arbor7 {
 
 void Calc72(TAnswer& answers, int /*cont*/)
@@ -14,6 +16,21 @@ void Calc72(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 2, me.Get(1));
     // The date of birth as typed.
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientBirthDate));
+
+    // What the document needs in its own words: the other name, the recipients one to a line, and an
+    // expiration, without which the authorization would not be valid.
+    const QString other = p.Get(2).trimmed();
+    p.Put(28, other.isEmpty() || other == p.Get(1).trimmed() ? QString() : QStringLiteral(", also known as ") + other);
+    QStringList recipients;
+    for (const QString& line : p.Get(4).split(QStringLiteral(" | ")))
+        if (!line.trimmed().isEmpty())
+            recipients << line.trimmed();
+    p.Put(27,
+        recipients.isEmpty() ? QStringLiteral("_________________________________")
+                             : recipients.join(QStringLiteral("\\line ")));
+    const QString ends = p.Get(5).trimmed();
+    p.Put(26, ends.isEmpty() ? QStringLiteral("two years after my death") : ends);
+    p.Put(29, p.Get(1).toUpper());
 }
 
 void PasteGlobals72(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -118,10 +118,11 @@ QString FirstNamedGender(const TAnswerList& list, int base, int groups, int stri
 namespace {
 const QDate kZeroDate(1899, 12, 30);
 
-// Of age for the lists and the party fill: born strictly before the limit.
+// Of age for the lists and the party fill: born strictly before the limit. A child whose birth
+// date is missing is neither of age nor a minor, so never proposed where only an adult may serve.
 bool OfAge(const TChild& c, const QDate& limit)
 {
-    return c.Birth < limit;
+    return c.Birth != kZeroDate && c.Birth < limit;
 }
 } // namespace
 
@@ -257,7 +258,7 @@ int OldestOf(const std::vector<TChild>& kids, const QDate& limit)
     QDate earliest = Today();
     int result = -1;
     for (const auto& c : kids) {
-        if (c.Deceased || c.Birth >= earliest)
+        if (c.Deceased || c.Birth == kZeroDate || c.Birth >= earliest)
             continue;
         earliest = c.Birth;
         // Only the earliest-born child counts; a younger adult does not stand in.
@@ -281,7 +282,7 @@ int NextOldestAdultChild(const TAnswer& answers)
     QDate earliest = Today();
     int result = -1;
     for (const auto& c : kids) {
-        if (c.Deceased || c.Row == oldest)
+        if (c.Deceased || c.Row == oldest || c.Birth == kZeroDate)
             continue;
         if (c.Birth < earliest && c.Birth < limit) {
             earliest = c.Birth;

@@ -83,12 +83,16 @@ bool IsOverridden(const TAnswerList& list, int slot);
 bool CopyUnlessOverridden(TAnswerList& list, int slot, const QString& value);
 // display := StripRtf(rtf).
 void SetDisplayCopy(TAnswerList& list, int rtfSlot, int displaySlot);
-// Rebuilds the RTF slot while its display copy is not overridden, then refreshes
-// the display copy in every case, so an override freezes the wording.
-template <typename Build> void UpdateDisplayCopy(TAnswerList& list, int rtfSlot, int displaySlot, Build&& build)
+// Rebuilds the RTF slot and its display copy while the display copy is not overridden; an overridden
+// display copy is what the user typed, so the RTF slot carries that text (shaped by fromTyped) into the document.
+template <typename Build, typename FromTyped>
+void UpdateDisplayCopy(TAnswerList& list, int rtfSlot, int displaySlot, Build&& build, FromTyped&& fromTyped)
 {
-    if (!IsOverridden(list, displaySlot))
-        list.Put(rtfSlot, build());
+    if (IsOverridden(list, displaySlot)) {
+        list.Put(rtfSlot, fromTyped(list.Get(displaySlot)));
+        return;
+    }
+    list.Put(rtfSlot, build());
     SetDisplayCopy(list, rtfSlot, displaySlot);
 }
 // Upper case for plain text and RTF fragments alike: control words keep their case.

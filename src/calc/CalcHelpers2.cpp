@@ -71,18 +71,6 @@ QString GuardianScope(const QString& personBox, const QString& estateBox)
     return {};
 }
 
-QString GuardianNomination(
-    const QString& scope, const QString& name, const QString& street, const QString& cityLine, const QString& phone)
-{
-    return QStringLiteral("If a guardian is ever needed for my estate, I nominate as guardian of my ") + scope
-        + QLatin1Char(' ') + name + QStringLiteral(" of ") + street + QStringLiteral(", ") + cityLine
-        + QStringLiteral(" (Phone - ") + phone
-        + QStringLiteral("). This nomination revokes any other nomination I may have made in any "
-                         "other document dated prior to the date of this Power of Attorney, "
-                         "including any nomination set forth in a Health Care Power "
-                         "of Attorney.");
-}
-
 QString CityLine(const QString& city, const QString& state, const QString& zip, const QString& gap)
 {
     return city + QStringLiteral(", ") + state + gap + zip;

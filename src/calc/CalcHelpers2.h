@@ -26,9 +26,6 @@ void PasteSigningDates(TAnswerList& list, int nameBase, int dateBase);
 
 // "person and estate", "person", "estate" or empty, from the two scope boxes.
 QString GuardianScope(const QString& personBox, const QString& estateBox);
-// The powers of attorney's nomination of a guardian.
-QString GuardianNomination(
-    const QString& scope, const QString& name, const QString& street, const QString& cityLine, const QString& phone);
 
 // "city, state ZIP" with the given gap before the ZIP code.
 QString CityLine(

@@ -46,6 +46,7 @@ constexpr std::array<Entry, 100> makeTable()
     t[36] = {Calc36, PasteGlobals36};
     t[37] = {Calc37, PasteGlobals37};
     t[39] = {Calc39, PasteGlobals39};
+    t[40] = {Calc40, PasteGlobals40};
     t[41] = {Calc41, PasteGlobals41};
     t[42] = {Calc42, PasteGlobals42};
     t[43] = {Calc43, PasteGlobals43};

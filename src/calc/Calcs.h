@@ -57,6 +57,8 @@ void Calc37(TAnswer& answers, int cont);
 void PasteGlobals37(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc39(TAnswer& answers, int cont);
 void PasteGlobals39(TAnswer& answers, const TGlobalDefaults& globals, int cont);
+void Calc40(TAnswer& answers, int cont);
+void PasteGlobals40(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc41(TAnswer& answers, int cont);
 void PasteGlobals41(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc42(TAnswer& answers, int cont);

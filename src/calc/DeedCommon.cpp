@@ -1,4 +1,5 @@
 #include "calc/DeedCommon.h"
+#include "calc/DefaultFill.h"
 
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -7,7 +8,8 @@ namespace arbor7::deed {
 
 void DefaultGrantor(TAnswerList& list, const TAnswer& answers)
 {
-    if (!list.Get(kGrantors).isEmpty())
+    const TDefaultFill fill { list, kGrantors, kGroups * kPartyStride };
+    if (!fill)
         return;
     const QString client = ClientName(answers);
     list.Put(kGrantors, client);
@@ -16,13 +18,13 @@ void DefaultGrantor(TAnswerList& list, const TAnswer& answers)
         answers.Get(personal::kPage, personal::kClientFemale));
 }
 
-TParties ReadParties(const TAnswerList& list, int base)
+TParties ReadParties(const TAnswerList& list, int base, int groups)
 {
     TParties p;
-    p.Count = static_cast<int>(NamedGroups(list, base, kGroups).size());
+    p.Count = static_cast<int>(NamedGroups(list, base, groups).size());
     // Several named parties take the plural even with a row left blank between them.
     p.Plural = p.Count > 1;
-    const QString code = FirstNamedGender(list, base, kGroups).toUpper();
+    const QString code = FirstNamedGender(list, base, groups).toUpper();
     p.Gender = code == QLatin1String("M") ? TGender::Male
         : code == QLatin1String("F")      ? TGender::Female
                                           : TGender::Entity;
@@ -76,31 +78,130 @@ QString GrantorSignatures(const TAnswerList& list)
 }
 
 namespace {
-constexpr int kDowerBox = 69;
-
-QString DowerReleasingSpouse(const TAnswerList& list, int nameSlot)
+QString DowerReleasingSpouse(const TAnswerList& list, int nameSlot, int boxSlot, int partyBase, int groups)
 {
     const QString name = list.Get(nameSlot).trimmed();
-    if (!IsChecked(list.Get(kDowerBox)) || name.isEmpty())
+    if (!IsChecked(list.Get(boxSlot)) || name.isEmpty())
         return {};
-    for (int k = 0; k < kGroups; ++k)
-        if (list.Get(kGrantors + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+    for (int k = 0; k < groups; ++k)
+        if (list.Get(partyBase + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return {};
     return name;
 }
 } // namespace
 
-void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot)
+void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot,
+    int partyBase, int groups)
 {
-    const QString releasing = DowerReleasingSpouse(list, nameSlot);
+    const QString releasing = DowerReleasingSpouse(list, nameSlot, boxSlot, partyBase, groups);
     CopyUnlessOverridden(list, signatureSlot,
         releasing.isEmpty() ? QString()
                             : QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ")
                 + releasing.toUpper() + QStringLiteral("\\par\\tab releasing all rights of dower"));
     CopyUnlessOverridden(list, acknowledgmentSlot,
         releasing.isEmpty() ? QString()
-                            : QStringLiteral(", and by \\b ") + releasing
+                            : QStringLiteral(" and by \\b ") + releasing
                 + QStringLiteral("\\b0 , who releases all rights of dower therein"));
+}
+
+QString JoinNames(const QStringList& names)
+{
+    QStringList named;
+    for (const QString& n : names)
+        if (!n.trimmed().isEmpty())
+            named << n.trimmed();
+    if (named.size() < 2)
+        return named.value(0);
+    const QString last = named.takeLast();
+    return named.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString WithStatus(const QString& names, const QString& status)
+{
+    const QString s = status.trimmed();
+    return s.isEmpty() ? names : names + QStringLiteral(", ") + s;
+}
+
+QString GranteesAndPossessive(const TParties& grantees)
+{
+    if (grantees.Count == 0)
+        return QStringLiteral("Grantees, their");
+    return Pick(grantees, "Grantees, their", "Grantee, his", "Grantee, her", "Grantee, its");
+}
+
+QString SituatedDescription(const QString& place, const QString& county, const QString& description)
+{
+    const QString text = description.trimmed();
+    if (text.startsWith(QLatin1String("situated"), Qt::CaseInsensitive))
+        return text;
+    QString where = QStringLiteral("Situated in the ");
+    if (!place.trimmed().isEmpty())
+        where += place.trimmed() + QStringLiteral(", ");
+    return where + QStringLiteral("County of ") + county.trimmed()
+        + QStringLiteral(" and State of Ohio, and described as follows: ") + text;
+}
+
+QString MemoLines(const QString& memo, const QString& separator)
+{
+    QStringList lines;
+    for (const QString& line : memo.split(QStringLiteral(" | ")))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines.join(separator);
+}
+
+namespace {
+constexpr int kParcelRows = 5;
+constexpr int kParcelStride = 9;
+
+// Descriptions compared as a reader would: case, spacing and a final period do not count.
+QString Comparable(const QString& text)
+{
+    QString t = text.simplified();
+    while (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t.toCaseFolded();
+}
+
+int ParcelRow(const TAnswerList& list, const TAnswerList& property, const TParcelSource& source)
+{
+    bool ok = false;
+    const int chosen = list.Get(source.SelectorSlot).trimmed().toInt(&ok);
+    if (ok)
+        return chosen >= 1 && chosen <= kParcelRows ? chosen - 1 : -1;
+    const QString number = list.Get(source.ParcelNumberSlot).trimmed();
+    if (number.isEmpty())
+        return -1;
+    for (int row = 0; row < kParcelRows; ++row)
+        if (property.Get(kParcelStride * row).trimmed().compare(number, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+} // namespace
+
+int TakeParcel(TAnswerList& list, const TAnswer& answers, const TParcelSource& source)
+{
+    const TAnswerList& property = answers.AnswerList(5);
+    const int row = ParcelRow(list, property, source);
+    const auto at = [&](int offset) { return property.Get(kParcelStride * row + offset); };
+    if (row < 0 || at(8).trimmed().isEmpty()) {
+        list.Put(source.WarningSlot, {});
+        return row;
+    }
+    const bool chosen = !list.Get(source.SelectorSlot).trimmed().isEmpty();
+    CopyUnlessOverridden(list, source.ParcelNumberSlot, at(0));
+    if (!at(4).trimmed().isEmpty())
+        CopyUnlessOverridden(list, source.CountySlot, at(4));
+    // Found by its number only, the row does not replace a description the user typed.
+    if (chosen || list.Get(source.DescriptionSlot).trimmed().isEmpty())
+        CopyUnlessOverridden(list, source.DescriptionSlot, at(8));
+    list.Put(source.WarningSlot,
+        Comparable(list.Get(source.DescriptionSlot)) == Comparable(at(8))
+            ? QString()
+            : QStringLiteral("The legal description differs from the one of parcel %1 on Real Property, which "
+                             "the deeds use.")
+                  .arg(row + 1));
+    return row;
 }
 
 } // namespace arbor7::deed

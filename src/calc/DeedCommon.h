@@ -20,7 +20,7 @@ struct TParties {
 // The client becomes the grantor while the table's first name is empty.
 void DefaultGrantor(TAnswerList& list, const TAnswer& answers);
 // Number and gender of a table of ten groups; the code is read upper-cased.
-TParties ReadParties(const TAnswerList& list, int base);
+TParties ReadParties(const TAnswerList& list, int base, int groups = kGroups);
 // Picks the word for the party's number and gender.
 QString Pick(const TParties& p, const char* plural, const char* male, const char* female, const char* entity);
 // Consideration: slot amountSlot in figures, wordsSlot in words.
@@ -37,6 +37,36 @@ QString GrantorSignatures(const TAnswerList& list);
 // A spouse who releases dower signs and acknowledges the deed too; a spouse who is a grantor already does.
 // Writes the signature line and the acknowledgment words into their slots unless overridden; both are
 // empty when box 69 is clear, the name in nameSlot is empty or the spouse is one of the grantors.
-void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot);
+// The deed of gift keeps its box and its donors elsewhere: boxSlot and partyBase (groups of three).
+void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot = 69,
+    int partyBase = kGrantors, int groups = kGroups);
+
+// "A", "A and B", "A, B and C".
+QString JoinNames(const QStringList& names);
+// A party's names followed by ", " and the marital status or capacity, or alone when that is empty.
+QString WithStatus(const QString& names, const QString& status);
+// The grantees' words in the spouse's release of dower: "Grantee, her" ... "Grantees, their"; a table
+// left empty (names typed straight into the list) reads as several.
+QString GranteesAndPossessive(const TParties& grantees);
+
+// The legal description with its place in front ("Situated in the City of X, County of Y and State of Ohio,
+// and described as follows: ..."), unless the description already begins by saying where it is situated.
+QString SituatedDescription(const QString& place, const QString& county, const QString& description);
+
+// A memo's lines (stored with " | " between them) as one run of text, joined by the separator.
+QString MemoLines(const QString& memo, const QString& separator);
+
+// Where a document names a parcel of the real property worksheet without being one of its deeds.
+struct TParcelSource {
+    int SelectorSlot; // the row number typed by the user, 1 to 5; empty: found by parcel number
+    int ParcelNumberSlot;
+    int CountySlot;
+    int DescriptionSlot;
+    int WarningSlot;
+};
+// Copies the parcel's number, county and legal description, each unless overridden. A description
+// typed before the row was found is kept; when it differs from the worksheet's, the warning slot says so.
+// Returns the row used (0-based), or -1.
+int TakeParcel(TAnswerList& list, const TAnswer& answers, const TParcelSource& source);
 
 } // namespace arbor7::deed

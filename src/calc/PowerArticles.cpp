@@ -2,6 +2,9 @@
 
 #include "text/Amounts.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace arbor7 {
 
 namespace {
@@ -465,8 +468,13 @@ QString PowerArticleText(const PowerArticle& article, int number)
         text += QLatin1String("\\b\\keepn ") + RomanNumeral(number) + QLatin1String(". ")
             + QLatin1String(article.heading) + QLatin1String(" \\b0\\par\\par\\pard ");
     }
+    // The opening sentence stays on the page of the first item it introduces.
+    if (!article.items.empty() && !article.plainHeading) {
+        text.chop(1);
+        text += QLatin1String("\\keepn ");
+    }
     text += QLatin1String(article.opening);
-    text += QLatin1String("\\par\\par ");
+    text += QLatin1String(article.items.empty() || article.plainHeading ? "\\par\\par " : "\\par\\par\\pard ");
     char letter = 'A';
     for (const char* item : article.items) {
         text += QLatin1Char('(');
@@ -476,6 +484,144 @@ QString PowerArticleText(const PowerArticle& article, int number)
         text += QLatin1String("\\par\\par ");
     }
     return text;
+}
+
+namespace {
+QString collapseBlanks(QString s)
+{
+    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    return s.replace(runs, QStringLiteral(" ")).trimmed();
+}
+
+const char* const kLine = "_________________________________";
+} // namespace
+
+QString AddressLine(const QString& city, const QString& state, const QString& zip)
+{
+    const QString c = collapseBlanks(city), s = collapseBlanks(state), z = collapseBlanks(zip);
+    QString line = c;
+    const QString rest = collapseBlanks(s + QLatin1Char(' ') + z);
+    if (!line.isEmpty() && !rest.isEmpty())
+        line += QStringLiteral(", ");
+    return line + rest;
+}
+
+QString PersonWithAddress(
+    const QString& name, const QString& street, const QString& cityLine, const QString& phone, bool boldName)
+{
+    QStringList where;
+    for (const QString& part : { collapseBlanks(street), collapseBlanks(cityLine) })
+        if (!part.isEmpty())
+            where << part;
+    QString text = boldName ? QStringLiteral("\\b ") + collapseBlanks(name) + QStringLiteral("\\b0 ")
+                            : collapseBlanks(name);
+    if (!where.isEmpty())
+        text += QStringLiteral(" of ") + where.join(QStringLiteral(", "));
+    const QString number = collapseBlanks(phone);
+    if (!number.isEmpty())
+        text += QStringLiteral(" (telephone\\u160?") + QString(number).replace(QLatin1Char(' '), QStringLiteral("\\u160?"))
+            + QLatin1Char(')');
+    return text;
+}
+
+QString GuardianNominationSentence(const QString& scope, const QString& person, const QString& document)
+{
+    const QString revokes = QStringLiteral(" This nomination revokes any nomination of a guardian that I made in a "
+                                           "document signed before this ")
+        + document + QLatin1Char('.');
+    if (scope.isEmpty())
+        return QStringLiteral("If a guardian is ever needed for me, I nominate ") + person
+            + QStringLiteral(" to serve as my guardian.") + revokes;
+    return QStringLiteral("If a guardian of my ") + scope + QStringLiteral(" is ever needed, I nominate ") + person
+        + QStringLiteral(" to serve as guardian of my ") + scope + QLatin1Char('.') + revokes;
+}
+
+QString SuccessorGuardianSentence(const QString& scope, const QString& person)
+{
+    return QStringLiteral("Should the guardian nominated above fail to qualify, or having qualified fail or become "
+                          "unable to serve, I nominate ")
+        + person + QStringLiteral(" to serve in that guardian's place")
+        + (scope.isEmpty() ? QString() : QStringLiteral(" as guardian of my ") + scope) + QLatin1Char('.');
+}
+
+QString NoGuardianSentence(const QString& document)
+{
+    return QStringLiteral("I choose not to nominate any person as the guardian or conservator of my person or "
+                          "estate under this \\b ")
+        + document + QStringLiteral("\\b0 . ");
+}
+
+QString AgentsPhraseEnding(int count)
+{
+    // Each of several attorneys in fact may act alone (article I of the template says so).
+    if (count <= 1)
+        return QStringLiteral(",");
+    return (count == 2 ? QStringLiteral(", both") : QStringLiteral(", all"))
+        + QStringLiteral(" of whom are referred to herein, jointly and severally, as my \"Attorney in Fact\" or "
+                         "\"agent,\"");
+}
+
+QString SuccessorAgentParagraph(const QString& person, int agentCount)
+{
+    if (person.isEmpty())
+        return {};
+    const QString when = agentCount > 1
+        ? QStringLiteral("If none of the Attorneys in Fact named above is able and willing to act, whether by death, "
+                         "incapacity, resignation, removal, refusal or the ending of that authority for any other "
+                         "reason, ")
+        : QStringLiteral("If my Attorney in Fact dies, becomes incapacitated, resigns, refuses to act, is removed, or "
+                         "that authority ends for any other reason, ");
+    return when + QStringLiteral("I name ") + person
+        + QStringLiteral(" as my successor agent, to serve as my Attorney in Fact with every power and duty that "
+                         "this instrument gives my Attorney in Fact. A person who deals with my successor agent may "
+                         "rely on the successor agent's written statement that the Attorney in Fact named before "
+                         "is unable or unwilling to act.\\par\\par ");
+}
+
+QString AgentCertificationPage(const QString& principal)
+{
+    // One page: left-aligned where blanks are to be filled, so justification does not stretch them.
+    const QString para = QStringLiteral("\\pard\\plain\\qj\\sa160\\sl264\\slmult1\\f0\\fs23 ");
+    const QString left = QStringLiteral("\\pard\\plain\\ql\\sa160\\sl264\\slmult1\\f0\\fs23 ");
+    const QString item = QStringLiteral("\\pard\\plain\\qj\\li720\\fi-360\\sa80\\sl264\\slmult1\\f0\\fs23 ");
+    const QString line = QString::fromLatin1(kLine);
+    return QStringLiteral("\\pard\\plain\\qc\\pagebb\\sa60\\keepn\\f1\\fs26\\b CERTIFICATION BY ATTORNEY IN FACT\\b0"
+                          "\\par\\pard\\plain\\qc\\sa60\\keepn\\f1\\fs22\\b as to the validity of the power of "
+                          "attorney and the agent's authority\\b0\\par\\pard\\plain\\qc\\sa240\\f0\\fs18 (Section "
+                          "1337.61 of the Ohio Revised Code. To be completed and signed only when a person asks the "
+                          "Attorney in Fact for it.)\\par")
+        + QStringLiteral("\\pard\\plain\\ql\\keepn\\f0\\fs23\\b STATE OF ______________________\\b0\\par"
+                         "\\pard\\plain\\ql\\sa200\\keepn\\f0\\fs23 COUNTY OF ____________________, ss:\\par")
+        + left + QStringLiteral("I, ") + line
+        + QStringLiteral(" (name of the Attorney in Fact), certify under penalty of perjury that \\b ") + principal
+        + QStringLiteral("\\b0  (the \\ldblquote Principal\\rdblquote ) granted me authority as agent or as "
+                         "successor agent in a power of attorney dated ____________________.\\par")
+        + para + QStringLiteral("I further certify that, to my knowledge:\\par") + item
+        + QStringLiteral("(1)\\tab the Principal is alive and has not revoked the power of attorney or my authority "
+                         "to act under it, and neither the power of attorney nor my authority has ended;\\par")
+        + item
+        + QStringLiteral("(2)\\tab if the power of attorney was drafted to take effect when an event or "
+                         "contingency happens, that event or contingency has happened;\\par")
+        + item
+        + QStringLiteral("(3)\\tab if I was named as a successor agent, each agent named before me is no longer "
+                         "able or willing to serve; and\\par")
+        + QStringLiteral("\\pard\\plain\\ql\\li720\\fi-360\\sa160\\sl264\\slmult1\\f0\\fs23 (4)\\tab other "
+                         "relevant statements, if any: ")
+        + line + QStringLiteral("\\par") + left
+        + QStringLiteral("This certification is made with respect to the following transaction (optional): ")
+        + line + QStringLiteral("\\par")
+        + QStringLiteral("\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680 ") + line
+        + QStringLiteral("\\tab Date: ____________________\\par"
+                         "\\pard\\plain\\ql\\keepn\\f0\\fs20 Signature of the Attorney in Fact\\par"
+                         "\\pard\\plain\\ql\\sb160\\keepn\\f0\\fs23 Name printed: ")
+        + line + QStringLiteral("\\par\\pard\\plain\\ql\\sb120\\keepn\\f0\\fs23 Address: ") + line
+        + QStringLiteral("\\par\\pard\\plain\\ql\\sb120\\sa240\\keepn\\f0\\fs23 Telephone: ") + line
+        + QStringLiteral("\\par") + left
+        + QStringLiteral("\\keepn This certification was acknowledged before me on ____________________, by ")
+        + line
+        + QStringLiteral(".\\par\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680\\tab ") + line
+        + QStringLiteral("\\par\\pard\\plain\\ql\\keepn\\f0\\fs23\\tx4680\\tab Notary Public\\par"
+                         "\\pard\\plain\\ql\\f0\\fs23\\tx4680\\tab My commission expires: ______________\\par");
 }
 
 } // namespace arbor7

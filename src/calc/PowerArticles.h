@@ -33,4 +33,29 @@ constexpr int kRetirementArticleSlot = 60;
 // Letter of the retirement article's last fixed item.
 constexpr char kRetirementLastLetter = 'F';
 
+// Wording the powers of attorney and the living will share.
+
+// City, state and ZIP code with one blank before the ZIP code and no runs of blanks; empty when all are empty.
+QString AddressLine(const QString& city, const QString& state, const QString& zip);
+
+// "Name of street, city (telephone ...)": empty parts and their commas left out; the telephone number never
+// breaks across lines.
+QString PersonWithAddress(const QString& name, const QString& street, const QString& cityLine, const QString& phone,
+    bool boldName = false);
+
+// The nomination of a guardian of the scope given ("person", "estate", "person and estate" or empty) in the
+// document named, which revokes earlier nominations.
+QString GuardianNominationSentence(const QString& scope, const QString& person, const QString& document);
+QString SuccessorGuardianSentence(const QString& scope, const QString& person);
+QString NoGuardianSentence(const QString& document);
+
+// What follows the names of the attorneys in fact in the appointment: one, two or more of them.
+QString AgentsPhraseEnding(int count);
+
+// The successor attorney in fact, ending with its paragraph mark; empty without a name.
+QString SuccessorAgentParagraph(const QString& person, int agentCount);
+
+// The optional page on which an attorney in fact certifies the power when relying on it.
+QString AgentCertificationPage(const QString& principal);
+
 } // namespace arbor7

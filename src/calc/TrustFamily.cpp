@@ -31,6 +31,24 @@ void NamesAndSignatures(TAnswerList& p, int base, int captionSlot, int pluralTes
     p.Put(signatureSlot, SignatureBlock(names));
 }
 
+QString FamilyRecital(const TAnswer& answers, const QString& childrenList)
+{
+    const auto children = NamedChildren(answers);
+    if (children.empty() && childrenList.isEmpty())
+        return QStringLiteral("No child has been born to or adopted by the Trustor.");
+    QString text = children.size() == 1 ? QStringLiteral("The only child born to or adopted by the Trustor is ")
+                                        : QStringLiteral("The children born to or adopted by the Trustor are ");
+    text += childrenList + QStringLiteral(".");
+    QStringList deceased;
+    for (const auto& c : children)
+        if (c.Deceased)
+            deceased << c.Name;
+    if (!deceased.isEmpty())
+        text += QStringLiteral(" ") + StripRtf(NameList(deceased, TListStyle::Bold))
+            + (deceased.size() == 1 ? QStringLiteral(" has died.") : QStringLiteral(" have died."));
+    return text;
+}
+
 void CommonSteps(TAnswerList& p, const TTrustLayout& l)
 {
     SetDisplayCopy(p, 9, l.PlainTrustees);

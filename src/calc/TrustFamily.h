@@ -34,6 +34,10 @@ QString SignatureBlock(const QStringList& upperNames);
 void NamesAndSignatures(TAnswerList& p, int base, int captionSlot, int pluralTest, const char* plural,
     const char* singular, int upperNames, int signatureSlot);
 
+// The family recital of a trust: who the children born to or adopted by the trustor are (names as in
+// childrenList, an RTF list) and which of them have died, in sentences that hold for none, one or several.
+QString FamilyRecital(const TAnswer& answers, const QString& childrenList);
+
 // Every common step of the family on its page.
 void CommonSteps(TAnswerList& p, const TTrustLayout& layout);
 

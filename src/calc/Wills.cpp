@@ -1,4 +1,5 @@
 #include "calc/Wills.h"
+#include "calc/DefaultFill.h"
 
 #include "calc/CalcHelpers.h"
 #include "text/Amounts.h"
@@ -14,11 +15,23 @@ QString bold(const QString& s)
 {
     return QStringLiteral("\\b ") + s + QStringLiteral("\\b0 ");
 }
+
+// "In fee simple" describes land; a specific bequest is mostly personal property, and a devise of land passes
+// the whole estate without those words (R.C. 2107.51), so the proposed wording becomes "absolutely".
+QString Ownership(const QString& typed)
+{
+    return typed.trimmed() == QLatin1String("absolutely and in fee simple") ? QStringLiteral("absolutely") : typed;
+}
+
+const QString kNoParent = QStringLiteral(
+    "who is a minor at my death, if the child's other parent is not then living or is unable or unwilling to act "
+    "as guardian. ");
 } // namespace
 
 void TestatorDefault(TAnswerList& p, const TAnswer& answers)
 {
-    if (!p.Get(kTestator).isEmpty())
+    const TDefaultFill fill { p, kTestator, kPartyStride };
+    if (!fill)
         return;
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     p.Put(kTestator, me.Get(personal::kClientName));
@@ -55,7 +68,7 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
     QString text = simple
         ? QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par ")
         : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
-            + QStringLiteral("- Specific Bequest\\b0\\par\\par ");
+            + QStringLiteral(" - Specific Bequest\\b0\\par\\par ");
     text += QStringLiteral("\\pard\\ql\\tab I give, devise and bequeath");
     if (!p.Get(a + 3).isEmpty())
         text += QLatin1Char(' ') + p.Get(a + 3) + QStringLiteral(" in");
@@ -63,14 +76,17 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
     const QString beneficiary
         = (relationship.isEmpty() ? QString() : QStringLiteral("my ") + relationship + QStringLiteral(", "))
         + QStringLiteral("\\b ") + name + QStringLiteral("\\b0 , ");
-    text += QStringLiteral(" my ") + description + QStringLiteral(" to ") + beneficiary + p.Get(a + 4);
+    text += QStringLiteral(" my ") + description + QStringLiteral(" to ") + beneficiary + Ownership(p.Get(a + 4));
     if (!p.Get(a + 5).isEmpty())
         text += QStringLiteral(", ") + p.Get(a + 5);
     text += QStringLiteral(".\\par\\par ");
 
     const QString lapse = QStringLiteral("\\tab Should however ")
         + (relationship.isEmpty() ? QString() : QStringLiteral("my said ") + relationship + QStringLiteral(", "))
-        + QStringLiteral("\\b ") + name + QStringLiteral("\\b0 , predecease me or fail to survive me by thirty (30) ");
+        + QStringLiteral("\\b ") + name
+        // The name after "my said son" is set off by commas; a name alone is the subject and takes none.
+        + (relationship.isEmpty() ? QStringLiteral("\\b0  predecease") : QStringLiteral("\\b0 , predecease"))
+        + QStringLiteral(" me or fail to survive me by thirty (30) ");
     // The simple will's articles are headed "ITEM" and refer to themselves so.
     const QString thisItem = simple ? QStringLiteral("this ITEM ") : QStringLiteral("this Item ");
     if (IsChecked(p.Get(a + 6))) {
@@ -107,9 +123,8 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
         : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
             + QStringLiteral(" - Appointment of Guardian\\b0\\par\\par\\pard\\ql ");
     p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
-    text += QStringLiteral("\\tab I request the appointment of ") + p.Get(68) + QStringLiteral(", as ") + p.Get(386)
-        + QStringLiteral(" of the person and estate of any child of mine who may at the time of my decease be a minor "
-                         "and without natural parent. ");
+    text += QStringLiteral("\\tab I request the appointment of ") + p.Get(68) + QStringLiteral(" as ") + p.Get(386)
+        + QStringLiteral(" of the person and estate of any child of mine ") + kNoParent;
     if (IsChecked(p.Get(61))) {
         SetDisplayCopy(p, 69, 390);
         p.Put(388, p.Get(385));
@@ -121,11 +136,11 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
                 + (simple ? QStringLiteral("this ITEM") : QStringLiteral("this Item"))
                 + QStringLiteral(" fail to qualify, or having qualified, fail to fulfill their duties of Guardian, "
                                  "then I nominate and appoint ")
-                + p.Get(69) + QStringLiteral(", as ") + role + p.Get(391) + QLatin1Char('.');
+                + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         } else {
             p.Put(391, QStringLiteral("Guardian"));
             text += QStringLiteral("Should however ") + p.Get(72)
-                + QStringLiteral(", fail to qualify, or having qualified, fail to fulfill the duties of Guardian, then "
+                + QStringLiteral(" fail to qualify, or having qualified, fail to fulfill the duties of Guardian, then "
                                  "I nominate and appoint ")
                 + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         }
@@ -137,7 +152,7 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
 
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers)
 {
-    if (p.Get(kExecutors).isEmpty()) {
+    if (const TDefaultFill fill { p, kExecutors, 3 * kPartyStride }) {
         const TAnswerList& me = answers.AnswerList(personal::kPage);
         p.Put(kExecutors, me.Get(personal::kSpouseName));
         p.Put(70, bold(me.Get(personal::kSpouseName)));
@@ -199,6 +214,18 @@ void SuccessorExecutorWords(TAnswerList& p)
                                       : QStringLiteral("it"));
 }
 
+// Without successor executors the will names none, rather than "appoint  to serve".
+QString SuccessorExecutorSentence(const TAnswerList& p)
+{
+    if (StripRtf(p.Get(71)).trimmed().isEmpty())
+        return {};
+    return QStringLiteral("If my ") + p.Get(22) + QLatin1Char(' ') + p.Get(24)
+        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ") + p.Get(71)
+        + QStringLiteral(" to serve in ") + p.Get(21)
+        + QStringLiteral(" place, with every right, power, discretion and immunity given by this Will to my ")
+        + p.Get(23) + QStringLiteral(". ");
+}
+
 void TestatorWords(TAnswerList& p)
 {
     const QString g = p.Get(kTestator + 1).toUpper();
@@ -214,6 +241,54 @@ void TestatorWords(TAnswerList& p)
     }
     UpperCaseInPlace(p, 45);
     UpperCaseInPlace(p, 48);
+}
+
+QString MaritalSentence(const TAnswer& answers, TVoice voice)
+{
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString spouse = me.Get(personal::kSpouseName).trimmed();
+    if (voice == TVoice::Trustors && !spouse.isEmpty()) {
+        const QString married = ConvertDate(me.Get(personal::kMarriageDate)).trimmed();
+        return married.isEmpty() ? QStringLiteral("The Trustors are married to each other. ")
+                                 : QStringLiteral("The Trustors are married to each other; they were married on ")
+                + married + QStringLiteral(". ");
+    }
+    const QString subject = voice == TVoice::Testator ? QStringLiteral("I am ") : QStringLiteral("The Trustor is ");
+    if (!spouse.isEmpty())
+        return subject + QStringLiteral("married to ") + bold(spouse) + QStringLiteral(". ");
+    // The worksheet's Widowed button: a widow is not simply "not married".
+    if (IsChecked(me.Get(22))) {
+        const QString g = GenderFromBoxes(me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+        return subject
+            + (g == QLatin1String("F")       ? QStringLiteral("a widow. ")
+                    : g == QLatin1String("M") ? QStringLiteral("a widower. ")
+                                              : QStringLiteral("widowed. "));
+    }
+    return subject + QStringLiteral("not married. ");
+}
+
+QString ChildrenSentence(const TAnswer& answers, TVoice voice)
+{
+    int living = 0;
+    const QString livingList = LivingChildrenList(answers, &living);
+    int deceased = 0;
+    const QString deceasedList = DeceasedChildrenList(answers, &deceased);
+    QString text = voice == TVoice::Testator ? QStringLiteral("I have ")
+        : voice == TVoice::Trustor           ? QStringLiteral("The Trustor has ")
+                                             : QStringLiteral("The Trustors have ");
+    text += NumberToWords(living).toLower();
+    if (deceased > 0)
+        text += QStringLiteral("living ");
+    text += living == 1 ? QStringLiteral("child: ")
+        : living > 1    ? QStringLiteral("children: ")
+                        : QStringLiteral("children");
+    // The list leaves its last name bold.
+    text += livingList + QStringLiteral("\\b0 .");
+    if (deceased > 0)
+        text += QStringLiteral(" The following ")
+            + (deceased == 1 ? QStringLiteral("child is") : QStringLiteral("children are"))
+            + QStringLiteral(" deceased: ") + deceasedList + QStringLiteral(".");
+    return text + QLatin1Char(' ');
 }
 
 void PasteGlobals(TAnswerList& p, const TGlobalDefaults& globals)

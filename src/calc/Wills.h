@@ -32,8 +32,18 @@ void ExecutorDefault(TAnswerList& p, const TAnswer& answers);
 void ExecutorWords(TAnswerList& p, TWillKind kind);
 // Successor executors' display copy (25) and pronoun (27).
 void SuccessorExecutorWords(TAnswerList& p);
+// "If my Executor fails ..., I nominate and appoint <successors> to serve in his place"; empty without successors.
+QString SuccessorExecutorSentence(const TAnswerList& p);
 // "Testator"/"Testatrix" words (34 to 38) by the testator's gender; slots 45 and 48 upper-cased.
 void TestatorWords(TAnswerList& p);
+
+// Who recites the family: the testator of a will ("I am"), or the trustors of a trust agreement, which speaks
+// of them in the third person ("The Trustor is", "The Trustors are").
+enum class TVoice { Testator, Trustor, Trustors };
+// Marriage sentence (RTF, no paragraph marks): married, widowed (worksheet box) or not married.
+QString MaritalSentence(const TAnswer& answers, TVoice voice);
+// Living children, then the deceased ones by name (RTF, no paragraph marks).
+QString ChildrenSentence(const TAnswer& answers, TVoice voice);
 
 // The two will pages' globals paste.
 void PasteGlobals(TAnswerList& p, const TGlobalDefaults& globals);

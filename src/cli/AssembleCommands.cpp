@@ -5,12 +5,14 @@
 #include "assembly/WordProcessor.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/DocumentChecks.h"
 #include "cli/Office.h"
 #include "cli/Packet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace arbor7::cli {
@@ -18,9 +20,9 @@ namespace arbor7::cli {
 namespace {
 const char* const kAssembleUsage
     = "arbor7 assemble ANSWERS --page N [--cont C] [--templates DIR] [--today YYYY-MM-DD] (--out FILE.rtf | --pdf "
-      "FILE.pdf)\n"
-      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf] [--templates DIR]\n"
-      "                      [--today YYYY-MM-DD]";
+      "FILE.pdf) [--strict]\n"
+      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf] [--strict]\n"
+      "                      [--templates DIR] [--today YYYY-MM-DD]";
 const char* const kAssembleHelp
     = "Assembles documents from a client's answers as Quick Print does: the page's calculation, then\n"
       "the merge of its template.\n"
@@ -30,8 +32,9 @@ const char* const kAssembleHelp
       "  --cont C           the parcel (0 to 4) on the deed pages 22 and 42\n"
       "  --out FILE.rtf     write the document as the print command writes it\n"
       "  --pdf FILE.pdf     write it as PDF, converted by LibreOffice\n"
-      "  --all              every printable page that has a template, the deeds once per parcel,\n"
-      "                     each named \"pageN <document name>.rtf\" in --out-dir\n"
+      "  --all              every document the answers call for (a page with an entry typed on it,\n"
+      "                     the deeds once per parcel whose page holds one), each named\n"
+      "                     \"pageN <document name>.rtf\" in --out-dir; worksheets with a template too\n"
       "  --out-dir DIR      where --all writes (created when missing)\n"
       "  --pdf (with --all) also convert the whole batch to PDF with one LibreOffice process\n"
       "  --docx (with --all) also write each document for Microsoft Word, in the same process\n"
@@ -40,16 +43,22 @@ const char* const kAssembleHelp
       "                     bookmark each (needs LibreOffice and qpdf)\n"
       "  --templates DIR    the template folder (default: the shipped templates)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
+      "  --strict           a document with holes is a failure and is not written\n"
       "\n"
+      "Each hole of a document (an entry it cannot do without, or words missing in its text) is a\n"
+      "\"warning:\" line on standard error naming the document, what is missing and the field.\n"
       "With --all one line per document goes to standard error, then a summary; a document that fails\n"
-      "is reported and the others are still written. PDF, Word and packet copies are printed in black;\n"
-      "the RTF files keep the colour that marks overridden answers.";
+      "is reported and the others are still written. The status is 0 only when every document the\n"
+      "answers call for was written (with --strict: and none has holes). PDF, Word and packet copies\n"
+      "are printed in black; the RTF files keep the colour that marks overridden answers.";
 
 const char* const kFixUsage = "arbor7 fix-template FILE.rtf";
 const char* const kFixHelp
     = "Removes the RTF groups, line breaks and control words that a word processor has put inside the\n"
       "placeholders of a template (those with the sigils $, &, * and +), after copying the template to\n"
-      "\"<name>_backup.rtf\" beside it. Run check-template first to see what it changes and what it cannot.";
+      "\"<name>_backup.rtf\" beside it. It lists each repair; a run that repairs nothing changes no file,\n"
+      "so the backup stays the version before the last repair. A group that a placeholder opens or closes\n"
+      "stays open or closed after it. Run check-template first to see what it changes and what it cannot.";
 
 QString templatesDir(const ParsedArgs& args)
 {
@@ -62,6 +71,26 @@ QString templatesDir(const ParsedArgs& args)
 QString templatePath(const QString& dir, int page)
 {
     return QDir(dir).filePath(TemplateFileName(page));
+}
+
+// Why a document may not be written at path: it is the answer file being read, or a page
+// template of the folder in use. Empty when it may.
+QString forbiddenOutput(const QString& path, const QString& answerFile, const QString& templateDir)
+{
+    const QFileInfo out(path);
+    if (IsSameFile(path, answerFile) || out.absoluteFilePath() == QFileInfo(answerFile).absoluteFilePath())
+        return QStringLiteral("\"%1\" is the answer file being read; the document would replace it. "
+                              "Name another file.")
+            .arg(path);
+    static const QRegularExpression templateName(
+        QStringLiteral("^page\\d+\\.rtf$"), QRegularExpression::CaseInsensitiveOption);
+    const QString outDir = out.absoluteDir().canonicalPath();
+    if (templateName.match(out.fileName()).hasMatch() && !outDir.isEmpty()
+        && outDir == QDir(templateDir).canonicalPath())
+        return QStringLiteral("\"%1\" is a template of the folder in use; the document would replace it. "
+                              "Name another file.")
+            .arg(path);
+    return {};
 }
 
 // Runs the page's calculation and merges its template; the bytes, or the reason on failure.
@@ -92,6 +121,14 @@ Assembled assemble(TAnswer& answers, const QString& dir, int page, int cont)
     }
 }
 
+QString documentName(int page, int cont)
+{
+    for (const PrintableDocument& doc : PrintableDocuments())
+        if (doc.page == page)
+            return DocumentFileBase(doc, cont, HasContinuations(page));
+    return QStringLiteral("page%1").arg(page);
+}
+
 int assembleOne(TAnswer& answers, const ParsedArgs& args, const PageChoice& choice, const QString& dir)
 {
     if (HasContinuations(choice.page) && choice.cont > 0 && choice.cont >= CountDeeds(answers))
@@ -101,6 +138,13 @@ int assembleOne(TAnswer& answers, const ParsedArgs& args, const PageChoice& choi
     const Assembled doc = assemble(answers, dir, choice.page, choice.cont);
     if (!doc.failure.isEmpty())
         return Fail(doc.failure);
+    const std::vector<THole> holes
+        = CheckDocument(answers, choice.page, choice.cont, doc.rtf, templatePath(dir, choice.page));
+    const QString name = documentName(choice.page, choice.cont);
+    for (const THole& hole : holes)
+        Err(QStringLiteral("warning: ") + HoleLine(name, hole));
+    if (!holes.empty() && args.flags.contains("--strict"))
+        return Fail(QStringLiteral("%1 has %2 holes; nothing written (--strict)").arg(name).arg(holes.size()));
 
     if (args.values.contains("--out")) {
         const IoStatus saved = SaveFileAtomically(args.Value("--out"), doc.rtf);
@@ -135,6 +179,7 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     if (!QDir().mkpath(outDir))
         return Fail(QStringLiteral("cannot create the folder \"%1\"").arg(outDir));
     BatchCopies copies { outDir, args.flags.contains("--pdf"), args.flags.contains("--docx"), args.Value("--packet") };
+    const bool strict = args.flags.contains("--strict");
     QString office;
     if (copies.pdf || copies.docx || !copies.packet.isEmpty()) {
         office = FindOfficeProgram();
@@ -146,50 +191,78 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     std::vector<BatchDocument> batch;
 
     int failed = 0;
+    int notWritten = 0; // called for, but no template or no parcel
+    int withHoles = 0;
     QStringList written;
     auto progress = [](const QString& line) { Err(line); };
-    for (const PrintableDocument& doc : PrintableDocuments()) {
-        if (!QFileInfo::exists(templatePath(dir, doc.page)))
-            continue;
-        const bool perParcel = HasContinuations(doc.page);
-        const int copies = perParcel ? CountDeeds(answers) : 1;
-        if (copies == 0) {
-            progress(QStringLiteral("%1: skipped, no property is listed on the Real Property worksheet")
-                         .arg(DocumentFileBase(doc, 0, false)));
-            continue;
-        }
-        for (int parcel = 0; parcel < copies; ++parcel) {
-            const QString fileName = DocumentFileBase(doc, parcel, perParcel) + ".rtf";
-            const Assembled assembled = assemble(answers, dir, doc.page, parcel);
-            if (!assembled.failure.isEmpty()) {
-                ++failed;
-                progress(QStringLiteral("%1: failed: %2").arg(fileName, assembled.failure));
+    const DocumentPlan plan = PlanDocuments(answers);
+    for (const PlannedDocument& planned : plan.calledFor) {
+        const QString fileName = planned.base + ".rtf";
+        const QString templateFile = templatePath(dir, planned.doc.page);
+        if (!QFileInfo::exists(templateFile)) {
+            if (planned.worksheet) {
+                progress(QStringLiteral("%1: not written: there is no template \"%2\" for this worksheet")
+                             .arg(fileName, TemplateFileName(planned.doc.page)));
                 continue;
             }
-            const QString path = QDir(outDir).filePath(fileName);
-            if (const IoStatus saved = SaveFileAtomically(path, assembled.rtf); !saved.ok()) {
+            ++notWritten;
+            progress(QStringLiteral("%1: not written: there is no template \"%2\" in \"%3\"")
+                         .arg(fileName, TemplateFileName(planned.doc.page), dir));
+            continue;
+        }
+        const Assembled assembled = assemble(answers, dir, planned.doc.page, planned.parcel);
+        if (!assembled.failure.isEmpty()) {
+            ++failed;
+            progress(QStringLiteral("%1: failed: %2").arg(fileName, assembled.failure));
+            continue;
+        }
+        const std::vector<THole> holes
+            = CheckDocument(answers, planned.doc.page, planned.parcel, assembled.rtf, templateFile);
+        if (!holes.empty()) {
+            ++withHoles;
+            for (const THole& hole : holes)
+                progress(QStringLiteral("warning: ") + HoleLine(planned.base, hole));
+            if (strict) {
                 ++failed;
-                progress(QStringLiteral("%1: failed: %2").arg(fileName, saved.message));
+                progress(QStringLiteral("%1: not written: %2 holes (--strict)").arg(fileName).arg(holes.size()));
                 continue;
             }
-            written << path;
-            batch.push_back({ doc.page, parcel,
-                perParcel ? QStringLiteral("%1 (parcel %2)").arg(doc.name).arg(parcel + 1) : doc.name, path,
-                assembled.rtf });
-            progress(QStringLiteral("%1: written").arg(fileName));
         }
+        const QString path = QDir(outDir).filePath(fileName);
+        if (const IoStatus saved = SaveFileAtomically(path, assembled.rtf); !saved.ok()) {
+            ++failed;
+            progress(QStringLiteral("%1: failed: %2").arg(fileName, saved.message));
+            continue;
+        }
+        written << path;
+        batch.push_back({ planned.doc.page, planned.parcel,
+            planned.perParcel ? QStringLiteral("%1 (parcel %2)").arg(planned.doc.name).arg(planned.parcel + 1)
+                              : planned.doc.name,
+            path, assembled.rtf });
+        progress(QStringLiteral("%1: written").arg(fileName));
     }
+    for (const QString& base : plan.withoutParcel) {
+        ++notWritten;
+        progress(QStringLiteral("%1: not written: entries are typed on the deed, but no property is listed on the "
+                                "Real Property worksheet")
+                     .arg(base));
+    }
+    if (!plan.notCalledFor.isEmpty())
+        progress(QStringLiteral("not called for (nothing typed on the page): %1").arg(plan.notCalledFor.join(", ")));
 
     const int copiesFailed = batch.empty() ? 0 : WriteBatchCopies(answers, batch, copies, office, progress);
     const int pdfFailed = copiesFailed;
 
     QString summary = QStringLiteral("%1 documents written, %2 failed").arg(written.size()).arg(failed);
+    if (notWritten > 0)
+        summary += QStringLiteral(", %1 called for but not written").arg(notWritten);
+    summary += QStringLiteral(", %1 with holes").arg(withHoles);
     if (copies.pdf || copies.docx || !copies.packet.isEmpty())
         summary += QStringLiteral("; %1 copies failed").arg(pdfFailed);
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
-    if (written.isEmpty() && failed == 0)
-        return Fail(QStringLiteral("no template of a printable page was found in \"%1\"").arg(dir));
-    return failed + pdfFailed == 0 ? kDone : kFailed;
+    if (plan.calledFor.empty() && plan.withoutParcel.isEmpty())
+        return Fail(QStringLiteral("the answers call for no document: nothing is typed on a document page"));
+    return failed + notWritten + pdfFailed == 0 ? kDone : kFailed;
 }
 } // namespace
 
@@ -198,7 +271,7 @@ int RunAssemble(const QStringList& argList)
     // "--pdf" names the PDF file of one document, and is a plain switch beside "--all".
     const bool all = argList.contains("--all");
     QSet<QString> values = { "--page", "--cont", "--templates", "--today", "--out", "--out-dir" };
-    QSet<QString> flags = { "--all" };
+    QSet<QString> flags = { "--all", "--strict" };
     if (all) {
         values.insert("--packet");
         flags.insert("--docx");
@@ -241,6 +314,11 @@ int RunAssemble(const QStringList& argList)
         return Fail(QStringLiteral("the shipped templates were not found; name a folder with --templates"));
     if (!QFileInfo(dir).isDir())
         return Fail(QStringLiteral("the template folder \"%1\" does not exist").arg(dir));
+    if (!all) {
+        const QString out = args.values.contains("--out") ? args.Value("--out") : args.Value("--pdf");
+        if (const QString why = forbiddenOutput(out, args.operands.first(), dir); !why.isEmpty())
+            return Fail(why);
+    }
     auto answers = LoadAnswers(args.operands.first());
     if (!answers)
         return kFailed;
@@ -263,20 +341,12 @@ int RunFixTemplate(const QStringList& argList)
     if (!info.isFile())
         return Fail(info.exists() ? QStringLiteral("\"%1\" is not a file").arg(path)
                                   : QStringLiteral("The file \"%1\" does not exist.").arg(path));
-    QByteArray before;
-    if (const IoStatus read = LoadWholeFile(path, before); !read.ok())
-        return Fail(read.message);
     const QString backup = QDir(info.path()).filePath(info.completeBaseName() + "_backup.rtf");
-    if (const IoStatus saved = SaveFileAtomically(backup, before); !saved.ok())
-        return Fail(QStringLiteral("no backup could be made, so nothing was changed: %1").arg(saved.message));
-    if (const IoStatus fixed = FixRtf(path); !fixed.ok())
-        return Fail(fixed.message);
-    QByteArray after;
-    if (const IoStatus read = LoadWholeFile(path, after); !read.ok())
-        return Fail(read.message);
-    Out(before == after
-            ? QStringLiteral("%1: nothing to repair; backup in \"%2\"").arg(path, backup)
-            : QStringLiteral("%1: placeholders repaired; the previous version is in \"%2\"").arg(path, backup));
+    const TemplateFixReport report = FixTemplateFile(path, backup);
+    const QString summary = report.Summary(path);
+    if (!report.status.ok())
+        return Fail(summary);
+    Out(summary);
     return kDone;
 }
 

@@ -23,6 +23,7 @@ const char* const kOverview
       "  paste-globals ANSWERS --page N paste the attorney's defaults into a page\n"
       "  assemble ANSWERS --page N      assemble one document as RTF or PDF\n"
       "  assemble ANSWERS --all         assemble every document of a client\n"
+      "  check ANSWERS [--page N]       list the holes of a client's documents, writing none\n"
       "  check-template FILE.rtf        list a template's placeholders and what breaks a merge\n"
       "  fix-template FILE.rtf          repair placeholders split by RTF codes (keeps a backup)\n"
       "\n"
@@ -37,6 +38,7 @@ constexpr Command kCommands[] = {
     { "calc", cli::RunCalc },
     { "paste-globals", cli::RunPasteGlobals },
     { "assemble", cli::RunAssemble },
+    { "check", cli::RunCheck },
     { "check-template", cli::RunCheckTemplate },
     { "fix-template", cli::RunFixTemplate },
 };
@@ -73,6 +75,10 @@ bool IsCommandLine(int argc, char** argv)
     if (argc < 2)
         return false;
     const char* first = argv[1];
+    // An answer file given by a file manager or typed after the program's name opens in the window.
+    const size_t length = std::strlen(first);
+    if (length > 4 && QByteArray(first + length - 4).toLower() == ".qv7")
+        return false;
     // Options such as "-platform" belong to the desktop toolkit.
     return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0
         || std::strcmp(first, "--version") == 0;

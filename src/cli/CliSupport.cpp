@@ -1,6 +1,5 @@
 #include "cli/CliSupport.h"
 
-#include "answers/AnswerFile.h"
 
 #include <QFileInfo>
 
@@ -80,24 +79,45 @@ bool TodayOption::Apply(const ParsedArgs& args, const char* usage, int& status)
     return true;
 }
 
-std::unique_ptr<TAnswer> LoadAnswers(const QString& path)
+std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read)
 {
     if (QFileInfo(path).isDir()) {
         Fail(QStringLiteral("\"%1\" is a folder, not an answer file.").arg(path));
         return nullptr;
     }
     auto answers = std::make_unique<TAnswer>();
-    const IoStatus status = LoadAnswerFile(*answers, path);
+    AnswerFileRead info;
+    const IoStatus status = LoadAnswerFile(*answers, path, &info);
     if (!status.ok()) {
         // A partly read store must never be written back over the client's file.
         Fail(status.message);
         return nullptr;
     }
+    if (!info.complete)
+        Err(QStringLiteral("warning: \"%1\": %2").arg(path, EndsEarlyMessage(info)));
+    if (read)
+        *read = info;
     return answers;
 }
 
-bool SaveAnswers(TAnswer& answers, const QString& path, int page)
+bool SaveAnswers(TAnswer& answers, const QString& path, int page, const SaveGuard& guard)
 {
+    const bool overInput = !guard.input.isEmpty()
+        && (IsSameFile(path, guard.input) || QFileInfo(path).absoluteFilePath() == QFileInfo(guard.input).absoluteFilePath());
+    if (overInput && !guard.force) {
+        if (!guard.read.complete) {
+            Fail(QStringLiteral("\"%1\" was not saved: %2. Give --force to save over it anyway, "
+                                "or --out to save the answers elsewhere.")
+                     .arg(path, EndsEarlyMessage(guard.read)));
+            return false;
+        }
+        if (StampOf(path) != guard.read.stamp) {
+            Fail(QStringLiteral("\"%1\" was not saved: another program changed it since it was read, and saving "
+                                "would undo that change. Run the command again, or give --force to save over it.")
+                     .arg(path));
+            return false;
+        }
+    }
     const IoStatus status = SaveAnswerFile(answers, path, page);
     if (!status.ok()) {
         Fail(status.message);

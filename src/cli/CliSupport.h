@@ -1,5 +1,6 @@
 #pragma once
 // What the commands share: output, exit statuses, the answer file and the clock.
+#include "answers/AnswerFile.h"
 #include "answers/Answers.h"
 #include "cli/Options.h"
 #include "text/Clock.h"
@@ -39,8 +40,17 @@ private:
 };
 
 // A fresh store with the file read into it, as Reopen reads it; null with the message printed.
-std::unique_ptr<TAnswer> LoadAnswers(const QString& path);
-// Saves as the program saves with the page shown; false with the message printed.
-bool SaveAnswers(TAnswer& answers, const QString& path, int page);
+// A file that ends early is read as far as it goes, with a warning; read says so.
+std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read = nullptr);
+
+// The answer file a command read, so that a save over it can be refused.
+struct SaveGuard {
+    QString input;
+    AnswerFileRead read;
+    bool force = false; // --force: the user said to save over it anyway
+};
+// Saves as the program saves with the page shown; false with the message printed. Over the
+// file that was read, refuses a file that ended early or that changed on disk since, unless forced.
+bool SaveAnswers(TAnswer& answers, const QString& path, int page, const SaveGuard& guard);
 
 } // namespace arbor7::cli

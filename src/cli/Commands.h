@@ -7,6 +7,7 @@ namespace arbor7::cli {
 int RunCalc(const QStringList& args);
 int RunPasteGlobals(const QStringList& args);
 int RunAssemble(const QStringList& args);
+int RunCheck(const QStringList& args);
 int RunCheckTemplate(const QStringList& args);
 int RunFixTemplate(const QStringList& args);
 

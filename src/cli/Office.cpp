@@ -1,5 +1,5 @@
 #include "cli/Office.h"
-#include "BuildPaths.h"
+#include "assembly/ShippedTemplates.h"
 
 #include "assembly/OfficeFonts.h"
 #include "assembly/Print.h"
@@ -24,12 +24,8 @@ namespace arbor7::cli {
 
 QString ShippedDataDir()
 {
-    QStringList candidates;
-    if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        candidates << appDir + "/data" << appDir + "/../share/arbor7";
-    }
-    candidates << QStringLiteral(ARBOR7_SOURCE_DATA_DIR);
+    const QStringList candidates
+        = ShippedDataCandidates(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
     for (const QString& dir : candidates)
         if (QFileInfo(dir + "/templates").isDir())
             return QDir::cleanPath(dir);

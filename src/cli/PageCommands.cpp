@@ -12,7 +12,8 @@
 namespace arbor7::cli {
 
 namespace {
-const char* const kCalcUsage = "arbor7 calc ANSWERS --page N [--cont C] [--today YYYY-MM-DD] [--out FILE]";
+const char* const kCalcUsage
+    = "arbor7 calc ANSWERS --page N [--cont C] [--today YYYY-MM-DD] [--out FILE] [--force]";
 const char* const kCalcHelp
     = "Runs the calculation of page N on a client's answers and saves them.\n"
       "\n"
@@ -21,11 +22,13 @@ const char* const kCalcHelp
       "  --cont C           the parcel (0 to 4) on the deed pages 22 and 42; ignored elsewhere\n"
       "  --today YYYY-MM-DD the date taken as today (ages of children, dates in words)\n"
       "  --out FILE         where to save (default: back to ANSWERS)\n"
+      "  --force            save over ANSWERS even when it ends early or changed since it was read\n"
       "\n"
       "The file is saved as the program saves it with page N shown.";
 
 const char* const kPasteUsage
-    = "arbor7 paste-globals ANSWERS --page N [--cont C] [--settings FILE] [--today YYYY-MM-DD] [--out FILE]";
+    = "arbor7 paste-globals ANSWERS --page N [--cont C] [--settings FILE] [--today YYYY-MM-DD] [--out FILE] "
+      "[--force]";
 const char* const kPasteHelp
     = "Pastes the attorney's global defaults into the empty entries of page N and saves the answers.\n"
       "\n"
@@ -35,6 +38,7 @@ const char* const kPasteHelp
       "  --settings FILE    the settings file holding the defaults (default: the user's arbor7.ini)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
       "  --out FILE         where to save (default: back to ANSWERS)\n"
+      "  --force            save over ANSWERS even when it ends early or changed since it was read\n"
       "\n"
       "A warning is printed, and the other defaults pasted, when the attorney's name is empty.";
 
@@ -66,7 +70,7 @@ struct PageCommand {
 template <typename Work> int runPageCommand(const PageCommand& command, const QStringList& argList, Work work)
 {
     ParsedArgs args;
-    if (const auto why = ParseArgs(argList, command.valueOptions, {}, args))
+    if (const auto why = ParseArgs(argList, command.valueOptions, { "--force" }, args))
         return WrongUsage(*why, command.usage);
     if (args.help) {
         Out(QStringLiteral("usage: ") + command.usage + "\n\n" + command.help);
@@ -86,12 +90,15 @@ template <typename Work> int runPageCommand(const PageCommand& command, const QS
 
     const QString input = args.operands.first();
     const QString output = args.values.contains("--out") ? args.Value("--out") : input;
-    auto answers = LoadAnswers(input);
+    SaveGuard guard;
+    guard.input = input;
+    guard.force = args.flags.contains("--force");
+    auto answers = LoadAnswers(input, &guard.read);
     if (!answers)
         return kFailed;
     if (const int workStatus = work(answers, *choice, args); workStatus != kDone)
         return workStatus;
-    return SaveAnswers(*answers, output, choice->page) ? kDone : kFailed;
+    return SaveAnswers(*answers, output, choice->page, guard) ? kDone : kFailed;
 }
 } // namespace
 
@@ -116,7 +123,7 @@ int RunPasteGlobals(const QStringList& args)
             // A file named on the command line must exist.
             if (parsed.values.contains("--settings") || QFileInfo::exists(path)) {
                 QByteArray bytes;
-                IoStatus status = LoadWholeFile(path, bytes);
+                IoStatus status = LoadWholeFile(path, bytes, kMaxSettingsFileBytes);
                 if (status.ok())
                     status = ParseSettings(settings, bytes);
                 if (!status.ok())

@@ -1,5 +1,7 @@
 #include "cli/TemplateCheck.h"
 
+#include "assembly/TemplateMaintenance.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -13,11 +15,6 @@ constexpr int kMaxUnclosedReported = 5;
 bool isSigil(QChar c)
 {
     return QStringView(u"*$%#&@^<+").contains(c);
-}
-// The sigils whose placeholders fix-template repairs.
-bool isRepairSigil(QChar c)
-{
-    return QStringView(u"$&*+").contains(c);
 }
 bool isLineBreak(QChar c)
 {
@@ -86,36 +83,6 @@ QString shown(QString raw)
     if (raw.size() > 60)
         raw = raw.left(57) + "...";
     return '"' + raw + '"';
-}
-
-// What fix-template makes of a candidate that starts at a "/" and ends at the closing "/";
-// nullopt when it leaves the candidate alone.
-std::optional<QString> repairedByFixTemplate(const QString& raw)
-{
-    bool sigilSeen = false;
-    for (qsizetype j = 1; j < raw.size(); ++j) {
-        const QChar c = raw[j];
-        if (isRepairSigil(c)) {
-            if (raw[j - 1] == '\\')
-                return std::nullopt;
-            sigilSeen = true;
-        } else if (c == '/') {
-            if (!sigilSeen || j != raw.size() - 1)
-                return std::nullopt;
-        }
-    }
-    if (!sigilSeen)
-        return std::nullopt;
-    QString s = raw;
-    s.remove('{').remove('}').remove('\r').remove('\n');
-    while (true) {
-        const qsizetype slash = s.indexOf('\\');
-        if (slash < 0)
-            break;
-        const qsizetype blank = s.indexOf(' ', slash);
-        s.remove(slash, blank < 0 ? 1 : blank - slash + 1);
-    }
-    return s;
 }
 
 struct Candidate {
@@ -274,7 +241,7 @@ TemplateReport CheckTemplate(const QString& text)
             if (c->sigil == '&' && !firstCheckBox)
                 firstCheckBox = at;
             if (c->noise) {
-                if (repairedByFixTemplate(raw) == clean)
+                if (const auto repaired = RepairCandidate(raw); repaired && repaired->startsWith(clean))
                     issue(Problem::SplitRepairable,
                         QStringLiteral("%1 is split by RTF codes: %2; fix-template repairs it").arg(clean, shown(raw)));
                 else

@@ -51,7 +51,7 @@ int RunCheckTemplate(const QStringList& argList)
     if (QFileInfo(path).isDir())
         return Fail(QStringLiteral("\"%1\" is a folder, not a template.").arg(path));
     QByteArray bytes;
-    if (const IoStatus status = LoadWholeFile(path, bytes); !status.ok())
+    if (const IoStatus status = LoadWholeFile(path, bytes, kMaxTemplateFileBytes); !status.ok())
         return Fail(status.message);
 
     const TemplateReport report = CheckTemplate(DecodeTemplateBytes(bytes));

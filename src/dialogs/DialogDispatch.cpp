@@ -14,7 +14,7 @@ struct PartyRow {
 };
 
 // Tag, MaxParties, GridMode, TheEditTag, TheFirstPartyTag, RelationshipListMode.
-constexpr std::array<PartyRow, 61> kPartyButtons = { {
+constexpr std::array<PartyRow, 63> kPartyButtons = { {
     { 189, { 5, 7, 7, 215, false } },
     { 190, { 5, 5, 2, 200, false } },
     { 191, { 5, 7, 4, 200, false } },
@@ -33,6 +33,8 @@ constexpr std::array<PartyRow, 61> kPartyButtons = { {
     { 205, { 5, 5, 4, 100, false } },
     { 206, { 5, 7, 9, 115, false } },
     { 207, { 5, 7, 14, 130, false } },
+    { 208, { 5, 5, 4, 100, false } },
+    { 209, { 5, 7, 9, 115, false } },
     { 212, { 10, 5, 1, 70, false } },
     { 213, { 10, 5, 9, 130, false } },
     { 225, { 10, 0, 2, 200, false } },

@@ -57,6 +57,28 @@ QString StyleOf(const QObject* object)
     return object ? object->property(kStyleProperty).toString().toUpper() : QString();
 }
 
+bool IsDateField(const QObject* object)
+{
+    return object && object->property(kDateProperty).toBool();
+}
+
+bool IsEntryMarked(const QObject* object)
+{
+    return object && object->property(kMarkedProperty).toBool();
+}
+
+void SetEntryMarked(QWidget* widget, bool marked, const QString& why)
+{
+    if (!widget)
+        return;
+    widget->setToolTip(marked ? why : QString());
+    if (IsEntryMarked(widget) == marked)
+        return;
+    widget->setProperty(kMarkedProperty, marked);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
 void SetStyle(QWidget* widget, const QString& style)
 {
     if (widget->property(kStyleProperty).toString() == style)

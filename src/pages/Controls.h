@@ -45,8 +45,16 @@ void SetControlText(QWidget* widget, const QString& text);
 bool IsReadOnly(const QWidget* widget);
 void SetReadOnly(QWidget* widget, bool readOnly);
 
+// An edit box that takes a date (its page definition says so).
+bool IsDateField(const QObject* object);
+// Marks a field whose entry needs the user's attention (drawn in the style book's warning look).
+void SetEntryMarked(QWidget* widget, bool marked, const QString& why = {});
+bool IsEntryMarked(const QObject* object);
+
 // Property names.
 inline constexpr const char* kTagProperty = "Tag";
 inline constexpr const char* kStyleProperty = "StyleLookup";
+inline constexpr const char* kDateProperty = "DateEntry";
+inline constexpr const char* kMarkedProperty = "EntryMarked";
 
 } // namespace arbor7

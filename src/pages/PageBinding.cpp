@@ -70,6 +70,9 @@ void fillControl(QWidget* w, ControlKind kind, TAnswerList& list, int page)
         const int slot = EditSlot(tag);
         if (kind >= 1 && kind <= 5)
             SetControlText(w, FormatForDisplay(kind, list.Get(slot), page));
+        if (IsDateField(w))
+            SetEntryMarked(w, CheckDateEntry(ControlText(w)) == DateEntry::Impossible,
+                QStringLiteral("Not a date on the calendar: correct it before printing."));
         if (isPair(StyleOf(w), "EDIT"))
             ApplyOverrideStyle(w, list.GetObject(slot).OvRide);
         break;

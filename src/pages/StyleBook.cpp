@@ -29,6 +29,7 @@ QLineEdit[StyleLookup="EDITOVERRIDDEN"], QPlainTextEdit[StyleLookup="MEMOOVERRID
 QTextEdit[StyleLookup="MEMOOVERRIDDEN"] { color: #ff0000; background: #fff6f6; border: 1px solid #d04040; }
 QLineEdit[StyleLookup="EDITREADONLY"], QPlainTextEdit[StyleLookup="MEMOREADONLY"],
 QTextEdit[StyleLookup="MEMOREADONLY"] { color: #333333; background: #e6e9ee; border: 1px solid #cfd4dc; }
+QLineEdit[EntryMarked="true"] { background: #fdecea; border: 2px solid #c0392b; }
 QCheckBox[StyleLookup="CHECKBOXOVERRIDEABLE"] { color: #000000; }
 QCheckBox[StyleLookup="CHECKBOXOVERRIDDEN"] { color: #ff0000; }
 QPushButton { background: #f7f8fa; border: 1px solid #9aa6b8; border-radius: 4px; padding: 3px 10px; }

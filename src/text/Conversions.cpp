@@ -299,6 +299,47 @@ QDate Str2Date(const QString& s)
     return date;
 }
 
+DateEntry CheckDateEntry(const QString& s)
+{
+    const QString t = s.trimmed();
+    if (t.isEmpty())
+        return DateEntry::Empty;
+    if (t.size() > 64)
+        return DateEntry::NotADate;
+    static const QRegularExpression numeric(QStringLiteral("^(\\d{1,4})([/.-])(\\d{1,2})\\2(\\d{1,4})$"));
+    if (const QRegularExpressionMatch m = numeric.match(t); m.hasMatch()) {
+        if (ParseShortDate(t).isValid())
+            return DateEntry::Valid;
+        // Year first is read as year-month-day whatever the locale.
+        if (m.captured(1).size() == 4 && m.captured(4).size() <= 2)
+            return QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt()).isValid()
+                ? DateEntry::Valid
+                : DateEntry::Impossible;
+        return DateEntry::Impossible;
+    }
+    static const QRegularExpression worded(
+        QStringLiteral("^([A-Za-z]+)\\.?\\s+(\\d{1,2})(?:st|nd|rd|th)?,?\\s+(\\d{4})$"));
+    if (const QRegularExpressionMatch m = worded.match(t); m.hasMatch()) {
+        const QString name = m.captured(1).toLower();
+        for (int month = 0; month < 12; ++month) {
+            const QString full = QString::fromLatin1(kMonthNames[month]).toLower();
+            if (name == full || (name.size() >= 3 && full.startsWith(name)))
+                return QDate(m.captured(3).toInt(), month + 1, m.captured(2).toInt()).isValid() ? DateEntry::Valid
+                                                                                                  : DateEntry::Impossible;
+        }
+    }
+    return DateEntry::NotADate;
+}
+
+bool IsNumberEntry(const QString& s)
+{
+    const QString t = s.trimmed();
+    if (t.isEmpty())
+        return true;
+    double v = 0;
+    return ReadDouble(RemoveCommasAndSigns(t), v);
+}
+
 QString StripRtf(const QString& s)
 {
     QString plain = s;

@@ -29,6 +29,18 @@ QString FormatShortDate(const QDate& date);
 // A short date as the user types it: the locale's format, two- or four-digit year.
 QDate ParseShortDate(const QString& s);
 
+// What a typed date is: nothing, a day the calendar has, a date the calendar does not have
+// ("31/02/2026", "February 30, 2026"), or text that is no date at all ("____", "on signing").
+enum class DateEntry { Empty, Valid, Impossible, NotADate };
+// Reads short dates of the locale, ISO dates and "Month D, YYYY"; never reports.
+DateEntry CheckDateEntry(const QString& s);
+inline bool IsValidDate(const QString& s)
+{
+    return CheckDateEntry(s) == DateEntry::Valid;
+}
+// True when the entry is readable as a number by the amount converters; the empty text is.
+bool IsNumberEntry(const QString& s);
+
 QString StripRtf(const QString& s);
 QString JoinLines(const QString& s);
 QString TrimStr(const QString& s);

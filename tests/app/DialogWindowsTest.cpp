@@ -212,6 +212,10 @@ private slots:
         QCOMPARE(other.windowTitle(), QStringLiteral("Check Template"));
         QCOMPARE(other.tabs->currentIndex(), 2);
         QVERIFY(other.CheckedPages().empty());
+        // The income-only trust is a page of its own, so showing it proposes its document.
+        TfrmSelectedForms medicaid(SelectionMode::Print, 40, nullptr);
+        QCOMPARE(medicaid.CheckedPages(), std::vector<int> { 40 });
+        QCOMPARE(medicaid.tabs->currentIndex(), 1);
     }
 
     void windowScaleShowsPercent()

@@ -1,5 +1,6 @@
 // The main window end to end: start-up, fields, navigation, override, dialogs, files, closing, printing.
 #include "app/MainWindow.h"
+#include "app/HelpWindow.h"
 #include "BuildPaths.h"
 #include "answers/AnswerFile.h"
 #include "answers/AppState.h"
@@ -14,6 +15,7 @@
 #include "app/FileCommands.h"
 #include "app/OverrideCommands.h"
 #include "app/PageNavigator.h"
+#include "app/PageTable.h"
 #include "app/PrintCommands.h"
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -692,9 +695,12 @@ private slots:
         QTreeWidgetItem* item30 = nullptr;
         QTreeWidgetItem* item15 = nullptr;
         QTreeWidgetItem* print = nullptr;
+        QTreeWidgetItem* item40 = nullptr;
         for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it) {
             const int page = (*it)->data(0, Qt::UserRole).toInt();
-            if (page == 23)
+            if (page == 40)
+                item40 = *it;
+            else if (page == 23)
                 item23 = *it;
             else if (page == 30)
                 item30 = *it;
@@ -704,17 +710,26 @@ private slots:
                 print = *it;
         }
         QVERIFY(item23 && item30 && item15 && print);
+        // The income-only trust sits with the other planning documents and shows its own page.
+        QVERIFY(item40 && item40->parent() && item40->parent()->text(0).contains(QStringLiteral("Planning")));
+        emit w->TreeView1->itemClicked(item40, 0);
+        QCOMPARE(App().CurrentPage, 40);
+        QVERIFY(w->VertScrollBox1->findChild<QPushButton*>(QStringLiteral("btnGrantors")));
         emit w->TreeView1->itemClicked(item23, 0);
         QCOMPARE(App().CurrentPage, 23);
         QCOMPARE(w->TreeView1->currentItem(), item23);
         emit w->TreeView1->itemDoubleClicked(item23, 0);
         QCOMPARE(prompts->opened,
             QStringList { QStringLiteral("https://codes.ohio.gov/ohio-revised-code/section-1337.11") });
+        // Every planning document leads to the Revised Code; a worksheet has no link.
         emit w->TreeView1->itemDoubleClicked(item15, 0);
-        QCOMPARE(prompts->opened.size(), 1);
-        prompts->answers.push_back(PromptButton::Ok);
         emit w->TreeView1->itemDoubleClicked(item30, 0);
-        QVERIFY(prompts->asked.last().contains(QStringLiteral("not yet available")));
+        QCOMPARE(prompts->opened.mid(1),
+            QStringList({ QStringLiteral("https://codes.ohio.gov/ohio-revised-code/section-2107.63"),
+                QStringLiteral("https://codes.ohio.gov/ohio-revised-code/chapter-5804") }));
+        for (int page : PlanningOrder())
+            QVERIFY2(ReferenceLink(page).startsWith(QStringLiteral("https://codes.ohio.gov/")), qPrintable(QString::number(page)));
+        QVERIFY(ReferenceLink(2).isEmpty());
         prompts->dialogs.push_back([](QDialog& d) {
             return dynamic_cast<TfrmSelectedForms&>(d).BoxForPage(23)->isChecked() ? int(QDialog::Rejected) : -1;
         });
@@ -738,24 +753,26 @@ private slots:
         }
     }
 
-    void templatesAreInstalledOnlyIntoAnEmptyFolder()
+    void helpShowsThePageShownAndTheContents()
     {
-        QTemporaryDir shipped;
-        QTemporaryDir user;
-        for (const char* name : { "page15.rtf", "page22.rtf" }) {
-            QFile f(QDir(shipped.path()).filePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("shipped");
-        }
-        QCOMPARE(InstallShippedTemplates(shipped.path(), user.path()), 2);
-        QFile mine(QDir(user.path()).filePath(QStringLiteral("page15.rtf")));
-        QVERIFY(mine.open(QIODevice::WriteOnly));
-        mine.write("mine");
-        mine.close();
-        QFile::remove(QDir(user.path()).filePath(QStringLiteral("page22.rtf")));
-        QCOMPARE(InstallShippedTemplates(shipped.path(), user.path()), 0);
-        QVERIFY(mine.open(QIODevice::ReadOnly));
-        QCOMPARE(mine.readAll(), QByteArray("mine"));
+        w->Navigator().DisplayAPage(15);
+        w->findChild<QAction*>(QStringLiteral("mnuHelpForPage"))->trigger();
+        auto* help = w->findChild<THelpWindow*>(QStringLiteral("frmHelp"));
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->CurrentTopic(), QStringLiteral("page15.html"));
+        auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("brwHelp"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Will, Pour Over")));
+        // The groups of fields come from the page itself.
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Guardians of minor children")));
+        w->findChild<QAction*>(QStringLiteral("mnuTableOfContents"))->trigger();
+        QCOMPARE(help->CurrentTopic(), QStringLiteral("index.html"));
+        // A link to another help page stays in the window; one to the Revised Code goes to the browser.
+        const int before = prompts->opened.size();
+        emit browser->anchorClicked(QUrl(QStringLiteral("page29.html")));
+        QCOMPARE(help->CurrentTopic(), QStringLiteral("page29.html"));
+        emit browser->anchorClicked(QUrl(QStringLiteral("https://codes.ohio.gov/ohio-revised-code/chapter-1337")));
+        QCOMPARE(prompts->opened.size(), before + 1);
+        help->close();
     }
 };
 

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QProcess>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 #include <gtest/gtest.h>
 
 namespace arbor7::test {
@@ -20,6 +24,11 @@ void EnsureCoreApplication()
 
 CliRun RunArbor7(const QStringList& args, const QString& home)
 {
+    return RunArbor7(args, home, RunSetup {});
+}
+
+CliRun RunArbor7(const QStringList& args, const QString& home, const RunSetup& setup)
+{
     EnsureCoreApplication();
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -27,6 +36,17 @@ CliRun RunArbor7(const QStringList& args, const QString& home)
         env.insert("HOME", home);
     env.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(env);
+    if (!setup.workingDir.isEmpty())
+        process.setWorkingDirectory(setup.workingDir);
+#ifdef Q_OS_UNIX
+    if (setup.fileSizeLimit >= 0) {
+        const rlim_t limit = rlim_t(setup.fileSizeLimit);
+        process.setChildProcessModifier([limit] {
+            const struct rlimit r { limit, limit };
+            ::setrlimit(RLIMIT_FSIZE, &r);
+        });
+    }
+#endif
     process.start(QStringLiteral(ARBOR7_EXE), args);
     CliRun run;
     if (!process.waitForFinished(120000)) {

@@ -14,6 +14,12 @@ struct CliRun {
 
 // Runs arbor7 with the arguments; HOME is home when given, so the user's own files are never touched.
 CliRun RunArbor7(const QStringList& args, const QString& home = {});
+// The same in a working folder of its own, with limits set in the child before it starts.
+struct RunSetup {
+    QString workingDir;
+    qint64 fileSizeLimit = -1; // bytes, as "ulimit -f" sets it
+};
+CliRun RunArbor7(const QStringList& args, const QString& home, const RunSetup& setup);
 
 // A Qt application object for the tests' processes and paths.
 void EnsureCoreApplication();

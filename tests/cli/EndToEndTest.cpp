@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace arbor7;
@@ -33,8 +37,13 @@ const QString kLivingWill = "page28 Living Will Declaration";
 const QString kPowerOfAttorney = "page29 Durable Power of Attorney";
 const QString kTodDesignation = "page21 Transfer on Death, Designation Affidavit";
 const QString kTodConfirmation = "page41 Transfer on Death, Confirmation Affidavit";
+const QString kDnr = "page37 Do Not Resuscitate";
+const QString kHipaa = "page72 HIPAA";
+// Documents each sample must produce; the batch writes every page that has a template.
 const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare,
-    kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation };
+    kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation, kHipaa };
+const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kHealthCare, kLivingWill, kPowerOfAttorney,
+    kDnr, kHipaa };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -44,100 +53,135 @@ QString runTool(const QString& program, const QStringList& args)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    if (!p.waitForFinished(180000)) {
+    if (!p.waitForFinished(600000)) {
         p.kill();
         p.waitForFinished();
     }
     return QString::fromUtf8(p.readAll());
 }
 
-// Each test runs in a process of its own: the batch and its reading back are made when first asked for.
-class EndToEnd : public ::testing::Test {
-protected:
-    static void TearDownTestSuite()
+struct ShippedSample {
+    const char* name;
+    QString (*path)();
+    const QStringList* documents;
+};
+const ShippedSample kWhitfield { "Whitfield", &SampleClientPath, &kDocuments };
+const ShippedSample kLindqvist { "Lindqvist", &SecondSampleClientPath, &kSecondDocuments };
+
+// One batch per sample, assembled when first asked for and read back by the word processor in one run; each
+// test binary process keeps them for all its tests.
+class SampleBatch {
+public:
+    explicit SampleBatch(const ShippedSample& sample)
+        : sample_(sample)
     {
-        delete texts;
-        delete batch;
-        delete dir;
-        texts = nullptr;
-        batch = nullptr;
-        dir = nullptr;
     }
-    static QString out() { return folder()->filePath("out"); }
-    static const CliRun& Batch()
+    QString out() const { return dir_.filePath("out"); }
+    const CliRun& batch()
     {
-        if (!batch) {
-            const QString home = folder()->filePath("home");
+        if (!batch_) {
+            EnsureCoreApplication();
+            const QString home = dir_.filePath("home");
             QDir().mkpath(home);
-            batch = new CliRun(RunArbor7(
-                { "assemble", SampleClientPath(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" },
-                home));
+            batch_ = RunArbor7(
+                { "assemble", sample_.path(), "--all", "--pdf", "--out-dir", out(), "--today", "2026-12-13" }, home);
         }
-        return *batch;
+        return *batch_;
     }
-    // The word processor reads each merged RTF back as plain text, in one run.
-    static QString Text(const QString& doc)
+    // Every merged RTF of the batch as plain text.
+    QString text(const QString& doc)
     {
-        if (!texts) {
-            Batch();
-            texts = new QMap<QString, QString>;
+        if (!texts_) {
+            batch();
+            texts_.emplace();
             const QString office = FindOfficeProgram();
             if (office.isEmpty())
                 return {};
+            const QStringList docs = written();
             QStringList files;
-            for (const QString& d : kDocuments)
+            for (const QString& d : docs)
                 files << QDir(out()).filePath(d + ".rtf");
             runTool(office,
-                QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir->filePath("profile")).toString(),
+                QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(dir_.filePath("profile")).toString(),
                     "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-                    dir->filePath("text") }
+                    dir_.filePath("text") }
                     + files);
-            for (const QString& d : kDocuments) {
-                QFile f(dir->filePath("text/" + d + ".txt"));
+            for (const QString& d : docs) {
+                QFile f(dir_.filePath("text/" + d + ".txt"));
                 if (f.open(QIODevice::ReadOnly))
-                    texts->insert(d, QString::fromUtf8(f.readAll()));
+                    texts_->insert(d, QString::fromUtf8(f.readAll()));
             }
         }
-        return texts->value(doc);
+        return texts_->value(doc);
+    }
+    // The documents the batch wrote, by name without extension.
+    QStringList written() const
+    {
+        QStringList names = QDir(out()).entryList({ "*.rtf" }, QDir::Files, QDir::Name);
+        for (QString& n : names)
+            n.chop(4);
+        return names;
     }
 
 private:
-    static QTemporaryDir* folder()
-    {
-        EnsureCoreApplication();
-        if (!dir)
-            dir = new QTemporaryDir;
-        return dir;
-    }
-    static QTemporaryDir* dir;
-    static CliRun* batch;
-    static QMap<QString, QString>* texts;
+    const ShippedSample& sample_;
+    QTemporaryDir dir_;
+    std::optional<CliRun> batch_;
+    std::optional<QMap<QString, QString>> texts_;
 };
-QTemporaryDir* EndToEnd::dir = nullptr;
-CliRun* EndToEnd::batch = nullptr;
-QMap<QString, QString>* EndToEnd::texts = nullptr;
 
-TEST_F(EndToEnd, TheBatchWritesEveryDocumentAsRtfAndPdf)
+SampleBatch& BatchOf(const ShippedSample& sample)
+{
+    static std::map<const ShippedSample*, std::unique_ptr<SampleBatch>> batches;
+    auto& b = batches[&sample];
+    if (!b)
+        b = std::make_unique<SampleBatch>(sample);
+    return *b;
+}
+
+// The first sample's documents.
+class EndToEnd : public ::testing::Test {
+protected:
+    static QString out() { return BatchOf(kWhitfield).out(); }
+    static QString Text(const QString& doc) { return BatchOf(kWhitfield).text(doc); }
+};
+
+// The second sample's documents.
+class EndToEndLindqvist : public ::testing::Test {
+protected:
+    static QString Text(const QString& doc) { return BatchOf(kLindqvist).text(doc); }
+};
+
+class EndToEndBatch : public ::testing::TestWithParam<const ShippedSample*> { };
+
+TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
 {
     ASSERT_FALSE(FindOfficeProgram().isEmpty()) << "LibreOffice is part of the test setup (scripts/deps)";
-    const CliRun& batch = Batch();
+    SampleBatch& sample = BatchOf(*GetParam());
+    const CliRun& batch = sample.batch();
     EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+    const QStringList written = sample.written();
     EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
-                                       .arg(kDocuments.size())))
+                                       .arg(written.size())))
         << batch.err.toStdString();
-    for (const QString& doc : kDocuments) {
+    for (const QString& doc : *GetParam()->documents)
+        EXPECT_TRUE(written.contains(doc)) << "not written: " << doc.toStdString();
+    for (const QString& doc : written) {
         SCOPED_TRACE(doc.toStdString());
-        EXPECT_TRUE(ReadBytes(QDir(out()).filePath(doc + ".pdf")).startsWith("%PDF"));
-        const QByteArray rtf = ReadBytes(QDir(out()).filePath(doc + ".rtf"));
+        EXPECT_TRUE(ReadBytes(QDir(sample.out()).filePath(doc + ".pdf")).startsWith("%PDF"));
+        const QByteArray rtf = ReadBytes(QDir(sample.out()).filePath(doc + ".rtf"));
         // Wingdings is not on this system; the conversion maps it to OpenSymbol, which has the boxes of Schedule A.
-        if (doc == kTrust) {
-            const QString fonts = runTool("pdffonts", { QDir(out()).filePath(doc + ".pdf") });
+        if (doc == kTrust && GetParam() == &kWhitfield) {
+            const QString fonts = runTool("pdffonts", { QDir(sample.out()).filePath(doc + ".pdf") });
             EXPECT_TRUE(fonts.contains("OpenSymbol")) << "check boxes not in the symbol font: " << fonts.toStdString();
         }
         EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
         EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; })) << "7-bit ASCII";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EndToEndBatch, ::testing::Values(&kWhitfield, &kLindqvist),
+    [](const auto& info) { return std::string(info.param->name); });
 
 struct Expected {
     QString doc;
@@ -280,15 +324,19 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
             { "NOTICE TO ADULT EXECUTING THIS DOCUMENT", "HEALTH CARE POWER OF ATTORNEY\nOF\nROBERT JAMES WHITFIELD",
                 "I, Robert James Whitfield, born April 22, 1958, a resident of the City of Worthington, Franklin "
                 "County, Ohio, with my mailing address in Worthington, Ohio, being of sound mind",
-                "I designate my spouse,", "Margaret Ann Whitfield", "1428 Maple Ridge Drive, Worthington, Ohio  43085",
+                "I designate my spouse,", "Margaret Ann Whitfield", "1428 Maple Ridge Drive, Worthington, Ohio 43085",
                 "Emily Whitfield Carter\tNot designated at this time", "77 Linden Court", "Powell, Ohio 43065",
                 "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY AGENT",
                 "My agent shall also follow these instructions, if any: I wish to be cared for at home for as long "
                 "as that is reasonably possible.\n",
-                "I nominate as guardian of my person and estate Margaret Ann Whitfield of 1428 Maple Ridge Drive, "
-                "Worthington, Ohio  43085 (Phone - (614) 555-0142).",
-                "I nominate as alternate guardian of my person and estate Emily Whitfield Carter of 77 Linden Court, "
-                "Powell, Ohio  43065 (Phone - (614) 555-0178).",
+                "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 "
+                "Maple Ridge Drive, Worthington, Ohio 43085 (telephone\u00A0(614)\u00A0555-0142) to serve as guardian "
+                "of my person and estate. This nomination revokes any nomination of a guardian that I made in a "
+                "document signed before this Health Care Power of Attorney.",
+                "Should the guardian nominated above fail to qualify, or having qualified fail or become unable to "
+                "serve, I nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
+                "(telephone\u00A0(614)\u00A0555-0178) to serve in that guardian's place as guardian of my person and "
+                "estate.",
                 "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Principal",
                 "Date of birth: April 22, 1958", "the principal, Robert James Whitfield, signed this document",
                 "in our presence on December 13, 2026;", "SUSAN L. PARK\tMICHAEL T. BRENNAN",
@@ -302,7 +350,7 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "I, Robert James Whitfield, born April 22, 1958, being of sound mind", "terminal condition",
                 "permanently unconscious state", "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY ATTENDING",
                 "Margaret Ann Whitfield\tEmily Whitfield Carter", "1428 Maple Ridge Drive\t77 Linden Court",
-                "Worthington, Ohio  43085\tPowell, Ohio  43065", "(614) 555-0142\t(614) 555-0178",
+                "Worthington, Ohio 43085\tPowell, Ohio 43065", "(614) 555-0142\t(614) 555-0178",
                 "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Declarant",
                 "the declarant, Robert James Whitfield, signed this declaration",
                 "SUSAN L. PARK\t212 Oak Street, Worthington, Ohio 43085",
@@ -316,8 +364,7 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
     const QRegularExpression controlWord(R"(\\[a-zA-Z]+)");
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.doc.toStdString());
-        // The text export writes two blanks as six-per-em spaces around a blank.
-        const QString t = Text(e.doc).remove(QChar(0x2006));
+        const QString t = Text(e.doc);
         ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
         for (const QString& phrase : e.phrases)
             EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString();
@@ -326,6 +373,9 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
         EXPECT_FALSE(t.contains('{') || t.contains('}'));
         EXPECT_FALSE(t.contains("..")) << "a period doubled";
         EXPECT_FALSE(t.contains(" ,") || t.contains(", ,")) << "a blank where a name belongs";
+        // One blank before a ZIP code; a run of blanks comes back as six-per-em spaces.
+        EXPECT_FALSE(t.contains(QChar(0x2006)) || t.contains("  ")) << "a run of blanks";
+        EXPECT_FALSE(t.contains("pregnan")) << "a man's document";
         EXPECT_EQ(t.count(kChecked), e.checked);
         EXPECT_EQ(t.count(kUnchecked), e.unchecked);
     }
@@ -343,6 +393,9 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "I. APPOINTMENT OF ATTORNEY IN FACT",
         "I hereby appoint Margaret Ann Whitfield of 1428 Maple Ridge Drive, Worthington, Ohio 43085, to be my "
         "Attorney in Fact, to act for me",
+        "If my Attorney in Fact dies, becomes incapacitated, resigns, refuses to act, is removed, or that authority "
+        "ends for any other reason, I name Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
+        "(telephone\u00A0(614)\u00A0555-0178) as my successor agent",
         "II. REAL PROPERTY",
         "III. BANK AND FINANCIAL INSTITUTIONS",
         "IV. RETIREMENT PLANS & ANNUITIES",
@@ -362,23 +415,27 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "keep our Lakeside cottage in the family if it can reasonably be done.\n",
         "XII. RELIANCE BY THIRD PARTIES",
         "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
-        "My Attorney in Fact cannot enter into transactions",
+        "My Attorney in Fact shall not buy, lease or borrow my property",
+        "from managing property that we own together",
         "XIV. PROPERTY COVERED",
         "all of my property, real or personal, wherever located.",
         "XV. DURABILITY AND EFFECTIVE DATE",
         "pursuant to Ohio Revised Code Section 1337.24",
         "XVI. NOMINATION OF GUARDIAN",
-        "I nominate as guardian of my person and estate Margaret Ann Whitfield of 1428 Maple Ridge Drive, "
-        "Worthington, Ohio 43085 (Phone - (614) 555-0142).",
+        "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 Maple Ridge "
+        "Drive, Worthington, Ohio 43085 (telephone\u00A0(614)\u00A0555-0142) to serve as guardian of my person and "
+        "estate. This nomination revokes any nomination of a guardian that I made in a document signed before this "
+        "Power of Attorney.",
         "XVII. SUCCESSOR/ALTERNATE GUARDIAN",
-        "I hereby appoint and designate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 (Phone - "
-        "(614) 555-0178) as my alternate guardian of my person and estate",
+        "Should the guardian nominated above fail to qualify, or having qualified fail or become unable to serve, I "
+        "nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 (telephone\u00A0(614)\u00A0555-0178) "
+        "to serve in that guardian's place as guardian of my person and estate.",
         "XVIII. TERMINATION OF AUTHORITY OF A SPOUSE",
         "XIX. GOVERNING LAW AND SEVERABILITY",
-        "I have signed this Power of Attorney at Columbus, Ohio, on the ________________ day of December, 2026.",
+        "I have signed this Power of Attorney at Worthington, Ohio, on the ________________ day of December, 2026.",
         "ROBERT JAMES WHITFIELD\n\tPrincipal",
         "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:",
-        "acknowledged before me at Columbus, Ohio, on the ________________ day of December, 2026, by Robert James "
+        "acknowledged before me at Worthington, Ohio, on the ________________ day of December, 2026, by Robert James "
         "Whitfield.",
         "LINDA K. MORROW",
         "ACCEPTANCE BY ATTORNEY IN FACT",
@@ -398,7 +455,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
     }
     // Unchosen articles and the unchosen retirement items stay out; nothing is left unmerged.
     for (const char* absent : { "STOCKS AND BONDS", "CLAIMS AND LITIGATION", "section 145.814",
-             "withdrawing my accumulated", "XX.", "  ", ";.", " ." })
+             "withdrawing my accumulated", "XX.", "  ", ";.", " .", "both jointly", "CERTIFICATION BY ATTORNEY" })
         EXPECT_FALSE(t.contains(QString::fromUtf8(absent))) << absent;
     EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
     EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
@@ -408,6 +465,117 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
     EXPECT_EQ(t.count("_________________________________"), 3);
 }
 // ---- end of page 29 ----
+// ---- Do-not-resuscitate (37) and HIPAA authorization (72); the second sample's health documents ----
+TEST_F(EndToEnd, HipaaAuthorizationCarriesEveryRequiredElement)
+{
+    const QString t = Text(kHipaa);
+    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+    for (const char* phrase :
+        { "AUTHORIZATION TO DISCLOSE\nPROTECTED HEALTH INFORMATION",
+            "I, Robert James Whitfield, also known as Bob Whitfield, born 4/22/1958, sign this authorization",
+            "1. Who May Disclose.", "2. Who May Receive It.",
+            "\nmy wife, Margaret Ann Whitfield\nmy daughter, Emily Whitfield Carter\n", "3. What May Be Disclosed.",
+            "does not cover psychotherapy notes", "4. Purpose.", "disclosed at my request",
+            "This authorization expires two years after my death, unless I revoke it sooner.",
+            "I may revoke this authorization at any time by a written notice",
+            "except to the extent that the provider has already acted in reliance",
+            "may not be conditioned on whether I sign this authorization",
+            "may then no longer be protected by the federal privacy rules", "Date: December 13, 2026",
+            "ROBERT JAMES WHITFIELD", "Signature of the personal representative",
+            "prepared by Catherine M. Delgado, Attorney at Law, Delgado & Reyes Law Offices, LLC" })
+        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
+    EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
+    EXPECT_FALSE(t.contains(".."));
+}
+
+// The second sample: a widow's documents, read back from a batch of her answer file.
+TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
+{
+    const QString nbsp(QChar(0x00A0));
+    const QRegularExpression signingLine("_{33,}");
+    struct Case {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+        int signatureLines;
+    } cases[] = {
+        { kHealthCare,
+            { "HEALTH CARE POWER OF ATTORNEY\nOF\nMARTA NU\u00D1EZ LINDQVIST",
+                "I, Marta Nu\u00F1ez Lindqvist, born July 19, 1951, a resident of the City of Lakewood, Cuyahoga "
+                "County, Ohio",
+                "I designate my daughter,", "Annika Lindqvist Moreau\n", "14 Birchwood Lane, Rocky River, Ohio 44116",
+                "Paul R. Moreau\tNot designated at this time",
+                "While I am pregnant, my agent shall not refuse or withdraw informed consent",
+                "If a guardian of my person and estate is ever needed, I nominate Annika Lindqvist Moreau of 14 "
+                "Birchwood Lane, Rocky River, Ohio 44116 (telephone" + nbsp + "(440)" + nbsp
+                    + "555-0127) to serve as guardian of my person and estate. This nomination revokes any "
+                      "nomination of a guardian that I made in a document signed before this Health Care Power of "
+                      "Attorney.",
+                "I have signed it at Lakewood, Ohio, on December 13, 2026.", "JANET R. KOWALSKI\tDAVID M. OSEI",
+                "COUNTY OF CUYAHOGA, ss:", "GREGORY P. SANDS" },
+            { "Should the guardian", "financial", "  " }, 4 },
+        { kLivingWill,
+            { "I, Marta Nu\u00F1ez Lindqvist, born July 19, 1951",
+                "If I am pregnant, life-sustaining treatment shall not be withheld or withdrawn",
+                "Annika Lindqvist Moreau\tTom\u00E1s Erik Lindqvist", "Rocky River, Ohio 44116\tLakewood, Ohio 44107",
+                "JANET R. KOWALSKI\t1120 Detroit Avenue, Lakewood, Ohio 44107",
+                "DAVID M. OSEI\t55 Public Square, Cleveland, Ohio 44113", "COUNTY OF CUYAHOGA, ss:",
+                "GREGORY P. SANDS" },
+            { "  " }, 4 },
+        { kPowerOfAttorney,
+            { "I hereby appoint Annika Lindqvist Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116, to be my "
+              "Attorney in Fact",
+                "I name Paul R. Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116 (telephone" + nbsp + "(440)"
+                    + nbsp + "555-0164) as my successor agent",
+                "PERSONAL AND FAMILY MAINTENANCE", "SOCIAL SECURITY, MEDICARE AND MEDICAID",
+                "shall make no gift or payment to or for my son, Tom\u00E1s Erik Lindqvist",
+                "I nominate Annika Lindqvist Moreau of 14 Birchwood Lane",
+                "in accordance with her reasonable expectations", "or that she has died.",
+                "I have signed this Power of Attorney at Lakewood, Ohio", "COUNTY OF CUYAHOGA, ss:",
+                "GREGORY P. SANDS", "ANNIKA LINDQVIST MOREAU", "CERTIFICATION BY ATTORNEY IN FACT",
+                "certify under penalty of perjury that Marta Nu\u00F1ez Lindqvist (the \u201cPrincipal\u201d) granted "
+                "me authority as agent or as successor agent" },
+            { "Tom\u00E1s Erik Lindqvist of", "jointly and severally", "SUCCESSOR/ALTERNATE GUARDIAN", "XXII.",
+                "  " },
+            // The principal, the notary, the agent's acceptance; the certification's agent, name, address,
+            // telephone, notary and four blanks of its text.
+            12 },
+        { kDnr,
+            { "REQUEST FOR A DO-NOT-RESUSCITATE ORDER", "This request is not itself a do-not-resuscitate order",
+                "Name:\tMarta Nu\u00F1ez Lindqvist", "Address:\t2217 Edgewater Drive, Lakewood, Ohio 44107",
+                "Date of birth:\tJuly 19, 1951", "I, Marta Nu\u00F1ez Lindqvist, ask my attending physician",
+                "will not give chest compressions", "Signed at Lakewood, Ohio, on December 13, 2026.",
+                "Part 3. Order of the Attending Physician", "Name:\tHelen T. Varga, M.D.", "DNR IDENTIFICATION" },
+            {}, 4 },
+        { kHipaa,
+            { "I, Marta Nu\u00F1ez Lindqvist, also known as Marta Lindqvist, born 7/19/1951",
+                "\nmy daughter, Annika Lindqvist Moreau\nmy son-in-law, Paul R. Moreau\n",
+                "This authorization expires two years after my death", "MARTA NU\u00D1EZ LINDQVIST" },
+            { "  " }, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc.toStdString());
+        const QString t = Text(c.doc);
+        ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
+        for (const QString& phrase : c.phrases)
+            EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString() << "\n" << t.toStdString();
+        for (const QString& phrase : c.absent)
+            EXPECT_FALSE(t.contains(phrase)) << "present: " << phrase.toStdString();
+        EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
+        EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
+        EXPECT_FALSE(t.contains('{') || t.contains('}'));
+        EXPECT_FALSE(t.contains("..")) << "a period doubled";
+        // Blank lines long enough to sign on (QString::count would count overlapping runs).
+        int lines = 0;
+        for (auto it = signingLine.globalMatch(t); it.hasNext(); it.next())
+            ++lines;
+        EXPECT_EQ(lines, c.signatureLines);
+    }
+    // The request and the physician's order show the one protocol chosen, on the form and on the card.
+    EXPECT_EQ(Text(kDnr).count(kChecked), 4) << "Comfort Care-Arrest and Female";
+}
+// ---- end of pages 37 and 72 ----
 // ---- Page 21: transfer-on-death designation ----
 TEST_F(EndToEnd, TodDesignationReadsBackWithOwnerBeneficiariesAndDower)
 {

@@ -3,7 +3,6 @@
 #include "BuildPaths.h"
 
 #include "calc/Calcs.h"
-#include "dialogs/SpecificBequest.h"
 
 
 namespace arbor7::test {
@@ -83,197 +82,6 @@ void assets(TAnswer& a)
             { 3, "28,500.00" } });
 }
 
-void pourOverWill(TAnswer& a)
-{
-    TAnswerList& p = a.AnswerList(15);
-    fill(p,
-        { { 8, "December 13, 2026" },
-            // The joint trust has a name of its own, not the client's.
-            { 61, "Whitfield Family Trust" }, { 150, kClient }, { 151, "M" }, { 82, "X" },
-            { 200, "Emily Whitfield Carter" }, { 201, "F" }, { 73, "\\b Emily Whitfield Carter\\b0 " },
-            { 75, "person and estate" }, { 86, "X" }, { 95, "Thomas Edward Whitfield" }, { 49, "Susan L. Park" },
-            { 50, "212 Oak Street, Worthington, Ohio 43085" }, { 52, "Michael T. Brennan" },
-            { 53, "88 North High Street, Columbus, Ohio 43215" }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" },
-            { 43, "City of Worthington" }, { 44, "Worthington" }, { 45, "Franklin" }, { 46, kBlankDay },
-            { 47, "December" }, { 48, "2026" }, { 55, kAttorney }, { 56, kFirm }, { 57, kStreet }, { 58, kCityZip },
-            { 59, kPhone }, { 67, kEMail }, { 68, kRegNo } });
-    p.GetObject(61).OvRide = true;
-}
-
-void deed(TAnswer& a, int cont, const char* priorInstrument)
-{
-    fill(a.AnswerList(22, cont),
-        { { 70, kClient }, { 71, "M" }, { 73, kSpouse }, { 74, "F" }, { 1, kCouple }, { 130, kClient }, { 131, "M" },
-            { 133, kSpouse }, { 134, "F" }, { 9, kCouple }, { 10, "husband and wife" }, { 25, "husband and wife" },
-            { 3, "1428 Maple Ridge Drive, Worthington, Ohio 43085" }, { 4, priorInstrument }, { 7, "10" },
-            { 5, "Franklin" }, { 34, kBlankDay }, { 35, "December" }, { 36, "2026" }, { 45, "Franklin" },
-            { 50, kBlankDay }, { 51, "December" }, { 52, "2026" }, { 53, "Linda K. Morrow" }, { 54, kAttorney },
-            { 55, kFirm }, { 56, kStreet }, { 57, kCityZip }, { 68, kPhone }, { 191, kEMail }, { 192, kRegNo } });
-}
-
-void simpleWill(TAnswer& a)
-{
-    TAnswerList& p = a.AnswerList(36);
-    // Two bequests as the bequest dialog stores them; the testator, the residue and the executor default to the
-    // client and the spouse.
-    TSpecificBequest desk;
-    desk.Description = QStringLiteral("walnut roll-top desk");
-    desk.Name = QStringLiteral("Emily Whitfield Carter");
-    desk.Relationship = QStringLiteral("daughter");
-    desk.Ownership = kDefaultOwnership;
-    ChoosePerStirpes(desk);
-    SaveBequest(p, 75, desk);
-    TSpecificBequest tools;
-    tools.Description = QStringLiteral("woodworking shop tools and equipment");
-    tools.Name = QStringLiteral("Sophie Grace Whitfield");
-    tools.Relationship = QStringLiteral("daughter");
-    tools.Interest = QStringLiteral("an undivided one-half interest");
-    tools.Ownership = kDefaultOwnership;
-    tools.Terms = QStringLiteral("on the condition that she complete high school");
-    TypeContingent(tools, QStringLiteral("Emily Whitfield Carter"));
-    SaveBequest(p, 84, tools);
-    fill(p,
-        { { 63, "X" }, { 392, "X" }, { 303, "Emily Whitfield Carter" }, { 304, "daughter" },
-            { 306, "Sophie Grace Whitfield" }, { 307, "daughter" },
-            { 67, "\\b Emily Whitfield Carter\\b0  and \\b Sophie Grace Whitfield\\b0 " }, { 265, "X" }, { 383, "X" },
-            { 333, "Emily Whitfield Carter" }, { 334, "F" }, { 335, "daughter" },
-            { 68, "\\b Emily Whitfield Carter\\b0 " }, { 61, "X" }, { 342, "Thomas Edward Whitfield" }, { 343, "M" },
-            { 344, "brother" }, { 69, "\\b Thomas Edward Whitfield\\b0 " }, { 360, "Emily Whitfield Carter" },
-            { 361, "F" }, { 362, "daughter" }, { 71, "\\b Emily Whitfield Carter\\b0 " }, { 29, kBlankDay },
-            { 30, "December" }, { 31, "2026" }, { 39, "City of Worthington" }, { 40, "Worthington" },
-            { 41, "Franklin" }, { 42, kBlankDay }, { 43, "December" }, { 44, "2026" }, { 45, "Susan L. Park" },
-            { 46, "212 Oak Street, Worthington, Ohio 43085" }, { 48, "Michael T. Brennan" },
-            { 49, "88 North High Street, Columbus, Ohio 43215" }, { 51, kAttorney }, { 52, kRegNo }, { 53, kFirm },
-            { 54, kStreet }, { 55, kCityZip }, { 56, kPhone }, { 57, kEMail } });
-}
-
-// Both parcels go to the joint trust; the lake parcel is the client's alone, so the spouse releases dower.
-void quitClaimDeed(TAnswer& a, int cont, const char* priorInstrument)
-{
-    TAnswerList& p = a.AnswerList(42, cont);
-    fill(p,
-        { { 70, kClient }, { 71, "M" }, { 130, kClient }, { 131, "M" }, { 133, kSpouse }, { 134, "F" }, { 9, kCouple },
-            { 25, "Trustees of the Whitfield Family Trust dated December 13, 2026, and their successors in trust" },
-            { 3, "1428 Maple Ridge Drive, Worthington, Ohio 43085" }, { 4, priorInstrument }, { 7, "10" },
-            { 5, "Franklin" }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" }, { 44, "FRANKLIN" },
-            { 49, kBlankDay }, { 50, "December" }, { 51, "2026" }, { 52, "LINDA K. MORROW" }, { 53, kAttorney },
-            { 54, kRegNo }, { 55, kFirm }, { 56, kStreet }, { 57, kCityZip }, { 58, kPhone }, { 59, kEMail } });
-    if (cont == 0)
-        fill(p, { { 73, kSpouse }, { 74, "F" }, { 1, kCouple }, { 11, "husband and wife" } });
-    else
-        fill(p, { { 1, "\\b Robert James Whitfield\\b0 " }, { 11, "a married man" }, { 69, "X" } });
-}
-
-void livingTrust(TAnswer& a)
-{
-    TAnswerList& p = a.AnswerList(39);
-    fill(p,
-        { { 200, kClient }, { 201, "M" }, { 202, "married" }, { 203, kSpouse }, { 204, "F" }, { 205, "married" },
-            { 4, kCouple }, { 215, kClient }, { 216, "M" }, { 218, kSpouse }, { 219, "F" }, { 11, kCouple },
-            { 230, "the surviving Trustor" }, { 31, "\\b the surviving Trustor\\b0 " },
-            { 53, "Whitfield Family Trust" }, { 106, "December 13, 2026" }, { 22, "Ohio" }, { 110, "X" }, { 111, "X" },
-            { 112, "X" }, { 113, "X" }, { 114, "X" },
-            { 97,
-                "Upon the death of the surviving Trustor, the Trustee shall divide the remaining trust property "
-                "into equal shares, one for each child of the Trustors then living and one for the then living "
-                "descendants, collectively, of each child of the Trustors then deceased, and shall distribute "
-                "each share outright, the share for the descendants of a deceased child passing to them per "
-                "stirpes; but the share of any person who has not reached the age of twenty-five years shall be "
-                "held by the Trustee in a separate trust for that person, who shall receive so much of its income "
-                "and principal as the Trustee considers advisable for health, education, maintenance and support, "
-                "and the balance upon reaching that age." },
-            { 23, "Ohio" }, { 47, "Ohio" }, { 93, "Ohio" }, { 127, "Ohio" }, { 140, "Catherine M. Delgado, Attorney" },
-            { 178, kBlankDay }, { 179, "December" }, { 180, "2026" }, { 149, "Ohio" }, { 150, "Franklin" },
-            { 151, kBlankDay }, { 152, "December" }, { 153, "2026" }, { 181, "LINDA K. MORROW" }, { 160, "OHIO" },
-            { 161, "FRANKLIN" }, { 162, kBlankDay }, { 163, "December" }, { 164, "2026" }, { 182, "LINDA K. MORROW" },
-            { 173, kAttorney }, { 174, kFirm }, { 175, kStreet }, { 176, kCityZip }, { 177, kPhone }, { 51, kEMail },
-            { 52, kRegNo } });
-    p.GetObject(97).OvRide = true;
-}
-
-// --- Health care power of attorney (23) and living will declaration (28) ---
-// Margaret is the agent, Emily the one alternate of age; the guardian choices name both of them.
-void healthCarePowerOfAttorney(TAnswer& a)
-{
-    fill(a.AnswerList(23),
-        { { 43, "X" }, { 48, "X" }, { 49, "X" }, { 56, "X" }, { 54, "X" }, { 55, "X" },
-            { 35, "I wish to be cared for at home for as long as that is reasonably possible" }, { 19, "Worthington" },
-            { 20, "December 13, 2026" }, { 22, "December 13, 2026" }, { 23, "SUSAN L. PARK" },
-            { 24, "MICHAEL T. BRENNAN" }, { 25, "FRANKLIN" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" },
-            { 30, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip },
-            { 36, kPhone }, { 191, kEMail }, { 192, kRegNo } });
-}
-
-void livingWill(TAnswer& a)
-{
-    fill(a.AnswerList(28),
-        { { 13, "December 13, 2026" }, { 14, "Worthington" }, { 16, "December 13, 2026" }, { 17, "SUSAN L. PARK" },
-            { 18, "212 Oak Street, Worthington, Ohio 43085" }, { 20, "MICHAEL T. BRENNAN" },
-            { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" }, { 24, "December 13, 2026" },
-            { 26, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
-            { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
-}
-// --- end of pages 23 and 28 ---
-// ---- Financial power of attorney (page 29) ----
-// Robert names Margaret; the calculation proposes her and writes the articles, as the page would on display.
-void powerOfAttorney(TAnswer& a)
-{
-    TAnswerList& p = a.AnswerList(29);
-    // Real property, banks, retirement plans with the plan-of-payment item, estates and gifts, tax matters,
-    // digital assets; health information yes, no compensation, no self-dealing, all property, durable; Margaret as
-    // guardian of person and estate, Emily as the alternate.
-    for (int box : { 100, 104, 108, 122, 110, 116, 129, 125, 128, 201, 202, 220, 206, 211, 212, 213 })
-        p.Put(box, QStringLiteral("X"));
-    fill(p,
-        { { 15, "My Attorney in Fact shall keep our Lakeside cottage in the family if it can reasonably be done" },
-            { 32, "Columbus" }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" }, { 39, "Franklin" },
-            { 43, "Columbus" }, { 44, kBlankDay }, { 45, "December" }, { 46, "2026" }, { 47, "Linda K. Morrow" },
-            { 48, kAttorney }, { 49, kFirm }, { 50, kStreet }, { 51, kCityZip }, { 52, kPhone }, { 191, kEMail },
-            { 192, kRegNo } });
-    Calc29(a, 0);
-}
-// ---- end of page 29 ----
-// ---- Page 21: transfer-on-death designation ----
-// The lake parcel, the client's alone, to his daughter and his brother; the spouse subordinates her dower.
-void todDesignation(TAnswer& a)
-{
-    fill(a.AnswerList(21),
-        { { 1, "OTTAWA" }, { 11, "Ottawa" }, { 200, kClient }, { 201, "M" }, { 202, "married" },
-            { 2, "\\b Robert James Whitfield\\b0 " }, { 8, "0141-22-007-000" },
-            { 9, "5120 Lakeshore Drive, Marblehead, Ohio 43440" },
-            { 12,
-                "Being Lot Number Twelve (12) of Lakeshore Cottages Subdivision, as recorded in Plat Book 9, Page 31, "
-                "Ottawa County Recorder's Office" },
-            { 10, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office" },
-            { 230, "Emily Whitfield Carter" }, { 231, "one-half" }, { 232, "fee simple" },
-            { 233, "Thomas Edward Whitfield" }, { 234, "one-half" }, { 235, "fee simple" },
-            { 5, "\\b Emily Whitfield Carter\\b0  and \\b Thomas Edward Whitfield\\b0 " }, { 69, "X" },
-            { 45, kBlankDay }, { 46, "December" }, { 47, "2026" }, { 48, "LINDA K. MORROW" }, { 49, kAttorney },
-            { 50, kRegNo }, { 51, kFirm }, { 52, kStreet }, { 53, kCityZip }, { 54, kPhone }, { 55, kEMail } });
-}
-// ---- end page 21 ----
-
-// ---- Page 41: transfer-on-death confirmation ----
-// The form the daughter would file after the client's death under the designation of page 21; the dates are
-// made up for the demonstration.
-void todConfirmation(TAnswer& a)
-{
-    fill(a.AnswerList(41),
-        { { 1, "OTTAWA" }, { 6, "Ottawa" }, { 70, "Emily Whitfield Carter" },
-            { 71, "77 Linden Court, Powell, Ohio 43065" }, { 61, "\\b Emily Whitfield Carter\\b0 " }, { 240, kClient },
-            { 241, "1428 Maple Ridge Drive, Worthington, Ohio 43085" }, { 63, "\\b Robert James Whitfield\\b0 " },
-            { 130, "Thomas Edward Whitfield" }, { 131, "19 Harbor View Road, Sandusky, Ohio 44870" },
-            { 62, "\\b Thomas Edward Whitfield\\b0 " }, { 5, "3/9/2041" }, { 3, "0141-22-007-000" },
-            { 2,
-                "Being Lot Number Twelve (12) of Lakeshore Cottages Subdivision, as recorded in Plat Book 9, Page 31, "
-                "Ottawa County Recorder's Office." },
-            { 11, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office" },
-            { 4, "Instrument No. 202612150004417, Ottawa County Recorder's Office" },
-            { 12, "77 Linden Court, Powell, Ohio 43065" }, { 47, kBlankDay }, { 48, "April" }, { 49, "2041" },
-            { 50, "LINDA K. MORROW" }, { 52, kAttorney }, { 192, kRegNo }, { 53, kFirm }, { 54, kStreet },
-            { 55, kCityZip }, { 56, kPhone }, { 191, kEMail } });
-}
-// ---- end page 41 ----
 } // namespace
 
 void BuildSampleClient(TAnswer& answers)
@@ -281,19 +89,6 @@ void BuildSampleClient(TAnswer& answers)
     personal(answers);
     children(answers);
     assets(answers);
-    pourOverWill(answers);
-    deed(answers, 0, "Instrument No. 199807210184553, Franklin County Recorder's Office");
-    deed(answers, 1, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office");
-    livingTrust(answers);
-    simpleWill(answers);
-    quitClaimDeed(answers, 0, "Instrument No. 199807210184553, Franklin County Recorder's Office");
-    quitClaimDeed(answers, 1, "Official Records Volume 1187, Page 402, Ottawa County Recorder's Office");
-    // Pages 23 and 28.
-    healthCarePowerOfAttorney(answers);
-    livingWill(answers);
-    powerOfAttorney(answers);
-    todDesignation(answers);
-    todConfirmation(answers);
     AddTrustDocuments(answers, Sample::Whitfield);
     AddWillDocuments(answers, Sample::Whitfield);
     AddTransferDocuments(answers, Sample::Whitfield);
@@ -309,16 +104,15 @@ void BuildDowerVariantClient(TAnswer& answers)
     fill(answers.AnswerList(15),
         { { 200, "Thomas Edward Whitfield" }, { 201, "M" }, { 73, "\\b Thomas Edward Whitfield\\b0 " },
             { 95, "Paul Whitfield and Anne Whitfield" } });
-    TAnswerList& parcel1 = answers.AnswerList(22, 0);
-    for (int slot : { 73, 74 })
-        parcel1.Put(slot, {});
-    fill(parcel1, { { 1, "\\b Robert James Whitfield\\b0 " }, { 10, "a married man" }, { 69, "X" } });
-    // The simple will makes no specific bequest and names no successor executor.
-    TAnswerList& will = answers.AnswerList(36);
-    for (int slot = 75; slot < 75 + 2 * 9; ++slot)
-        will.Put(slot, {});
-    for (int slot : { 360, 361, 362, 71 })
-        will.Put(slot, {});
+    // Robert alone grants the home to both spouses with survivorship; Margaret, no grantor, releases dower.
+    fill(answers.AnswerList(22, 0),
+        { { 70, kClient }, { 71, "M" }, { 1, "\\b Robert James Whitfield\\b0 " }, { 10, "a married man" },
+            { 69, "X" }, { 130, kClient }, { 131, "M" }, { 133, kSpouse }, { 134, "F" }, { 9, kCouple },
+            { 25, "husband and wife" }, { 3, "1428 Maple Ridge Drive, Worthington, Ohio 43085" },
+            { 4, "Instrument No. 199807210184553, Franklin County Recorder's Office" }, { 7, "10" },
+            { 5, "Franklin" }, { 34, kBlankDay }, { 35, "December" }, { 36, "2026" }, { 45, "Franklin" },
+            { 50, kBlankDay }, { 51, "December" }, { 52, "2026" }, { 53, "Linda K. Morrow" }, { 54, kAttorney },
+            { 55, kFirm }, { 56, kStreet }, { 57, kCityZip }, { 68, kPhone }, { 191, kEMail }, { 192, kRegNo } });
 }
 
 QString SampleClientPath()

@@ -18,8 +18,12 @@ void BuildSecondSampleClient(TAnswer& answers);
 
 // The sample client changed where the first documents used to go wrong: the client alone grants
 // parcel 1 and his wife, not a grantor, releases dower; the only child of age has died, so the
-// will names no successor executor.
+// pour-over will names no successor executor.
 void BuildDowerVariantClient(TAnswer& answers);
+
+// A single client without children whose simple will (36) leaves a specific bequest to a minor niece through a
+// custodian under the Ohio Transfers to Minors Act; not shipped.
+void BuildSimpleWillVariant(TAnswer& answers);
 
 // Which sample a document builder fills.
 enum class Sample { Whitfield, Lindqvist };

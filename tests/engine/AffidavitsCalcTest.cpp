@@ -81,7 +81,7 @@ TEST_F(Affidavits, DowerParagraphAndSpouseSigner)
     p21().Put(69, "X");
     Calc21(a, 0);
     EXPECT_EQ(p21().Get(39),
-        "4.\\tab /*41/, spouse of the affiant named above, states that his or her dower rights are "
+        "4.\\tab /*41/, spouse of the affiant named above, states that her dower rights are "
         "subordinate to the vesting of title to the real property in the transfer on death /*20/ "
         "named herein.\\par\\par ");
     EXPECT_EQ(p21().Get(59), "5.");
@@ -101,13 +101,30 @@ TEST_F(Affidavits, DowerParagraphAndSpouseSigner)
     EXPECT_EQ(t.Get(21, 199), "ANN ROE");
 }
 
+TEST_F(Affidavits, DowerParagraphTakesTheSpousesOwnPronoun)
+{
+    const struct {
+        const char* gender;
+        const char* words;
+    } cases[] = { { "M", "states that his dower rights" }, { "F", "states that her dower rights" },
+        { "", "states that the spouse's dower rights" } };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "Pat Major", "F");
+        SetSpouse(t, "Lee Major", c.gender);
+        t.Put(21, 69, "X");
+        Calc21(t, 0);
+        EXPECT_TRUE(t.Get(21, 39).contains(c.words)) << t.Get(21, 39).toStdString();
+    }
+}
+
 TEST_F(Affidavits, DowerSpouseSwearsOnlyWhenNotAnAffiant)
 {
     struct Case {
         bool spouseIsAffiant;
         const char* jurat;
     } cases[] = {
-        { false, ", and by \\b Mary Major\\b0 " },
+        { false, " and by \\b Mary Major\\b0 " },
         { true, "" },
     };
     for (const auto& c : cases) {
@@ -141,11 +158,14 @@ TEST_F(Affidavits, DesignationMaritalStatusSentence)
     struct Case {
         std::vector<std::pair<const char*, const char*>> affiants; // name, marital status
         const char* sentence;
+        const char* jurat; // the names the notary's jurat gives, without the status
     } cases[] = {
-        { { { "John Major", "married" } }, " The marital status of the Affiant is as follows: John Major, married." },
+        { { { "John Major", "married" } }, " The marital status of the Affiant is as follows: John Major, married.",
+            "John Major" },
         { { { "Jane Roe", "unmarried" }, { "Jim Roe", "" }, { "Ann Roe", "widowed" } },
-            " The marital status of each Affiant is as follows: Jane Roe, unmarried; Ann Roe, widowed." },
-        { { { "Roe LLC", "" } }, "" },
+            " The marital status of each Affiant is as follows: Jane Roe, unmarried; Ann Roe, widowed.",
+            "Jane Roe, Jim Roe and Ann Roe" },
+        { { { "Roe LLC", "" } }, "", "Roe LLC" },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -158,6 +178,7 @@ TEST_F(Affidavits, DesignationMaritalStatusSentence)
         }
         Calc21(t, 0);
         EXPECT_EQ(p.Get(43), c.sentence);
+        EXPECT_EQ(p.Get(300), c.jurat);
     }
 }
 
@@ -240,10 +261,15 @@ TEST_F(Affidavits, ConfirmationListingsAndCopies)
     SetParty(p41(), 240, 0, "Cy", "3 Elm St");
     SetParty(p41(), 240, 6, "Di", "4 Elm St");
     p41().Put(61, "\\b Al\\b0  and \\b Bo\\b0 ");
+    // Each deceased owner's own date of death: the first at slot 5, the seventh at slot 308.
+    p41().Put(5, "3/9/2041");
+    p41().Put(308, "5/1/2043");
     Calc41(a, 0);
     EXPECT_EQ(p41().Get(197), "Al\\tab 1 Elm St\\par \\tab Bo\\tab 2 Elm St");
     EXPECT_EQ(p41().Get(198), "");
-    EXPECT_EQ(p41().Get(199), "Cy\\tab 3 Elm St\\par \\tab Di\\tab 4 Elm St");
+    EXPECT_EQ(p41().Get(199),
+        "Cy\\tab 3 Elm St\\par \\tab Date of death: March 9, 2041\\par \\tab Di\\tab 4 Elm St\\par \\tab Date of "
+        "death: May 1, 2043");
     EXPECT_EQ(p41().Get(200), "Al");
     EXPECT_EQ(p41().Get(203), "2 Elm St");
     EXPECT_EQ(p41().Get(13), "Cy");
@@ -260,6 +286,62 @@ TEST_F(Affidavits, ConfirmationListingsAndCopies)
     EXPECT_EQ(p41().Get(43), "mary roe");
     EXPECT_EQ(p41().Get(41), "MARY ROE");
     EXPECT_EQ(p41().Get(42), "GREENE");
+}
+
+// Both affidavits describe the parcel as the deeds do, from the real property worksheet.
+TEST_F(Affidavits, TheParcelComesFromTheRealPropertyWorksheet)
+{
+    const QString lot1 = "Lot 1 of Elm Acres";
+    const QString lot2 = "Lot 2 of Elm Acres";
+    struct Case {
+        const char* name;
+        const char* selector;
+        const char* number; // typed parcel number
+        const char* typed; // typed description
+        bool overridden;
+        QString description; // afterwards
+        const char* parcelNumber;
+        const char* warning; // part of the warning; empty: none
+    } cases[] = {
+        { "row chosen", "2", "", "", false, lot2 + ".", "222", "" },
+        { "row chosen replaces a typed text", "2", "", "Lot 9", false, lot2 + ".", "222", "" },
+        { "found by its number", "", "111", "", false, lot1 + ".", "111", "" },
+        { "found, typed text kept and compared", "", "111", "Lot 1 of Elm Acre", false, "Lot 1 of Elm Acre.", "111",
+            "differs from the one of parcel 1" },
+        { "found, same text but spacing and period", "", "111", "lot 1 of  Elm Acres.", false, "lot 1 of  Elm Acres.",
+            "111", "" },
+        { "chosen, overridden text kept and compared", "2", "", "Lot 7", true, "Lot 7.", "222",
+            "differs from the one of parcel 2" },
+        { "not on the worksheet", "", "999", "Lot 9", false, "Lot 9.", "999", "" },
+        { "row out of range", "7", "", "Lot 9", false, "Lot 9.", "", "" },
+    };
+    const struct {
+        int page;
+        void (*calc)(TAnswer&, int);
+        int number, county, description;
+    } pages[] = { { 21, Calc21, 8, 11, 12 }, { 41, Calc41, 3, 6, 2 } };
+    for (const auto& pg : pages)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " on page " + std::to_string(pg.page));
+            TAnswer t;
+            for (const auto& [slot, text] : std::vector<std::pair<int, QString>> {
+                     { 0, "111" }, { 4, "Greene" }, { 8, lot1 }, { 9, "222" }, { 13, "Clark" }, { 17, lot2 } })
+                t.Put(5, slot, text);
+            TAnswerList& p = t.AnswerList(pg.page);
+            p.Put(301, c.selector);
+            p.Put(pg.number, c.number);
+            p.Put(pg.description, c.typed);
+            p.GetObject(pg.description).OvRide = c.overridden;
+            pg.calc(t, 0);
+            EXPECT_EQ(p.Get(pg.description), c.description);
+            EXPECT_EQ(p.Get(pg.number), c.parcelNumber);
+            if (*c.warning)
+                EXPECT_TRUE(p.Get(302).contains(c.warning)) << p.Get(302).toStdString();
+            else
+                EXPECT_EQ(p.Get(302), "");
+            if (QString(c.parcelNumber) == "222")
+                EXPECT_EQ(p.Get(pg.county), "Clark");
+        }
 }
 
 TEST_F(Affidavits, ConfirmationOtherBeneficiariesAndSignatures)
@@ -305,20 +387,20 @@ TEST_F(Affidavits, RevocationFirstPersonWords)
 {
     struct Case {
         std::vector<std::pair<const char*, const char*>> trustors;
-        std::vector<const char*> words; // slots 2, 4, 16, 18, 19, 32, 33, 35, 36, 37, 38
+        std::vector<const char*> words; // slots 2, 39, 16, 18, 19, 32, 33, 35, 36, 37, 38
         const char* block;
     } cases[] = {
         { {}, { "Trustor", "does", "TRUSTOR", "he is", "his", "my", "I", "me", "Trustor", "identity is", "I" },
-            "\\pard\\tx4680 JOHN MAJOR" },
+            "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab JOHN MAJOR" },
         { { { "Jane Roe", "F" } },
             { "Trustor", "does", "TRUSTOR", "she is", "her", "my", "I", "me", "Trustor", "identity is", "I" },
-            "\\pard\\tx4680 JANE ROE" },
+            "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab JANE ROE" },
         { { { "Jane Roe", "F" }, { "Jim Roe", "M" } },
             { "Trustors", "do", "TRUSTORS", "they are", "their", "our", "We", "us", "Trustors", "identities are",
                 "we" },
-            "\\pard\\tx4680 JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab JIM ROE" },
+            "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab JIM ROE" },
     };
-    const int wordSlots[] = { 2, 4, 16, 18, 19, 32, 33, 35, 36, 37, 38 };
+    const int wordSlots[] = { 2, 39, 16, 18, 19, 32, 33, 35, 36, 37, 38 };
     for (const auto& c : cases) {
         TAnswer t;
         SetClient(t, "John Major", "M");
@@ -357,7 +439,8 @@ TEST_F(Affidavits, RevocationDefaultFollowsTheWorksheetName)
     SetClient(a, "Jane Q. Major", "F");
     Calc43(a, 0);
     EXPECT_EQ(a.Get(43, 50), "Jane Q. Major");
-    EXPECT_EQ(a.Get(43, 70), "Jane Major");
+    EXPECT_EQ(a.Get(43, 70), "Jane Q. Major");
+    EXPECT_EQ(a.Get(43, 1), "\\b Jane Q. Major\\b0 ");
 }
 
 } // namespace

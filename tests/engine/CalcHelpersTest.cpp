@@ -29,22 +29,24 @@ TEST_F(CalcHelpers, OverriddenSlotIsNeverRewritten)
     EXPECT_EQ(list.Get(2), "computed");
 }
 
-TEST_F(CalcHelpers, OverriddenDisplayCopyFreezesTheRtfSlot)
+TEST_F(CalcHelpers, OverriddenDisplayCopyCarriesTheTypedTextIntoTheRtfSlot)
 {
     TAnswerList& list = a.AnswerList(15);
     int builds = 0;
-    UpdateDisplayCopy(list, 7, 65, [&] {
+    const auto build = [&] {
         ++builds;
-        return QStringLiteral("\\b first\\b0 ");
-    });
+        return QStringLiteral("\\b computed\\b0 ");
+    };
+    const auto fromTyped = [](const QString& typed) { return QStringLiteral("\\par ") + typed; };
+    UpdateDisplayCopy(list, 7, 65, build, fromTyped);
+    EXPECT_EQ(list.Get(7), "\\b computed\\b0 ");
+    EXPECT_EQ(list.Get(65), "computed");
+    list.Put(65, "typed by the user");
     list.GetObject(65).OvRide = true;
-    UpdateDisplayCopy(list, 7, 65, [&] {
-        ++builds;
-        return QStringLiteral("\\b second\\b0 ");
-    });
+    UpdateDisplayCopy(list, 7, 65, build, fromTyped);
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(list.Get(7), "\\b first\\b0 ");
-    EXPECT_EQ(list.Get(65), StripRtf("\\b first\\b0 "));
+    EXPECT_EQ(list.Get(7), "\\par typed by the user");
+    EXPECT_EQ(list.Get(65), "typed by the user") << "an overridden slot is never rewritten";
 }
 
 TEST_F(CalcHelpers, GenderCodesFromBoxes)
@@ -161,7 +163,7 @@ TEST_F(CalcHelpers, AgeAroundTheEighteenthBirthday)
         { BirthText(18, -1), false, true, true }, // turned 18 yesterday
         { BirthText(18), true, false, true }, // turns 18 today: a minor for the lists, of age as the oldest
         { BirthText(18, 1), true, false, false }, // turns 18 tomorrow
-        { "", false, true, true }, // no birth date counts as of age
+        { "", false, false, false }, // no birth date: neither a minor nor of age, never proposed
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -189,7 +191,7 @@ TEST_F(CalcHelpers, OldestAndNextOldestChild)
         { { { "A", BirthText(10) }, { "B", BirthText(5) } }, -1, -1 },
         { { { "A", BirthText(25) }, { "B", BirthText(25) } }, 0, 1 }, // equal dates: lower row first
         { { { "A", BirthText(25) }, { "B", BirthText(18) } }, 0, -1 }, // 18 today is not the next oldest
-        { { { "A", BirthText(20) }, { "B", "" } }, 1, 0 }, // no birth date is the oldest
+        { { { "A", BirthText(20) }, { "B", "" } }, 0, -1 }, // no birth date is never taken as the oldest
         { { { "A", BirthText(0, 5) } }, -1, -1 }, // born after today
     };
     for (const auto& c : cases) {
@@ -209,18 +211,18 @@ TEST_F(CalcHelpers, OldestChildSeesRowsAfterAGap)
     EXPECT_EQ(NextOldestAdultChild(a), 0);
 }
 
-TEST_F(CalcHelpers, UnreadableBirthDateIsReportedAndCountsAsOfAge)
+TEST_F(CalcHelpers, UnreadableBirthDateIsReportedAndIsNoAge)
 {
     CapturingReporter reporter;
     SetChild(a, 0, { "Kid", "sometime" });
-    EXPECT_EQ(AdultLivingChildrenList(a), "\\b Kid\\b0 ");
+    EXPECT_EQ(AdultLivingChildrenList(a), "");
     EXPECT_EQ(reporter.Codes(), std::vector<int> { 21180 });
 }
 
 TEST_F(CalcHelpers, AdultChildrenListCanBeBoundToTheTableSize)
 {
     for (int r = 0; r < 7; ++r)
-        SetChild(a, r, { QStringLiteral("C%1").arg(r) });
+        SetChild(a, r, { QStringLiteral("C%1").arg(r), BirthText(30 + r) });
     int n = 0;
     EXPECT_EQ(AdultLivingChildrenList(a, &n, 5), "\\b C0\\b0 , \\b C1\\b0 , \\b C2\\b0 , \\b C3\\b0  and \\b C4\\b0 ");
     EXPECT_EQ(n, 5);

@@ -66,7 +66,7 @@ TEST_F(Deeds, GrantorWordsByNumberAndGender)
     }
 }
 
-TEST_F(Deeds, ClientBecomesTheGrantorOnlyWhileTheTableIsEmpty)
+TEST_F(Deeds, ClientIsTheGrantorUntilTheUserNamesAnother)
 {
     for (int page : { 22, 42 }) {
         TAnswer t;
@@ -79,10 +79,17 @@ TEST_F(Deeds, ClientBecomesTheGrantorOnlyWhileTheTableIsEmpty)
         EXPECT_EQ(l.Get(60), "Jane Doe");
         EXPECT_EQ(l.Get(101), "JANE DOE");
         EXPECT_TRUE(l.Get(102).isEmpty());
-        SetClient(t, "Someone Else", "M");
+        // The default follows the worksheet; a grantor the user entered stays.
+        SetClient(t, "Jane Q. Doe", "F");
         page == 22 ? calc22(t, 0) : Calc42(t, 0);
-        EXPECT_EQ(l.Get(70), "Jane Doe");
-        EXPECT_EQ(l.Get(71), "F");
+        EXPECT_EQ(l.Get(70), "Jane Q. Doe");
+        EXPECT_EQ(l.Get(1), "\\b Jane Q. Doe\\b0 ");
+        l.Put(70, "Someone Else");
+        l.Put(71, "M");
+        SetClient(t, "Jane R. Doe", "F");
+        page == 22 ? calc22(t, 0) : Calc42(t, 0);
+        EXPECT_EQ(l.Get(70), "Someone Else");
+        EXPECT_EQ(l.Get(71), "M");
     }
 }
 
@@ -177,11 +184,58 @@ TEST_F(Deeds, WarrantyDeedDower)
     EXPECT_TRUE(w.Get(64).contains("unto the said Grantees, their heirs and assigns, all his right"));
 }
 
+TEST_F(Deeds, WarrantyDowerReleaseRunsToTheGranteesAsMany)
+{
+    struct Case {
+        std::vector<std::pair<QString, QString>> grantees;
+        const char* words;
+    } cases[] = {
+        { {}, "unto the said Grantees, their heirs and assigns" }, // names typed into the list only
+        { { { "Sue Roe", "F" } }, "unto the said Grantee, her heirs and assigns" },
+        { { { "Roe Trust", "" } }, "unto the said Grantee, its heirs and assigns" },
+        { { { "Sam Roe", "M" }, { "Sue Roe", "F" } }, "unto the said Grantees, their heirs and assigns" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetSpouse(t, "Mary Doe", "F");
+        TAnswerList& w = t.AnswerList(22);
+        w.Put(69, "X");
+        for (size_t g = 0; g < c.grantees.size(); ++g)
+            SetParty(w, 130, static_cast<int>(g), c.grantees[g].first, c.grantees[g].second);
+        calc22(t, 0);
+        EXPECT_TRUE(w.Get(64).contains(c.words)) << w.Get(64).toStdString();
+    }
+}
+
+// The names stand alone when no marital status is given; with one, it follows a comma.
+TEST_F(Deeds, MaritalStatusFollowsTheNamesOnlyWhenGiven)
+{
+    const struct {
+        int page;
+        void (*calc)(TAnswer&, int);
+        int grantorStatus;
+    } deeds[] = { { 22, calc22, 10 }, { 42, Calc42, 11 } };
+    for (const auto& d : deeds)
+        for (const char* status : { "", "  ", "a married man" }) {
+            SCOPED_TRACE(d.page);
+            TAnswer t;
+            SetClient(t, "John Doe", "M");
+            TAnswerList& l = t.AnswerList(d.page);
+            l.Put(9, "\\b Sue Roe\\b0 ");
+            l.Put(d.grantorStatus, status);
+            l.Put(25, status);
+            d.calc(t, 0);
+            const QString tail = QString(status).trimmed().isEmpty() ? QString() : ", " + QString(status);
+            EXPECT_EQ(l.Get(300), "\\b John Doe\\b0 " + tail);
+            EXPECT_EQ(l.Get(301), "\\b Sue Roe\\b0 " + tail);
+        }
+}
+
 TEST_F(Deeds, SpouseReleasingDowerSignsAndIsAcknowledged)
 {
     const QString line = "\\par\\par\\tab _________________________________\\par\\tab MARY DOE\\par\\tab releasing all "
                          "rights of dower";
-    const QString ack = ", and by \\b Mary Doe\\b0 , who releases all rights of dower therein";
+    const QString ack = " and by \\b Mary Doe\\b0 , who releases all rights of dower therein";
     struct Case {
         const char* name;
         const char* box;

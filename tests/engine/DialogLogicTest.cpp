@@ -57,6 +57,9 @@ TEST_F(DialogLogic, DispatchTableByTag)
         { 190, TPartyDialogParams { 5, 5, 2, 200, false } },
         { 225, TPartyDialogParams { 10, 0, 2, 200, false } },
         { 253, TPartyDialogParams { 1, 5, 2, 150, false } },
+        // The income-only trust's grantors and trustees, laid out as on the discretionary trust.
+        { 208, TPartyDialogParams { 5, 5, 4, 100, false } },
+        { 209, TPartyDialogParams { 5, 7, 9, 115, false } },
         { 322, TPartyDialogParams { 10, 9, 376, 273, true } },
         { 400, TPartyDialogParams { 1, 5, 0, 369, false } },
         { 424, TPartyDialogParams { 3, 9, 271, 273, true } },
@@ -76,7 +79,7 @@ TEST_F(DialogLogic, DispatchTableByTag)
             ++partyTags;
             EXPECT_FALSE(FindBequestDialog(tag)) << tag;
         }
-    EXPECT_EQ(partyTags, 61);
+    EXPECT_EQ(partyTags, 63);
 }
 
 TEST_F(DialogLogic, BequestButtons)

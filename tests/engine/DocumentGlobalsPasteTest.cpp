@@ -78,6 +78,9 @@ TEST(DocumentGlobalsPaste, FillsEmptySlotsOnlyWithTheirSource)
         { 33, 57, "atty@example.com" },
         { 34, 39, "2026" },
         { 34, 47, "atty@example.com" },
+        { 34, 11, "Township of Bath" },
+        { 34, 13, "Greene" },
+        { 34, 36, "Fairborn" },
         { 35, 72, "GREENE" },
         { 35, 77, "NORA NOTARY" },
         { 35, 84, "atty@example.com" },
@@ -85,6 +88,10 @@ TEST(DocumentGlobalsPaste, FillsEmptySlotsOnlyWithTheirSource)
         { 36, 44, "2026" },
         { 37, 14, "December 12, 2026" },
         { 37, 18, "Ohio" },
+        { 40, 12, "Fairborn" },
+        { 40, 35, "Greene" },
+        { 40, 40, "Nora Notary" },
+        { 40, 42, "0012345" },
         { 41, 42, "GREENE" },
         { 41, 50, "NORA NOTARY" },
         { 41, 192, "0012345" },
@@ -104,6 +111,31 @@ TEST(DocumentGlobalsPaste, FillsEmptySlotsOnlyWithTheirSource)
         filled.Put(c.page, c.slot, "typed");
         paste(filled, g, 0);
         EXPECT_EQ(filled.Get(c.page, c.slot), "typed") << c.page << "/" << c.slot;
+    }
+}
+
+// A pasted place the user can see and type over must survive the page's calculation.
+TEST(DocumentGlobalsPaste, PastedPlaceSurvivesTheCalculation)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        int page;
+        int slot;
+        const char* value;
+    } cases[] = {
+        { 35, 73, "Fairborn" }, // city of the residence trust's acknowledgment
+        { 43, 4, "Fairborn" }, // city where the revocation is signed
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        FindGlobalsPaste(c.page)(t, defaults(), 0);
+        FindCalcRoutine(c.page)(t, 0);
+        EXPECT_EQ(t.Get(c.page, c.slot), c.value) << c.page << "/" << c.slot;
+        t.Put(c.page, c.slot, "Xenia");
+        FindCalcRoutine(c.page)(t, 0);
+        EXPECT_EQ(t.Get(c.page, c.slot), "Xenia") << c.page << "/" << c.slot;
     }
 }
 

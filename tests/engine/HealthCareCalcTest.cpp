@@ -85,19 +85,25 @@ TEST_F(HealthCare, AgentAndAlternatesFromTheFamily)
     }
 }
 
-TEST_F(HealthCare, AddressLinesKeepTheirOwnSpacing)
+// One blank before the ZIP code everywhere, and blanks typed in runs on the worksheets are closed up.
+TEST_F(HealthCare, AddressLinesHaveNoRunsOfBlanks)
 {
     spouse();
+    a.Put(2, 30, "Worthington ");
+    a.Put(2, 33, "  43085");
     child(0, "Al", BirthText(30), "M");
     child(1, "Bea", BirthText(25), "F");
     Calc23(a, 0);
-    EXPECT_EQ(p23().Get(7), "1 Elm St, Dayton, OH  45402");
+    EXPECT_EQ(p23().Get(7), "1 Elm St, Worthington, OH 43085");
     EXPECT_EQ(p23().Get(41), "555-0100");
     EXPECT_EQ(p23().Get(13), "Kent, OH 44240");
-    EXPECT_EQ(p23().Get(17), "Kent, OH  44240");
+    EXPECT_EQ(p23().Get(17), "Kent, OH 44240");
     EXPECT_EQ(p23().Get(40), "March 4, 1950");
     EXPECT_EQ(p23().Get(21), "JOHN MAJOR");
     EXPECT_EQ(p23().Get(0), "John Major");
+    Calc28(a, 0);
+    EXPECT_EQ(a.Get(28, 5), "Worthington, OH 43085");
+    EXPECT_EQ(a.Get(28, 9), "Kent, OH 44240");
 }
 
 // Address parts left empty on the worksheets leave no stray commas in the agent's or an alternate's address.
@@ -113,7 +119,7 @@ TEST_F(HealthCare, EmptyAddressPartsLeaveNoStrayCommas)
     } cases[] = {
         { "", "", "", "", "", "" },
         { "1 Elm St", "", "", "", "1 Elm St", "" },
-        { "", "Dayton", "OH", "45402", "Dayton, OH  45402", "Dayton, OH 45402" },
+        { "", "Dayton", "OH", "45402", "Dayton, OH 45402", "Dayton, OH 45402" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.street) + "|" + c.city);
@@ -155,21 +161,29 @@ TEST_F(HealthCare, GuardianParagraph)
     p23().Put(56, "X");
     p23().Put(55, "X");
     Calc23(a, 0);
+    // The scope named is the scope nominated; the revocation names this document, not the financial power; the
+    // telephone number is held on one line.
     EXPECT_EQ(p23().Get(37),
-        "If a guardian is ever needed for my estate, I nominate as guardian of my person Mary Major of 1 Elm St, "
-        "Dayton, OH  45402 (Phone - 555-0100). This nomination revokes any other nomination I may have made in "
-        "any other document dated prior to the date of this Power of Attorney, including any nomination set "
-        "forth in a Health Care Power of Attorney.\\par\\par\\tab Should however my guardian nominated above fail "
-        "to qualify or having qualified fail or be unable to perform the duties of guardian, I nominate as "
-        "alternate guardian of my estate Al of Al Street, Kent, OH  44240 (Phone - 555-0100).");
+        "If a guardian of my person is ever needed, I nominate Mary Major of 1 Elm St, Dayton, OH 45402 "
+        "(telephone\\u160?555-0100) to serve as guardian of my person. This nomination revokes any nomination of a "
+        "guardian that I made in a document signed before this Health Care Power of Attorney.\\par\\par\\tab Should "
+        "the guardian nominated above fail to qualify, or having qualified fail or become unable to serve, I "
+        "nominate Al of Al Street, Kent, OH 44240 (telephone\\u160?555-0100) to serve in that guardian's place as "
+        "guardian of my estate.");
+
+    // Without a spouse to nominate, the alternate is nominated, not named successor to nobody.
+    p23().Put(43, "");
+    Calc23(a, 0);
+    EXPECT_TRUE(p23().Get(37).startsWith("If a guardian of my estate is ever needed, I nominate Al of Al Street"))
+        << p23().Get(37).toStdString();
+    EXPECT_FALSE(p23().Get(37).contains("Should the guardian"));
 
     // Refusal wins over the nominations, whose slots still follow their boxes.
     p23().Put(42, "X");
-    p23().Put(43, "");
     Calc23(a, 0);
     EXPECT_EQ(p23().Get(37),
-        "I choose not to nominate any person as the guardian or conservator of my estate under "
-        "this \\b Power of Attorney\\b0 . ");
+        "I choose not to nominate any person as the guardian or conservator of my person or estate under this "
+        "\\b Health Care Power of Attorney\\b0 . ");
     EXPECT_EQ(p23().Get(44), "");
     EXPECT_EQ(p23().Get(50), "Al");
 
@@ -177,7 +191,25 @@ TEST_F(HealthCare, GuardianParagraph)
     for (int box : { 42, 43, 48, 56, 55 })
         p23().Put(box, "");
     Calc23(a, 0);
-    EXPECT_EQ(p23().Get(37), "This Power of Attorney does not nominate a guardian. ");
+    EXPECT_EQ(p23().Get(37), "This \\b Health Care Power of Attorney\\b0  does not nominate a guardian. ");
+}
+
+// The statutory limits for a pregnant principal or declarant appear only in a woman's documents.
+TEST_F(HealthCare, PregnancyClausesOnlyInAWomansDocuments)
+{
+    struct Case {
+        const char* gender;
+        bool clause;
+    } cases[] = { { "M", false }, { "F", true }, { "", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gender);
+        TAnswer t;
+        SetClient(t, "Pat Major", c.gender);
+        Calc23(t, 0);
+        Calc28(t, 0);
+        EXPECT_EQ(t.Get(23, 57).contains("While I am pregnant"), c.clause);
+        EXPECT_EQ(t.Get(28, 40).contains("If I am pregnant"), c.clause);
+    }
 }
 
 TEST_F(HealthCare, LivingWillNamesSpouseAndOldestChild)
@@ -191,11 +223,22 @@ TEST_F(HealthCare, LivingWillNamesSpouseAndOldestChild)
     EXPECT_EQ(p.Get(1), "John Major");
     EXPECT_EQ(p.Get(2), "March 4, 1950");
     EXPECT_EQ(p.Get(3), "Mary Major");
-    EXPECT_EQ(p.Get(5), "Dayton, OH  45402");
+    EXPECT_EQ(p.Get(5), "Dayton, OH 45402");
     EXPECT_EQ(p.Get(7), "Al");
-    EXPECT_EQ(p.Get(9), "Kent, OH  44240");
+    EXPECT_EQ(p.Get(9), "Kent, OH 44240");
     EXPECT_EQ(p.Get(15), "JOHN MAJOR");
     EXPECT_EQ(p.Get(17), "GREENE");
+
+    // Without a spouse the two oldest children of age fill the two columns, the first never left empty.
+    TAnswer widow;
+    childOn(widow, 0, "Al", BirthText(30), "M");
+    childOn(widow, 1, "Bea", BirthText(40), "F");
+    childOn(widow, 2, "Cy", BirthText(10), "M");
+    Calc28(widow, 0);
+    EXPECT_EQ(widow.Get(28, 3), "Bea");
+    EXPECT_EQ(widow.Get(28, 5), "Kent, OH 44240");
+    EXPECT_EQ(widow.Get(28, 7), "Al");
+    EXPECT_EQ(widow.Get(28, 10), "555-0100");
 
     // No spouse address and no adult child: the lines are empty, not a lone comma.
     TAnswer b;
@@ -227,6 +270,47 @@ TEST_F(HealthCare, DnrAndHipaaCopyTheWorksheetUnlessOverridden)
     a.Put(2, 15, "sometime in spring");
     Calc37(a, 0);
     EXPECT_EQ(a.Get(37, 8), "sometime in spring");
+
+    // Place, date and physician not given yet print as lines to complete, not as bare commas.
+    EXPECT_EQ(a.Get(37, 19), "Signed at ____________________, ____________________, on ____________________.");
+    EXPECT_EQ(a.Get(37, 20), "____________________");
+    a.Put(37, 17, "Lakewood");
+    a.Put(37, 18, "Ohio");
+    a.Put(37, 14, "December 13, 2026");
+    a.Put(37, 11, "Helen T. Varga, M.D.");
+    Calc37(a, 0);
+    EXPECT_EQ(a.Get(37, 19), "Signed at Lakewood, Ohio, on December 13, 2026.");
+    EXPECT_EQ(a.Get(37, 20), "Helen T. Varga, M.D.");
+}
+
+// The authorization names every recipient on a line of its own and never lacks an expiration.
+TEST_F(HealthCare, HipaaRecipientsOtherNameAndExpiration)
+{
+    struct Case {
+        const char* otherName;
+        const char* recipients;
+        const char* ends;
+        const char* aka;
+        const char* lines;
+        const char* expires;
+    } cases[] = {
+        { "Jack", "my wife, Mary Major | my son, Al Major | ", "on December 31, 2030", ", also known as Jack",
+            "my wife, Mary Major\\line my son, Al Major", "on December 31, 2030" },
+        { "John Major", "", "", "", "_________________________________", "two years after my death" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipients);
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        t.Put(2, 1, c.otherName);
+        t.Put(72, 4, c.recipients);
+        t.Put(72, 5, c.ends);
+        Calc72(t, 0);
+        EXPECT_EQ(t.Get(72, 28), c.aka);
+        EXPECT_EQ(t.Get(72, 27), c.lines);
+        EXPECT_EQ(t.Get(72, 26), c.expires);
+        EXPECT_EQ(t.Get(72, 29), "JOHN MAJOR");
+    }
 }
 
 } // namespace

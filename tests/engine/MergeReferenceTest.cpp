@@ -40,6 +40,11 @@ public:
         qsizetype i = 1;
         bool reported = false;
         while (i < L() - 3) {
+            // An escaped backslash or brace is text: it starts no control word.
+            if (ch(i) == u'\\' && (ch(i + 1) == u'\\' || ch(i + 1) == u'{' || ch(i + 1) == u'}')) {
+                i += 2;
+                continue;
+            }
             if (ch(i) == u'\\' && ch(i + 1) == u'f' && ch(i + 2) == u's' && isDigit(ch(i + 3)) && i + 3 <= L() - 3) {
                 if (i + 3 >= L() - 3) {
                     ReportError(21070);
@@ -129,6 +134,10 @@ private:
     {
         int last = -1;
         for (qsizetype p = 0; p + 2 < pos; ++p) {
+            if (d_[p] == u'\\' && (d_[p + 1] == u'\\' || d_[p + 1] == u'{' || d_[p + 1] == u'}')) {
+                ++p;
+                continue;
+            }
             if (d_[p] != u'\\' || d_[p + 1] != u'f' || !isDigit(d_[p + 2]))
                 continue;
             int n = 0;

@@ -1,5 +1,6 @@
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/Wills.h"
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
 
@@ -58,17 +59,16 @@ TEST_F(PourOverWill, MaritalAndChildrenSentences)
         QString marital;
         QString children;
     } cases[] = {
-        { "", {}, "\\par I am not married. ", "I have no children\\b0 .\\par " },
-        { "John Doe", { { "Ann Doe" } }, "\\par I am married to \\b John Doe\\b0 . ",
-            "I have one child: \\b Ann Doe\\b0 .\\par " },
-        { "", { { "Ann" }, { "Bob" }, { "Cy", "", "", true } }, "\\par I am not married. ",
-            "I have two children: \\b Ann\\b0  and \\b Bob\\b0 . The following child is deceased: \\b Cy\\b0 .\\par " },
-        { "", { { "Ann", "", "", true }, { "Bob", "", "", true } }, "\\par I am not married. ",
-            "I have no children\\b0 . The following children are deceased: \\b Ann\\b0  and \\b Bob\\b0 .\\par " },
-        { "", { { "Ann" }, { "Bob", "", "", true } }, "\\par I am not married. ",
-            "I have one child: \\b Ann\\b0 . The following child is deceased: \\b Bob\\b0 .\\par " },
-        { "", { { "Ann" }, { "Bob" }, { "Cy" } }, "\\par I am not married. ",
-            "I have three children: \\b Ann, \\b Bob\\b0 \\b0  and \\b Cy\\b0 .\\par " },
+        { "", {}, "I am not married. ", "I have no children\\b0 . " },
+        { "John Doe", { { "Ann Doe" } }, "I am married to \\b John Doe\\b0 . ", "I have one child: \\b Ann Doe\\b0 . " },
+        { "", { { "Ann" }, { "Bob" }, { "Cy", "", "", true } }, "I am not married. ",
+            "I have two living children: \\b Ann\\b0  and \\b Bob\\b0 . The following child is deceased: \\b Cy\\b0 . " },
+        { "", { { "Ann", "", "", true }, { "Bob", "", "", true } }, "I am not married. ",
+            "I have no living children\\b0 . The following children are deceased: \\b Ann\\b0  and \\b Bob\\b0 . " },
+        { "", { { "Ann" }, { "Bob", "", "", true } }, "I am not married. ",
+            "I have one living child: \\b Ann\\b0 . The following child is deceased: \\b Bob\\b0 . " },
+        { "", { { "Ann" }, { "Bob" }, { "Cy" } }, "I am not married. ",
+            "I have three children: \\b Ann, \\b Bob\\b0 \\b0  and \\b Cy\\b0 . " },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -84,17 +84,53 @@ TEST_F(PourOverWill, MaritalAndChildrenSentences)
     }
 }
 
-TEST_F(PourOverWill, OverriddenDisplayCopyKeepsTheSentence)
+TEST_F(PourOverWill, TypedFamilySentencesGoIntoTheWill)
 {
     SetChild(a, 0, { "Ann" });
     Calc15(a, 0);
-    const QString before = p().Get(7);
+    p().Put(64, "I am married to Jim, from whom I live apart.");
+    p().GetObject(64).OvRide = true;
     p().Put(65, "I have one child, Ann, whom I love.");
     p().GetObject(65).OvRide = true;
     SetChild(a, 1, { "Bob" });
     Calc15(a, 0);
-    EXPECT_EQ(p().Get(7), before);
-    EXPECT_EQ(p().Get(65), "I have one child: Ann."); // the display follows the kept wording
+    EXPECT_EQ(p().Get(6), "I am married to Jim, from whom I live apart. ");
+    EXPECT_EQ(p().Get(7), "I have one child, Ann, whom I love. ");
+    EXPECT_EQ(p().Get(65), "I have one child, Ann, whom I love.");
+    // Released, the sentences follow the worksheets again.
+    p().GetObject(65).OvRide = false;
+    Calc15(a, 0);
+    EXPECT_EQ(p().Get(7), "I have two children: \\b Ann\\b0  and \\b Bob\\b0 . ");
+}
+
+TEST(FamilyRecital, MarriageByStatusAndVoice)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        const char* gender;
+        const char* spouse;
+        bool widowed;
+        wills::TVoice voice;
+        const char* sentence;
+    } cases[] = {
+        { "F", "", false, wills::TVoice::Testator, "I am not married. " },
+        { "F", "", true, wills::TVoice::Testator, "I am a widow. " },
+        { "M", "", true, wills::TVoice::Trustor, "The Trustor is a widower. " },
+        { "", "", true, wills::TVoice::Testator, "I am widowed. " },
+        { "M", "Mary Roe", false, wills::TVoice::Trustor, "The Trustor is married to \\b Mary Roe\\b0 . " },
+        { "M", "Mary Roe", false, wills::TVoice::Trustors,
+            "The Trustors are married to each other; they were married on June 14, 1986. " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "Jo Roe", c.gender);
+        SetSpouse(t, c.spouse, "F");
+        t.Put(2, 17, "6/14/1986");
+        if (c.widowed)
+            t.Put(2, 22, "X");
+        EXPECT_EQ(wills::MaritalSentence(t, c.voice), c.sentence) << c.sentence;
+    }
 }
 
 TEST_F(PourOverWill, NoSpouseNoAdultChildrenLeavesExecutorsEmpty)
@@ -186,13 +222,14 @@ TEST_F(PourOverWill, SuccessorSentenceOnlyWhenASuccessorIsNamed)
     } cases[] = {
         { "unmarried: the children are the executors", false, { { "Ann", BirthText(30), "F" } }, {}, {} },
         { "married, no child of age", true, { { "Baby", BirthText(2), "F" } }, {}, {} },
+        // The successor's own title, not the first executor's.
         { "married, one child of age", true, { { "Ann", BirthText(30), "F" } }, {},
             "If he" + tail
-                + "\\b Ann\\b0  as successor Executor, and every right, power, discretion and immunity given by this "
+                + "\\b Ann\\b0  as successor Executrix, and every right, power, discretion and immunity given by this "
                   "Will to my Executor shall then belong equally to her. " },
         { "two entered successors", false, {}, { { "Sue", "F" }, { "Tom", "M" } },
             "If they" + tail
-                + "\\b Sue\\b0  and \\b Tom\\b0  as successor Executors, and every right, power, discretion and "
+                + "\\b Sue\\b0  and \\b Tom\\b0  as successor Executrix and Executor, and every right, power, discretion and "
                   "immunity given by this Will to my Executors shall then belong equally to them. " },
     };
     for (const Case& c : cases) {
@@ -225,15 +262,18 @@ TEST_F(PourOverWill, SuccessorSentenceOnlyWhenASuccessorIsNamed)
 
 TEST_F(PourOverWill, GuardianArticle)
 {
-    const QString lead = "\\par\\b\\keepn\\qc\\f1 ITEM IX\\b0\\par\\keepn\\f0\\par \\keepn\\ql\\b Appointment of "
-                         "Guardian\\b0 . I request the appointment of ";
-    const QString minors = " of any child or children of mine who may, at the time of my decease, be minors or "
-                           "without a natural parent. ";
+    // One heading paragraph and one justified article: no empty paragraphs, no left-aligned clause.
+    const QString lead = "\\pard\\plain\\qc\\keepn\\sb120\\sa120\\f1\\fs24\\b ITEM IX\\b0\\par "
+                         "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b Appointment of Guardian.} I request "
+                         "the appointment of ";
+    const QString minors = " of any child of mine who is a minor at my death, if the child's other parent is not then "
+                           "living or is unable or unwilling to act as guardian. ";
     // Not asked for: the article is empty and the guardian slots keep what they held.
     p().Put(74, "kept");
     Calc15(a, 0);
     EXPECT_TRUE(p().Get(83).isEmpty());
     EXPECT_EQ(p().Get(74), "kept");
+    EXPECT_EQ(p().Get(76), "ITEM IX") << "the closing article takes the guardian article's number";
 
     p().Put(82, "X");
     SetParty(p(), 200, 0, "Gail");
@@ -243,6 +283,7 @@ TEST_F(PourOverWill, GuardianArticle)
     EXPECT_EQ(p().Get(80), "Gail");
     EXPECT_EQ(p().Get(74), "Guardian");
     EXPECT_EQ(p().Get(83), lead + "\\b Gail\\b0  as Guardian of the person and estate" + minors + "\\par ");
+    EXPECT_EQ(p().Get(76), "ITEM X");
 
     for (int box : { 85, 86, 87 })
         p().Put(box, "X");
@@ -270,8 +311,8 @@ TEST_F(PourOverWill, GuardianArticle)
     EXPECT_EQ(p().Get(83),
         lead + "\\b Gail\\b0  as Guardian of the person and estate" + minors
             + "I request the appointment of \\b Hal\\b0  and \\b Ida\\b0  as Guardians of the estate" + minors
-            + "\\par \\par In the event \\b Gail\\b0 " + fail + "\\b Jo\\b0 " + serve
-            + "\\par \\par In the event \\b Hal\\b0  and \\b Ida\\b0 " + fail + "\\b Kim\\b0 " + serve + "\\par ");
+            + "In the event \\b Gail\\b0 " + fail + "\\b Jo\\b0 " + serve
+            + "In the event \\b Hal\\b0  and \\b Ida\\b0 " + fail + "\\b Kim\\b0 " + serve + "\\par ");
 
     // The alternates are typed: the wording reads the same for one name or several.
     p().Put(95, "Robert Smith and Alice Smith");

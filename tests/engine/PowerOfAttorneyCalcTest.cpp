@@ -83,8 +83,8 @@ TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIVAndTheClosingArticlesAfterThem
         check(article.box);
     Calc29(a, 0);
     // The last article keeps its heading with its text like every other one.
-    EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard With respect to access"));
-    EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard With respect"));
+    EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard\\keepn With respect to access"));
+    EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard\\keepn With respect"));
     EXPECT_EQ(p().Get(13), "XXV");
     EXPECT_EQ(p().Get(27), "XXXIII");
     EXPECT_EQ(p().Get(30), "XXXIV");
@@ -98,9 +98,9 @@ TEST_F(PowerOfAttorney, ArticleTextHasItsOpeningAndLetteredItems)
     Calc29(a, 0);
     const QString safe = p().Get(64);
     EXPECT_TRUE(
-        safe.startsWith("\\b\\keepn II. SAFE DEPOSIT TRANSACTIONS \\b0\\par\\par\\pard My Attorney in Fact shall "
-                        "have the following powers with respect to any safe deposit transactions:\\par\\par (A) "
-                        "To open, continue, and have access"));
+        safe.startsWith("\\b\\keepn II. SAFE DEPOSIT TRANSACTIONS \\b0\\par\\par\\pard\\keepn My Attorney in Fact "
+                        "shall have the following powers with respect to any safe deposit transactions:\\par\\par"
+                        "\\pard (A) To open, continue, and have access"));
     EXPECT_TRUE(safe.contains("\\par\\par (B) To sign, renew, release, or terminate"));
     EXPECT_TRUE(safe.contains("\\par\\par (C) To drill or surrender"));
     EXPECT_FALSE(safe.contains("(D)"));
@@ -217,8 +217,8 @@ TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
     Calc29(a, 0);
     EXPECT_EQ(p().Get(8),
         "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Bo\\b0  of 3 Oak St, Kent, OH 45401 and "
-        "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein both jointly and severally as "
-        "\"attorney-in-fact\" or \"agent,\"");
+        "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, all of whom are referred to herein, jointly and severally, as "
+        "my \"Attorney in Fact\" or \"agent,\"");
     EXPECT_EQ(p().Get(199),
         "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b BO\\b0 "
         "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
@@ -232,20 +232,92 @@ TEST_F(PowerOfAttorney, DeceasedChildIsNeitherProposedNorASigner)
     a.Put(3, children::Slot(1, children::kDeceased), "X");
     Calc29(a, 0);
     EXPECT_EQ(p().Get(8),
-        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Cy\\b0  of 4 Oak St, Kent, OH 45402, referred herein "
-        "both jointly and severally as \"attorney-in-fact\" or \"agent,\"");
+        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Cy\\b0  of 4 Oak St, Kent, OH 45402, both of whom are "
+        "referred to herein, jointly and severally, as my \"Attorney in Fact\" or \"agent,\"");
     EXPECT_EQ(p().Get(136), "");
     EXPECT_EQ(p().Get(199), "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
 }
 
-TEST_F(PowerOfAttorney, SingleAttorneyWhoseAddressHoldsAndGetsTheJointWording)
+// The number of attorneys decides the wording, never the letters "and" in a name, street or city.
+TEST_F(PowerOfAttorney, OneAttorneyIsWordedAsOneWhateverHisNameOrAddressHolds)
 {
-    setChildRow(0, "Al", BirthText(30), "9 Highland Ave", "Kent");
+    const char* const rows[][3] = {
+        { "Al", "9 Highland Ave", "Kent" },
+        { "Al", "9 Elm St", "Cleveland" },
+        { "Al Anderson", "9 Elm St", "Kent" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r[1]);
+        TAnswer t;
+        SetChild(t, 0, { r[0], BirthText(30), "M" });
+        t.Put(3, 2, r[1]);
+        t.Put(3, 4, r[2]);
+        t.Put(3, 5, "OH");
+        t.Put(3, 6, "44240");
+        Calc29(t, 0);
+        EXPECT_EQ(t.Get(kPage, 8),
+            QString("\\b ") + r[0] + "\\b0  of " + r[1] + ", " + r[2] + ", OH 44240,");
+    }
+}
+
+// With the box for one attorney only, the first living child acts alone and alone signs the acceptance.
+TEST_F(PowerOfAttorney, OneAttorneyOnlyNamesTheFirstLivingChild)
+{
+    setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
+    setChildRow(1, "Bo", BirthText(28), "3 Oak St", "Kent");
+    a.Put(3, children::Slot(0, children::kDeceased), "X");
+    setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
+    check(236);
     Calc29(a, 0);
-    EXPECT_TRUE(p().Get(8).endsWith("or \"agent,\"")) << p().Get(8).toStdString();
-    setChildRow(0, "Al", BirthText(30), "9 Elm St", "Kent");
+    EXPECT_EQ(p().Get(8), "\\b Bo\\b0  of 3 Oak St, Kent, OH 45401,");
+    EXPECT_EQ(p().Get(199), "\\b BO\\b0 ");
+}
+
+TEST_F(PowerOfAttorney, SuccessorAgent)
+{
+    // With the spouse as agent the oldest child of age is proposed.
+    setSpouse();
+    setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
     Calc29(a, 0);
-    EXPECT_EQ(p().Get(8), "\\b Al\\b0  of 9 Elm St, Kent, OH 45400,");
+    EXPECT_EQ(p().Get(230), "Al");
+    EXPECT_EQ(p().Get(231), "2 Oak St, Kent, OH 45400");
+    EXPECT_EQ(p().Get(233),
+        "If my Attorney in Fact dies, becomes incapacitated, resigns, refuses to act, is removed, or that authority "
+        "ends for any other reason, I name \\b Al\\b0  of 2 Oak St, Kent, OH 45400 (telephone\\u160?555-010) as my "
+        "successor agent, to serve as my Attorney in Fact with every power and duty that this instrument gives my "
+        "Attorney in Fact. A person who deals with my successor agent may rely on the successor agent's written "
+        "statement that the Attorney in Fact named before is unable or unwilling to act.\\par\\par ");
+
+    // Several children as agents: no proposal; a typed successor follows all of them.
+    TAnswer b;
+    TAnswerList& list = b.AnswerList(kPage);
+    for (int row : { 0, 1 }) {
+        SetChild(b, row, { row == 0 ? "Al" : "Bo", BirthText(30 - row), "M" });
+        b.Put(3, 15 * row + 4, "Kent");
+    }
+    Calc29(b, 0);
+    EXPECT_EQ(list.Get(230), "");
+    EXPECT_EQ(list.Get(233), "");
+    list.Put(230, "Paul Typed");
+    list.GetObject(230).OvRide = true;
+    Calc29(b, 0);
+    EXPECT_TRUE(list.Get(233).startsWith("If none of the Attorneys in Fact named above is able and willing to act"));
+    EXPECT_TRUE(list.Get(233).contains("I name \\b Paul Typed\\b0  as my successor agent"));
+}
+
+TEST_F(PowerOfAttorney, AgentsCertificationIsAnOptionalPage)
+{
+    SetClient(a, "John Major", "M");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(235), "");
+    check(234);
+    Calc29(a, 0);
+    const QString page = p().Get(235);
+    EXPECT_TRUE(page.startsWith("\\pard\\plain\\qc\\pagebb"));
+    for (const char* part : { "1337.61", "certify under penalty of perjury that \\b John Major\\b0",
+             "the Principal is alive and has not revoked", "that event or contingency has happened", "successor agent",
+             "acknowledged before me", "Notary Public" })
+        EXPECT_TRUE(page.contains(part)) << part;
 }
 
 TEST_F(PowerOfAttorney, OverriddenAttorneysStandInTheDocumentAndKeepTheirNames)
@@ -288,7 +360,13 @@ TEST_F(PowerOfAttorney, OptionSentencesFollowTheLaterBoxOfEachPair)
     EXPECT_EQ(p().Get(19),
         "My Attorney in Fact shall not receive compensation for services rendered under this \\b "
         "Power of Attorney\\b0 .");
-    EXPECT_TRUE(p().Get(23).startsWith("My Attorney in Fact can enter"));
+    EXPECT_TRUE(p().Get(23).startsWith("My Attorney in Fact may enter into a transaction"));
+    // Barring self-dealing does not bar a spouse from managing what the couple owns together.
+    check(201);
+    Calc29(a, 0);
+    EXPECT_TRUE(p().Get(23).startsWith("My Attorney in Fact shall not buy, lease or borrow my property"));
+    EXPECT_TRUE(p().Get(23).contains("from managing property that we own together"));
+    EXPECT_FALSE(p().Get(23).contains("personally interested either directly or indirectly"));
     EXPECT_EQ(p().Get(204), "my boat.");
     EXPECT_EQ(p().Get(25),
         "This instrument will apply to all of my property, real or personal, wherever located "
@@ -339,25 +417,37 @@ TEST_F(PowerOfAttorney, GuardianNominationAndAlternate)
         list.Put(218, "X");
         Calc29(fresh, 0);
         EXPECT_EQ(list.Get(207), c.nominee);
-        EXPECT_TRUE(
-            list.Get(28).startsWith(QString("If a guardian is ever needed for my estate, I nominate as guardian "
-                                            "of my person and estate ")
-                + c.nominee + " of "))
+        EXPECT_TRUE(list.Get(28).startsWith(
+            QString("If a guardian of my person and estate is ever needed, I nominate ") + c.nominee + " of "))
             << list.Get(28).toStdString();
-        EXPECT_TRUE(list.Get(28).endsWith("including any nomination set forth in a Health Care Power of Attorney."));
+        EXPECT_TRUE(list.Get(28).endsWith("in a document signed before this Power of Attorney."));
         EXPECT_EQ(list.Get(214), c.alternate);
         if (QString(c.alternate).isEmpty()) {
             EXPECT_EQ(list.Get(29), "");
+            // No empty article leaves a gap in the numbering.
+            EXPECT_EQ(list.Get(30), "XI");
         } else {
-            EXPECT_TRUE(list.Get(29).startsWith(QString("\\b\\keepn XI. SUCCESSOR/ALTERNATE GUARDIAN "
-                                                        "\\b0\\par\\par\\pard I hereby appoint and designate ")
-                + c.alternate + " of "));
-            EXPECT_TRUE(list.Get(29).endsWith(" as my alternate guardian of my person in the event that my primary "
-                                              "guardian refuses or is unable to serve as my guardian.\\par\\par "));
+            EXPECT_TRUE(list.Get(29).startsWith(
+                QString("\\b\\keepn XI. SUCCESSOR/ALTERNATE GUARDIAN \\b0\\par\\par\\pard Should the guardian "
+                        "nominated above fail to qualify, or having qualified fail or become unable to serve, I "
+                        "nominate ")
+                + c.alternate + " "))
+                << list.Get(29).toStdString();
+            EXPECT_TRUE(list.Get(29).endsWith(" to serve in that guardian's place as guardian of my person.\\par\\par "));
+            EXPECT_EQ(list.Get(30), "XII");
         }
-        // The alternate article keeps its number even when it is empty.
-        EXPECT_EQ(list.Get(30), "XII");
     }
+
+    // An alternate to a guardian who was never nominated would contradict the article before it.
+    TAnswer t;
+    SetChild(t, 0, { "Al", BirthText(30), "M" });
+    SetChild(t, 1, { "Cy", BirthText(25), "M" });
+    TAnswerList& list = t.AnswerList(kPage);
+    list.Put(205, "X");
+    list.Put(213, "X");
+    Calc29(t, 0);
+    EXPECT_EQ(list.Get(29), "");
+    EXPECT_EQ(list.Get(30), "XI");
 }
 
 TEST_F(PowerOfAttorney, MarriedNominationReadsInFull)
@@ -367,10 +457,9 @@ TEST_F(PowerOfAttorney, MarriedNominationReadsInFull)
     check(212);
     Calc29(a, 0);
     EXPECT_EQ(p().Get(28),
-        "If a guardian is ever needed for my estate, I nominate as guardian of my estate Mary Major "
-        "of 1 Elm St, Dayton, OH 45402 (Phone - 555-0100). This nomination revokes any other "
-        "nomination I may have made in any other document dated prior to the date of this Power of "
-        "Attorney, including any nomination set forth in a Health Care Power of Attorney.");
+        "If a guardian of my estate is ever needed, I nominate Mary Major of 1 Elm St, Dayton, OH 45402 "
+        "(telephone\\u160?555-0100) to serve as guardian of my estate. This nomination revokes any nomination of a "
+        "guardian that I made in a document signed before this Power of Attorney.");
 }
 
 TEST_F(PowerOfAttorney, NoNominationBoxClearsTheNominee)
@@ -382,7 +471,7 @@ TEST_F(PowerOfAttorney, NoNominationBoxClearsTheNominee)
     EXPECT_EQ(p().Get(207), "");
     EXPECT_EQ(p().Get(211), "");
     EXPECT_EQ(p().Get(28),
-        "I choose not to nominate any person as the guardian or conservator of my estate under this "
+        "I choose not to nominate any person as the guardian or conservator of my person or estate under this "
         "\\b Power of Attorney\\b0 . ");
 }
 

@@ -13,12 +13,12 @@ namespace {
 
 const QString kRule = QStringLiteral("\\par\\par\\tab \\b0 _________________________________\\par\\tab ");
 const QString kOverrideText = QStringLiteral(
-    "\\par \\par ***** override and complete with instructions as to the disposition of the trust after the death of "
+    "\\par ***** override and complete with instructions as to the disposition of the trust after the death of "
     "Trustor and the contingent beneficiary named in the preceding paragraph ****.");
+// The children take under the agreement's own distribution terms, not "the same terms" as the Trustor.
 const QString kShouldDie = QStringLiteral(
-    "\\par \\par Should however the Trustor die and the contingent beneficiary named in the preceding paragraph is "
-    "predeceased, then in that event, this \\b Revocable Living Trust \\b0 shall continue under the same terms and "
-    "conditions as set forth herein with ");
+    "\\par Upon the death of the survivor of the Trustor and the successor beneficiary named in the preceding "
+    "paragraph, the Trustee shall distribute the remaining trust property under Section 5.4 to ");
 
 class RevocableTrust : public ::testing::Test {
 protected:
@@ -55,10 +55,16 @@ TEST_F(RevocableTrust, MarriedCouplesFirstRunIsWordedLikeEveryLaterRun)
     EXPECT_EQ(p().Get(157), "TRUSTEES");
     EXPECT_EQ(p().Get(230), "Ann"); // two trustors: the children are the beneficiaries
     EXPECT_EQ(p().Get(31), "\\b Ann\\b0 ");
+    // The agreement speaks of its parties in the third person.
     EXPECT_EQ(p().Get(41),
-        "\\par We are husband and wife. We were married on June 1, 1990. We have one child: \\b "
-        "Ann. \\b0 \\par ");
-    EXPECT_EQ(p().Get(97), StripRtf(kOverrideText));
+        "The Trustors are married to each other; they were married on June 1, 1990. The Trustors have one child: \\b "
+        "Ann\\b0 . ");
+    // With children, the survivor's death sends the property to them under the distribution terms.
+    EXPECT_EQ(p().Get(172),
+        "\\par Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property under "
+        "Section 5.4 to \\b Ann\\b0 , as successor beneficiary.");
+    EXPECT_EQ(p().Get(109), "trustees") << "the trustees' acknowledgment";
+    EXPECT_EQ(p().Get(108), "twenty-five (25)");
     EXPECT_EQ(p().Get(154),
         "\\b \\b John Doe\\b0  and \\b Mary Doe\\b0 \\b0  as Trustors and\\b  \\b John Doe\\b0  "
         "and \\b Mary Doe\\b0 \\b0  as Trustees");
@@ -85,11 +91,11 @@ TEST_F(RevocableTrust, SingleMarriedTrustorLeavesTheTrustToTheSpouse)
     EXPECT_EQ(p().Get(156), "TRUSTOR");
     EXPECT_TRUE(p().Get(10).isEmpty());
     EXPECT_EQ(p().Get(171),
-        "After the death of the Trustor, this \\b Revocable Living Trust\\b0  shall continue under "
-        "the same terms and conditions set forth herein with \\b \\b Mary Doe\\b0 \\b0  as "
-        "successor beneficiary.");
-    EXPECT_EQ(p().Get(172), kShouldDie + "the following as successor beneficiary(ies): \\b Ann\\b0  and \\b Bob\\b0 .");
-    EXPECT_EQ(p().Get(41).left(38), "\\par I am married to \\b Mary Doe\\b0 . ");
+        "After the death of the Trustor, the Trustee shall hold or distribute the trust property for \\b \\b Mary "
+        "Doe\\b0 \\b0  as successor beneficiary, on the terms of Sections 5.3 to 5.5.");
+    EXPECT_EQ(p().Get(172),
+        kShouldDie + "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries.");
+    EXPECT_EQ(p().Get(41).left(47), "The Trustor is married to \\b Mary Doe\\b0 . The ");
 }
 
 TEST_F(RevocableTrust, ContingentParagraphByChildrenCount)
@@ -100,7 +106,8 @@ TEST_F(RevocableTrust, ContingentParagraphByChildrenCount)
     } cases[] = {
         { {}, kOverrideText },
         { { { "Ann", "", "", true } },
-            kShouldDie + "\\b Ann\\b0  as successor beneficiary or, if predeceased, the issue of \\b Ann\\b0 ." },
+            kShouldDie + "\\b Ann\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b Ann\\b0 , "
+                         "per stirpes." },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -119,22 +126,24 @@ TEST_F(RevocableTrust, FamilyParagraph)
 {
     struct Case {
         QString spouse;
+        bool widowed;
         std::vector<ChildSpec> kids;
         QString paragraph;
     } cases[] = {
-        { "", {}, "\\par I am not married. I have no children. \\b0 \\par " },
-        { "", { { "A" }, { "B", "", "", true } },
-            "\\par I am not married. I have one living child: \\b A. \\b0  The following child is deceased: \\b B\\b0 "
-            ".\\par " },
-        { "", { { "A" }, { "B" }, { "C", "", "", true }, { "D", "", "", true } },
-            "\\par I am not married. I have two living children: \\b A\\b0  and \\b B. \\b0  The following children "
-            "are "
-            "deceased: \\b C\\b0  and \\b D\\b0 .\\par " },
+        { "", false, {}, "The Trustor is not married. The Trustor has no children\\b0 . " },
+        { "", true, { { "A" }, { "B", "", "", true } },
+            "The Trustor is a widower. The Trustor has one living child: \\b A\\b0 . The following child is deceased: "
+            "\\b B\\b0 . " },
+        { "", false, { { "A" }, { "B" }, { "C", "", "", true }, { "D", "", "", true } },
+            "The Trustor is not married. The Trustor has two living children: \\b A\\b0  and \\b B\\b0 . The following "
+            "children are deceased: \\b C\\b0  and \\b D\\b0 . " },
     };
     for (const auto& c : cases) {
         TAnswer t;
         SetClient(t, "John Doe", "M");
         SetSpouse(t, c.spouse, "F");
+        if (c.widowed)
+            t.Put(2, 22, "X");
         for (size_t i = 0; i < c.kids.size(); ++i)
             SetChild(t, static_cast<int>(i), c.kids[i]);
         Calc39(t, 0);
@@ -150,6 +159,7 @@ TEST_F(RevocableTrust, SuccessorTrusteesAreTheOldestAdultChildren)
     SetChild(a, 2, { "Minor", BirthText(10) });
     Calc39(a, 0);
     EXPECT_EQ(p().Get(42), "\\tab 1. Primary Trustee: \\b \\b John Doe\\b0 \\b0 ");
+    EXPECT_EQ(p().Get(109), "trustee");
     EXPECT_EQ(p().Get(60), "John Doe");
     EXPECT_EQ(p().Get(61), "Old");
     EXPECT_EQ(p().Get(43), "\\par\\par\\tab 2. Successor Trustee: \\b Old\\b0 ");
@@ -188,7 +198,7 @@ TEST_F(RevocableTrust, OverriddenParagraphs)
     p().Put(97, "Then to charity.");
     p().GetObject(97).OvRide = true;
     Calc39(a, 0);
-    EXPECT_EQ(p().Get(172), "\\par \\par Then to charity.");
+    EXPECT_EQ(p().Get(172), "\\par Then to charity.");
 
     p().Put(172, "kept");
     p().GetObject(97).OvRide = false;
@@ -199,13 +209,13 @@ TEST_F(RevocableTrust, OverriddenParagraphs)
     EXPECT_EQ(p().Get(172), "kept");
     EXPECT_EQ(p().Get(97), "Then to charity.");
 
-    p().Put(84, "Our family.");
+    // A family paragraph typed over goes into the agreement as typed.
+    p().Put(84, "The Trustor has one stepson, Sam Roe.");
     p().GetObject(84).OvRide = true;
-    const QString family = p().Get(41);
     SetChild(a, 0, { "New Child" });
     Calc39(a, 0);
-    EXPECT_EQ(p().Get(41), family);
-    EXPECT_EQ(p().Get(84), StripRtf(family));
+    EXPECT_EQ(p().Get(41), "The Trustor has one stepson, Sam Roe. ");
+    EXPECT_EQ(p().Get(84), "The Trustor has one stepson, Sam Roe.");
 }
 
 TEST_F(RevocableTrust, SignatureBlocksAndPersonWords)

@@ -26,8 +26,14 @@ TEST(FixRtf, PlaceholdersSplitByTheWordProcessorAreJoined)
         { "dated 1/2/2018 here", "dated 1/2/2018 here" },
         { "/%{\\b 12}/ and /^{\\b 3}/ stay", "/%{\\b 12}/ and /^{\\b 3}/ stay" },
         { "clean /*12/ and /&3/ text", "clean /*12/ and /&3/ text" },
-        // A control word with nothing after it loses only its backslash.
-        { "/*1\\x/ tail", "/*1x/ tail" },
+        // What would not come out as a placeholder is left for the author to retype.
+        { "/*1\\x/ tail", "/*1\\x/ tail" },
+        { "50% off {\\b *} then / more", "50% off {\\b *} then / more" },
+        // A group opened or closed inside a placeholder stays so after it: the braces keep their balance.
+        { "{\\rtf1\\ansi X{\\b /*1}/ Y\\par}", "{\\rtf1\\ansi X{\\b /*1/} Y\\par}" },
+        { "{\\rtf1 /*{\\b 1/ Y}}", "{\\rtf1 /*1/{ Y}}" },
+        { "{a /*}{\\i 2/ b}", "{a /*2/}{ b}" },
+        { "{x /${\\b 7}{/ y}}", "{x /$7/{ y}}" },
         { "", "" },
     };
     for (const auto& c : cases)
@@ -40,7 +46,7 @@ TEST(FixRtf, FileIsRepairedInItsOwnEncodingAndBackedUp)
     const QString page = dir.filePath("page15.rtf");
     // Windows-1252 with a non-ASCII character that must come back as the same byte.
     test::WriteFileBytes(page, "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
-    ASSERT_TRUE(CheckFixTemplate(dir.path(), 15).ok());
+    ASSERT_TRUE(CheckFixTemplate(dir.path(), 15).status.ok());
     EXPECT_EQ(test::ReadFileBytes(page), "{\\rtf1 caf\xe9 /*12/}\r\n");
     EXPECT_EQ(test::ReadFileBytes(dir.filePath("page15_backup.rtf")), "{\\rtf1 caf\xe9 /*{\\b 12}/}\r\n");
 
@@ -54,7 +60,7 @@ TEST(FixRtf, FileIsRepairedInItsOwnEncodingAndBackedUp)
     EXPECT_EQ(test::ReadFileBytes(page), "{\\rtf1 /*12/}\n\\par}");
 
     // A missing template: no backup, the file error, nothing written.
-    const IoStatus missing = CheckFixTemplate(dir.path(), 16);
+    const IoStatus missing = CheckFixTemplate(dir.path(), 16).status;
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(missing.message.contains("page16.rtf"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("page16_backup.rtf")));
@@ -79,4 +85,31 @@ TEST(FixRtf, ModifyTemplateBacksUpAndOpensTheTemplate)
     EXPECT_EQ(launcher.requests[0].arguments, QStringList { folder + "page39.rtf" });
     EXPECT_EQ(launcher.requests[0].workingDir, folder);
     EXPECT_EQ(TemplateBackupName(39, TemplateBackup::BeforeFix), "page39_backup.rtf");
+}
+
+TEST(FixRtf, BackupIsTheVersionBeforeTheRepairAndARunThatRepairsNothingKeepsIt)
+{
+    QTemporaryDir dir;
+    const QString page = dir.filePath("page15.rtf");
+    const QString backup = dir.filePath("page15_backup.rtf");
+    const QByteArray original = "{\\rtf1 A /*{\\b 12}/ B\r\nC /&1\\x/ D}\r\n";
+    test::WriteFileBytes(page, original);
+
+    const TemplateFixReport first = CheckFixTemplate(dir.path(), 15);
+    ASSERT_TRUE(first.status.ok()) << first.status.message.toStdString();
+    EXPECT_TRUE(first.written);
+    EXPECT_EQ(test::ReadFileBytes(backup), original);
+    EXPECT_EQ(test::ReadFileBytes(page), "{\\rtf1 A /*12/ B\r\nC /&1\\x/ D}\r\n");
+    // The user is told each change, and what is left to do by hand.
+    const QString summary = first.Summary("page15.rtf");
+    EXPECT_TRUE(summary.contains("1 placeholders repaired")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("line 1: /*{\\b 12}/ -> /*12/")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("line 2: /&1\\x/ not repaired")) << summary.toStdString();
+
+    // A second run finds nothing to repair and leaves both files as they are.
+    const TemplateFixReport second = CheckFixTemplate(dir.path(), 15);
+    ASSERT_TRUE(second.status.ok());
+    EXPECT_FALSE(second.written);
+    EXPECT_EQ(test::ReadFileBytes(backup), original);
+    EXPECT_TRUE(second.Summary("page15.rtf").contains("nothing to repair"));
 }

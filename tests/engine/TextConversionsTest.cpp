@@ -217,6 +217,46 @@ TEST_F(ConversionsTest, Str2Date)
     EXPECT_EQ(reporter.entries.back().message, "Unidentified error -  21340");
 }
 
+TEST_F(ConversionsTest, DateEntries)
+{
+    const struct {
+        const char* in;
+        DateEntry kind;
+    } cases[] = {
+        { "", DateEntry::Empty },
+        { "  ", DateEntry::Empty },
+        { "2/28/2026", DateEntry::Valid },
+        { "2/29/2024", DateEntry::Valid },
+        { "02/29/2026", DateEntry::Impossible },
+        { "31/02/2026", DateEntry::Impossible },
+        { "13/13/26", DateEntry::Impossible },
+        { "2026-02-28", DateEntry::Valid },
+        { "2026-02-30", DateEntry::Impossible },
+        { "December 12, 2026", DateEntry::Valid },
+        { "Dec. 12, 2026", DateEntry::Valid },
+        { "february 30, 2026", DateEntry::Impossible },
+        { "April 31st, 2026", DateEntry::Impossible },
+        { "____", DateEntry::NotADate },
+        { "upon signing", DateEntry::NotADate },
+        { "Instrument 12, 2026", DateEntry::NotADate },
+        { "12/2026", DateEntry::NotADate },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckDateEntry(c.in), c.kind) << c.in;
+    EXPECT_TRUE(IsValidDate("1/5/2018"));
+    EXPECT_FALSE(IsValidDate("2/30/2018"));
+    EXPECT_TRUE(reporter.entries.empty());
+}
+
+TEST_F(ConversionsTest, NumberEntriesAreCheckedSilently)
+{
+    for (const char* ok : { "", "212,000.00", " $1,234.50 ", "(500)", "12.5%" })
+        EXPECT_TRUE(IsNumberEntry(ok)) << ok;
+    for (const char* bad : { "12x34", "abc", "1.2.3", "1e999" })
+        EXPECT_FALSE(IsNumberEntry(bad)) << bad;
+    EXPECT_TRUE(reporter.entries.empty());
+}
+
 TEST_F(ConversionsTest, StringHelpers)
 {
     using Helper = QString (*)(const QString&);

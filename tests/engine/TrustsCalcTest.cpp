@@ -1,10 +1,14 @@
 #include "calc/CalcHelpers.h"
+#include "answers/GlobalDefaults.h"
+#include "calc/CalcTable.h"
 #include "calc/Calcs.h"
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
 #include "text/Conversions.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace arbor7;
 using namespace arbor7::test;
@@ -32,8 +36,9 @@ const Layout kFamily[] = {
     { 30, Calc30, 150, 30, "TRUSTEES:", "TRUSTEE:", 55, 65, 66, 69, " as Trustor and ", 50 },
     { 31, Calc31, 100, 51, "TRUSTEES", "TRUSTEE", 80, 37, 52, 55, " as Trustor and ", 8 },
     { 32, Calc32, 100, 50, "TRUSTEES", "TRUSTEE", 80, 33, 54, 57, " as Trustor and ", 8 },
-    { 34, Calc34, 115, 48, "TRUSTEES", "TRUSTEE", 50, 34, 36, 13, " as Grantor and ", 76 },
-    { 35, Calc35, 215, 86, "TRUSTEES", "TRUSTEE", 105, 71, 73, 90, " as Grantor and ", 99 },
+    { 34, Calc34, 115, 48, "TRUSTEES", "TRUSTEE", 50, 34, 64, 63, " as Grantor and ", 76 },
+    { 35, Calc35, 215, 86, "TRUSTEES", "TRUSTEE", 105, 71, 91, 90, " as Grantor and ", 99 },
+    { 40, Calc40, 115, 48, "TRUSTEES", "TRUSTEE", 50, 34, 64, 63, " as Grantor and ", 10 },
 };
 
 class Trusts : public ::testing::Test {
@@ -65,7 +70,7 @@ TEST(TrustFamily, CaptionNamesSignaturesAndPartiesClauseByNumberOfTrustees)
             EXPECT_EQ(p.Get(l.signatures),
                 count == 2 ? "\\b ANN TRUST\\b0 " + kUlLine + "\\b CY TRUST\\b0 " : QString("\\b ANN TRUST\\b0 "));
             const QString as = count == 2 ? " as Trustees" : " as Trustee";
-            if (l.page == 34)
+            if (l.page == 34 || l.page == 40)
                 EXPECT_EQ(p.Get(l.clause), "\\b John Major\\b0 " + QString(l.role) + p.Get(9) + as);
             else
                 EXPECT_EQ(p.Get(l.clause), "\\b \\b John Major\\b0 \\b0 " + QString(l.role) + p.Get(9) + "\\b0 " + as);
@@ -174,17 +179,22 @@ TEST_F(Trusts, DiscretionaryTrustGrantorAndBeneficiary)
         const char* beneficiaryGender;
         const char* he;
         const char* his;
+        const char* born; // the beneficiary's own birth date, never another person's
     } cases[] = {
-        { "M", "", "", "he", "his" },
-        { "F", "", "", "she", "her" },
+        { "M", "", "", "he", "his", "January 2, 1940" },
+        { "F", "", "", "she", "her", "January 2, 1940" },
         // Filled by hand without a gender: read as female.
-        { "M", "Pat Doe", "", "she", "her" },
-        { "F", "Pat Doe", "M", "he", "his" },
+        { "M", "Pat Doe", "", "she", "her", "" },
+        { "F", "Pat Doe", "M", "he", "his", "" },
+        // A child of the client, born as the Children worksheet says.
+        { "F", "Sam Major", "M", "he", "his", "March 4, 1985" },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.beneficiary);
         TAnswer t;
         SetClient(t, "Chris Major", c.clientGender);
         t.Put(2, 15, "1/2/1940");
+        SetChild(t, 0, { "Sam Major", "3/4/1985", "M" });
         TAnswerList& p = t.AnswerList(34);
         if (QString(c.beneficiary).size()) {
             p.Put(130, c.beneficiary);
@@ -194,7 +204,8 @@ TEST_F(Trusts, DiscretionaryTrustGrantorAndBeneficiary)
         EXPECT_EQ(p.Get(18), c.he);
         EXPECT_EQ(p.Get(19), c.his);
         EXPECT_EQ(p.Get(27), c.his);
-        EXPECT_EQ(p.Get(15), "January 2, 1940");
+        EXPECT_EQ(p.Get(15), c.born);
+        EXPECT_EQ(p.Get(22), QString(c.born).isEmpty() ? QString() : ", born " + QString(c.born));
     }
     TAnswer t;
     SetClient(t, "Chris Major", "F");
@@ -207,6 +218,117 @@ TEST_F(Trusts, DiscretionaryTrustGrantorAndBeneficiary)
     EXPECT_EQ(p.Get(14), "\\b Chris Major\\b0 ");
     EXPECT_EQ(p.Get(55), "GRANTOR");
     EXPECT_EQ(p.Get(33), "\\b CHRIS MAJOR\\b0 ");
+}
+
+// The place of signing and of the acknowledgment is the user's: the calculation keeps its words and parties
+// clause elsewhere, and answers saved when both shared those slots lose the words, not the place.
+TEST_F(Trusts, DiscretionaryTrustPlaceSurvivesTheCalculation)
+{
+    TGlobalDefaults g;
+    g.PoliticalSubdivision = "City of Lakewood";
+    g.City = "Lakewood";
+    g.County = "Cuyahoga";
+    for (bool savedBeforeTheMove : { false, true }) {
+        SCOPED_TRACE(savedBeforeTheMove);
+        TAnswer t;
+        SetClient(t, "Chris Major", "F");
+        TAnswerList& p = t.AnswerList(34);
+        SetParty(p, 115, 0, "Ann Trust");
+        p.Put(9, "\\b Ann Trust\\b0 ");
+        if (savedBeforeTheMove) {
+            p.Put(11, "persons");
+            p.Put(12, "their");
+            p.Put(13, "Chris Major as Grantor and Ann Trust as Trustee");
+            p.Put(36, "\\b Chris Major\\b0  as Grantor and \\b Ann Trust\\b0  as Trustee");
+            Calc34(t, 0);
+        }
+        FindGlobalsPaste(34)(t, g, 0);
+        Calc34(t, 0);
+        EXPECT_EQ(p.Get(11), "City of Lakewood");
+        EXPECT_EQ(p.Get(12), "Lakewood");
+        EXPECT_EQ(p.Get(13), "Cuyahoga");
+        EXPECT_EQ(p.Get(36), "Lakewood");
+        EXPECT_EQ(p.Get(61), "persons");
+        EXPECT_EQ(p.Get(62), "their");
+        EXPECT_EQ(p.Get(63), "Chris Major as Grantor and Ann Trust as Trustee");
+        // Typing over the place sticks.
+        p.Put(12, "Rocky River");
+        Calc34(t, 0);
+        EXPECT_EQ(p.Get(12), "Rocky River");
+    }
+}
+
+TEST_F(Trusts, FamilyRecitalByChildren)
+{
+    struct Case {
+        std::vector<ChildSpec> children;
+        const char* recital;
+    } cases[] = {
+        { {}, "No child has been born to or adopted by the Trustor." },
+        { { { "Al", BirthText(30), "M" } }, "The only child born to or adopted by the Trustor is \\b Al\\b0 ." },
+        { { { "Al", BirthText(30), "M", true } },
+            "The only child born to or adopted by the Trustor is \\b Al\\b0 . Al has died." },
+        { { { "Al", BirthText(30), "M" }, { "Bo", BirthText(20), "F", true }, { "Cy", BirthText(10), "M", true } },
+            "The children born to or adopted by the Trustor are \\b Al\\b0 , \\b Bo\\b0  and \\b Cy\\b0 . Bo and Cy "
+            "have died." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recital);
+        TAnswer t;
+        SetClient(t, "Jane Major", "F");
+        for (size_t i = 0; i < c.children.size(); ++i)
+            SetChild(t, static_cast<int>(i), c.children[i]);
+        Calc30(t, 0);
+        Calc32(t, 0);
+        EXPECT_EQ(t.Get(30, 73), c.recital);
+        EXPECT_EQ(t.Get(32, 58), c.recital);
+    }
+}
+
+TEST_F(Trusts, IncomeOnlyTrustDefaultsAndChoices)
+{
+    TAnswer t;
+    SetClient(t, "Marta Major", "F");
+    t.Put(2, 50, "City of Lakewood");
+    t.Put(2, 6, "Cuyahoga");
+    TAnswerList& p = t.AnswerList(40);
+    Calc40(t, 0);
+    EXPECT_EQ(p.Get(100), "Marta Major");
+    EXPECT_EQ(p.Get(101), "F");
+    EXPECT_EQ(p.Get(4), "\\b Marta Major\\b0 ");
+    EXPECT_EQ(p.Get(3), "Marta Major");
+    EXPECT_EQ(p.Get(6), "City of Lakewood");
+    EXPECT_EQ(p.Get(8), "Cuyahoga");
+    EXPECT_EQ(p.Get(21), "Marta Major Irrevocable Income Trust");
+    EXPECT_EQ(p.Get(25), "the sum of Ten Dollars ($10.00)");
+    EXPECT_EQ(p.Get(18), "to the Grantor's descendants then living, per stirpes");
+    EXPECT_EQ(p.Get(19), "");
+    EXPECT_EQ(p.Get(20), "");
+    EXPECT_EQ(p.Get(55), "GRANTOR");
+    EXPECT_EQ(p.Get(33), "\\b MARTA MAJOR\\b0 ");
+
+    // Typed property and remainder read as phrases inside the template's sentences.
+    p.Put(24, "my Schwab account | and all in it.");
+    p.Put(16, "to my daughter, Ann.");
+    p.GetObject(16).OvRide = true;
+    p.Put(17, "X");
+    Calc40(t, 0);
+    EXPECT_EQ(p.Get(25), "my Schwab account and all in it");
+    EXPECT_EQ(p.Get(16), "to my daughter, Ann.");
+    EXPECT_EQ(p.Get(18), "to my daughter, Ann");
+    EXPECT_TRUE(p.Get(19).contains("5.4 Limited power of appointment."));
+    EXPECT_TRUE(p.Get(19).endsWith("\\par "));
+    EXPECT_EQ(p.Get(20), ", so far as the Grantor has not effectively appointed it under Section 5.4,");
+
+    // The name of the trust follows the client until the user types one.
+    SetClient(t, "Marta Minor", "F");
+    Calc40(t, 0);
+    EXPECT_EQ(p.Get(21), "Marta Minor Irrevocable Income Trust");
+    p.Put(21, "Major Family Income Trust");
+    p.GetObject(21).OvRide = true;
+    SetClient(t, "Marta Major", "F");
+    Calc40(t, 0);
+    EXPECT_EQ(p.Get(21), "Major Family Income Trust");
 }
 
 TEST_F(Trusts, ResidenceTrustGrantorsAndResidence)

@@ -58,10 +58,10 @@ TEST_F(Wills, ItemNumbering)
         const char* guardian; // empty: no article
         const char* executor;
     } cases[] = {
-        { 0, false, false, "ITEM I", "", "ITEM II\\par\\par\\ql " },
-        { 1, false, false, "ITEM II", "", "ITEM III\\par\\par\\ql " },
-        { 0, true, false, "ITEM I", "ITEM II", "ITEM III\\par\\par\\ql " },
-        { 2, true, true, "ITEM III", "ITEM IV", "ITEM V\\par\\par\\ql " },
+        { 0, false, false, "ITEM III", "", "ITEM IV\\par\\par\\ql " },
+        { 1, false, false, "ITEM IV", "", "ITEM V\\par\\par\\ql " },
+        { 0, true, false, "ITEM III", "ITEM IV", "ITEM V\\par\\par\\ql " },
+        { 2, true, true, "ITEM V", "ITEM VI", "ITEM VII\\par\\par\\ql " },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -97,7 +97,7 @@ TEST_F(Wills, ResiduaryArticleWording)
 {
     Calc36(a, 0);
     EXPECT_EQ(p().Get(6),
-        "\\b\\qc\\keepn ITEM I\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath my entire estate, whether "
+        "\\b\\qc\\keepn ITEM III\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath my entire estate, whether "
         "real, personal or mixed, of every kind, nature and description whatsoever, and wheresoever "
         "situated, which I may now own or hereafter acquire, or have the right to dispose of at the "
         "time of my decease, by power of appointment or otherwise, to \\b Mary Major\\b0 , absolutely "
@@ -112,7 +112,7 @@ TEST_F(Wills, ResiduaryArticleWording)
     p().Put(64, "X");
     Calc36(a, 0);
     EXPECT_TRUE(p().Get(6).startsWith(
-        "\\b\\qc\\keepn ITEM II\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath the residue "
+        "\\b\\qc\\keepn ITEM IV\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath the residue "
         "and remainder of my estate, including any void, lapsed or otherwise ineffective "
         "bequests, whether"));
     EXPECT_TRUE(
@@ -132,7 +132,7 @@ TEST_F(Wills, SingleResiduaryBeneficiaryLapseOptions)
     p().Put(64, "X");
     Calc36(a, 0);
     EXPECT_TRUE(p().Get(6).endsWith(
-        "absolutely and in fee simple.\\par\\par \\tab Should however Mary Major, predecease me or fail to survive me "
+        "absolutely and in fee simple.\\par\\par \\tab Should however Mary Major predecease me or fail to survive me "
         "by "
         "thirty (30) days leaving child or children surviving, then said child or children shall take the share of "
         "the deceased parent as if the deceased parent had survived me.\\par\\par \\par\\par "));
@@ -150,9 +150,9 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
     EXPECT_EQ(p().Get(64), "");
     EXPECT_FALSE(p().Get(6).contains("Should however"));
     EXPECT_EQ(p().Get(7),
-        "\\tab Should however \\b Mary Major\\b0 , predecease me or fail to survive me by thirty (30) "
+        "\\tab Should however \\b Mary Major\\b0  predecease me or fail to survive me by thirty (30) "
         "days, then I give, devise and bequeath the property described in this ITEM to \\b Al\\b0 ."
-        "\\par\\par \\tab Should however Al, predecease me or fail to survive me by thirty "
+        "\\par\\par \\tab Should however Al predecease me or fail to survive me by thirty "
         "(30) days leaving child or children surviving, then said child or children shall take the "
         "share of the deceased parent as if the deceased parent had survived me.\\par\\par ");
     EXPECT_EQ(p().Get(381), "Al");
@@ -177,14 +177,17 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
 
 TEST_F(Wills, BequestClauseAndLapseSentences)
 {
-    const QString head = "\\b\\qc\\keepn ITEM I\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath";
+    const QString head = "\\b\\qc\\keepn ITEM III\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath";
     const QString lapse = "\\tab Should however my said son, \\b Al\\b0 , predecease me or fail to survive me by "
                           "thirty (30) ";
     struct Case {
         Bequest bequest;
         QString expected;
     } cases[] = {
-        { { "car", "Al", "son" }, head + " my car to my son, \\b Al\\b0 , absolutely and in fee simple.\\par\\par " },
+        // The proposed "absolutely and in fee simple" reads "absolutely": fee simple is no word for a car.
+        { { "car", "Al", "son" }, head + " my car to my son, \\b Al\\b0 , absolutely.\\par\\par " },
+        { { "car", "Al", "son", "", "in fee simple, subject to the mortgage" },
+            head + " my car to my son, \\b Al\\b0 , in fee simple, subject to the mortgage.\\par\\par " },
         { { "farm", "Al", "son", "one-half interest", "absolutely", "subject to the lease", "X" },
             head + " one-half interest in my farm to my son, \\b Al\\b0 , absolutely, subject to the lease.\\par\\par "
                 + lapse
@@ -206,7 +209,7 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
         // No relationship entered: the beneficiary is named alone.
         { { "car", "Al", "", "", "absolutely", "", "X" },
             head
-                + " my car to \\b Al\\b0 , absolutely.\\par\\par \\tab Should however \\b Al\\b0 , predecease me or "
+                + " my car to \\b Al\\b0 , absolutely.\\par\\par \\tab Should however \\b Al\\b0  predecease me or "
                   "fail to survive me by thirty (30) days leaving child or children surviving, then I give, devise and "
                   "bequeath the property described in this ITEM to said child or children as if the beneficiary had "
                   "survived me.\\par\\par " },
@@ -221,7 +224,7 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
     putBequest(t.AnswerList(kTestamentary), 0, { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" });
     Calc33(t, 0);
     EXPECT_EQ(t.Get(kTestamentary, 5),
-        "\\b\\qc\\keepn Item I- Specific Bequest\\b0\\par\\par \\pard\\ql\\tab I give, devise and "
+        "\\b\\qc\\keepn Item III - Specific Bequest\\b0\\par\\par \\pard\\ql\\tab I give, devise and "
         "bequeath my car to my son, \\b Al\\b0 , absolutely.\\par\\par "
             + lapse
             + "days, then in that event I give, devise and bequeath the property "
@@ -236,9 +239,10 @@ TEST_F(Wills, GuardianArticle)
     p().Put(69, "\\b Bo\\b0 ");
     Calc36(a, 0);
     EXPECT_EQ(p().Get(8),
-        "\\b\\qc\\keepn ITEM II\\b0\\par\\par\\pard\\ql \\tab I request the appointment of \\b Ann\\b0 , as "
-        "Guardian of the person and estate of any child of mine who may at the time of my decease be "
-        "a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or having "
+        "\\b\\qc\\keepn ITEM IV\\b0\\par\\par\\pard\\ql \\tab I request the appointment of \\b Ann\\b0  as "
+        "Guardian of the person and estate of any child of mine who is a minor at my death, if the child's other "
+        "parent is not then living or is unable or unwilling to act as guardian. Should however \\b Ann\\b0  fail "
+        "to qualify, or having "
         "qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b Bo\\b0  as "
         "successor Guardian.\\par\\par ");
     EXPECT_EQ(p().Get(385), "Ann");
@@ -251,7 +255,7 @@ TEST_F(Wills, GuardianArticle)
     EXPECT_TRUE(
         p().Get(8).endsWith("Should however all of the appointees named in this ITEM fail to qualify, or having "
                             "qualified, fail to fulfill their duties of Guardian, then I nominate and appoint "
-                            "\\b Bo\\b0 , as successor Guardians.\\par\\par "));
+                            "\\b Bo\\b0  as successor Guardians.\\par\\par "));
 
     TAnswer t;
     TAnswerList& q = t.AnswerList(kTestamentary);
@@ -261,10 +265,11 @@ TEST_F(Wills, GuardianArticle)
     q.Put(69, "\\b Bo\\b0 ");
     Calc33(t, 0);
     EXPECT_EQ(q.Get(8),
-        "\\b\\qc\\keepn Item I - Appointment of Guardian\\b0\\par\\par\\pard\\ql \\tab I request the appointment of "
+        "\\b\\qc\\keepn Item III - Appointment of Guardian\\b0\\par\\par\\pard\\ql \\tab I request the appointment of "
         "\\b "
-        "Ann\\b0 , as Guardian of the person and estate of any child of mine who may at the time of my "
-        "decease be a minor and without natural parent. Should however \\b Ann\\b0 , fail to qualify, or "
+        "Ann\\b0  as Guardian of the person and estate of any child of mine who is a minor at my death, if the "
+        "child's other parent is not then living or is unable or unwilling to act as guardian. Should however \\b "
+        "Ann\\b0  fail to qualify, or "
         "having qualified, fail to fulfill the duties of Guardian, then I nominate and appoint \\b "
         "Bo\\b0  as alternate Guardian.\\par ");
 }
@@ -386,12 +391,12 @@ TEST_F(Wills, TestamentaryTrustArticlesFollowTheGuardian)
     Calc33(a, 0);
     EXPECT_EQ(q.Get(0), "John Major");
     EXPECT_EQ(q.Get(60), "John Major");
-    EXPECT_EQ(q.Get(10), "Item II");
-    EXPECT_EQ(q.Get(267), "Item III");
-    EXPECT_EQ(q.Get(270), "Item IV");
-    EXPECT_EQ(q.Get(268), "Item V");
-    EXPECT_EQ(q.Get(73), "Item VIII");
-    EXPECT_EQ(q.Get(414), "Item IX");
+    EXPECT_EQ(q.Get(10), "Item IV");
+    EXPECT_EQ(q.Get(267), "Item V");
+    EXPECT_EQ(q.Get(270), "Item VI");
+    EXPECT_EQ(q.Get(268), "Item VII");
+    EXPECT_EQ(q.Get(73), "Item X");
+    EXPECT_EQ(q.Get(414), "Item XI");
     EXPECT_EQ(q.Get(9), "his");
     EXPECT_EQ(q.Get(372), "the Major Trust");
     EXPECT_EQ(q.Get(264), "Trust Name");

@@ -51,7 +51,7 @@ TfrmSelectedForms::TfrmSelectedForms(SelectionMode mode, int currentPage, QWidge
         grids[p.tab]->addWidget(box, 2 + placed[p.tab] % rows, placed[p.tab] / rows);
         ++placed[p.tab];
         boxes.append(box);
-        if (p.page == currentPage && p.page != 40) {
+        if (p.page == currentPage) {
             box->setChecked(true);
             frontTab = p.tab;
         }

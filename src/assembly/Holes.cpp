@@ -1,0 +1,478 @@
+#include "assembly/Holes.h"
+
+#include "answers/GlobalDefaults.h"
+#include "calc/CalcTable.h"
+#include "errors/ErrorMessages.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace arbor7 {
+
+namespace {
+
+// Destinations whose text is not the reader's: tables, metadata, pictures, field instructions.
+bool isHiddenDestination(QStringView word)
+{
+    static const std::array<QStringView, 14> hidden = { u"fonttbl", u"colortbl", u"stylesheet", u"info", u"pict",
+        u"listtable", u"listoverridetable", u"rsidtbl", u"generator", u"xmlnstbl", u"themedata",
+        u"colorschememapping", u"latentstyles", u"datastore" };
+    return std::find(hidden.begin(), hidden.end(), word) != hidden.end();
+}
+
+// Windows-1252 for "\'hh"; the C1 range holds the typographic quotes and dashes.
+QChar fromCp1252(int byte)
+{
+    static const char16_t c1[32] = { 0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+        0x0160, 0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178 };
+    return byte >= 0x80 && byte < 0xA0 ? QChar(c1[byte - 0x80]) : QChar(byte);
+}
+
+int hexValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+bool isAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+template <typename Ch> QString plainText(const Ch* p, qsizetype n)
+{
+    struct Group {
+        bool hidden;
+        int uc;
+    };
+    QString out;
+    out.reserve(n / 2);
+    std::vector<Group> stack;
+    bool hidden = false;
+    int uc = 1; // fallback characters that follow "\u"
+    int fallback = 0; // of those, still to be skipped
+    bool groupStart = false;
+    auto at = [&](qsizetype i) -> char16_t {
+        if (i >= n)
+            return 0;
+        if constexpr (sizeof(Ch) == 1)
+            return static_cast<unsigned char>(p[i]);
+        else
+            return char16_t(p[i]);
+    };
+    auto put = [&](QChar c) {
+        if (hidden)
+            return;
+        if (fallback > 0) {
+            --fallback;
+            return;
+        }
+        out += c;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = at(i);
+        if (c == u'{') {
+            stack.push_back({ hidden, uc });
+            groupStart = true;
+            ++i;
+            continue;
+        }
+        if (c == u'}') {
+            if (!stack.empty()) {
+                hidden = stack.back().hidden;
+                uc = stack.back().uc;
+                stack.pop_back();
+            }
+            groupStart = false;
+            fallback = 0;
+            ++i;
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            ++i;
+            continue;
+        }
+        if (c != u'\\') {
+            groupStart = false;
+            put(QChar(c));
+            ++i;
+            continue;
+        }
+        const char16_t next = at(i + 1);
+        if (isAsciiLetter(next)) {
+            qsizetype j = i + 1;
+            QString word;
+            while (j < n && isAsciiLetter(at(j)))
+                word += QChar(at(j++));
+            bool hasParam = false;
+            int param = 0;
+            bool negative = false;
+            if (at(j) == u'-' && at(j + 1) >= u'0' && at(j + 1) <= u'9') {
+                negative = true;
+                ++j;
+            }
+            while (j < n && at(j) >= u'0' && at(j) <= u'9') {
+                hasParam = true;
+                param = param * 10 + (at(j++) - u'0');
+                if (param > 1000000)
+                    param = 1000000;
+            }
+            if (negative)
+                param = -param;
+            if (at(j) == u' ')
+                ++j;
+            i = j;
+            if (groupStart && isHiddenDestination(word))
+                hidden = true;
+            groupStart = false;
+            if (word == u"par" || word == u"line" || word == u"sect" || word == u"page" || word == u"row")
+                put(u'\n');
+            else if (word == u"tab" || word == u"cell")
+                put(u'\t');
+            else if (word == u"ldblquote" || word == u"rdblquote")
+                put(u'"');
+            else if (word == u"lquote" || word == u"rquote")
+                put(u'\'');
+            else if (word == u"endash")
+                put(QChar(0x2013));
+            else if (word == u"emdash")
+                put(QChar(0x2014));
+            else if (word == u"bullet")
+                put(QChar(0x2022));
+            else if (word == u"emspace" || word == u"enspace" || word == u"qmspace")
+                put(u' ');
+            else if (word == u"uc" && hasParam)
+                uc = std::max(0, param);
+            else if (word == u"u" && hasParam) {
+                put(QChar(char16_t(param < 0 ? param + 65536 : param)));
+                if (!hidden)
+                    fallback = uc;
+            }
+            continue;
+        }
+        groupStart = false;
+        if (next == u'*') {
+            hidden = true; // "{\*\dest ...}": a destination a reader may not know; never shown
+            i += 2;
+            continue;
+        }
+        if (next == u'\'') {
+            const int hi = hexValue(at(i + 2));
+            const int lo = hexValue(at(i + 3));
+            if (hi >= 0 && lo >= 0)
+                put(fromCp1252(hi * 16 + lo));
+            i += 4;
+            continue;
+        }
+        if (next == u'\\' || next == u'{' || next == u'}')
+            put(QChar(next));
+        else if (next == u'~')
+            put(u' ');
+        else if (next == u'_')
+            put(u'-');
+        else if (next == u'\r' || next == u'\n')
+            put(u'\n');
+        i += 2;
+    }
+    return out;
+}
+
+struct Pattern {
+    THoleKind kind;
+    QRegularExpression re;
+    int holeGroup; // the capture whose start is where the words are missing
+};
+
+const std::vector<Pattern>& patterns()
+{
+    static const std::vector<Pattern> all = [] {
+        const auto opts = QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
+        std::vector<Pattern> p = {
+            { THoleKind::DraftingNote, QRegularExpression(QStringLiteral(R"re(\*{3,})re"), opts), 0 },
+            { THoleKind::PlaceholderShowing, QRegularExpression(QStringLiteral(R"re(/[*$%#&@^<+][0-9]{1,3}/?)re"), opts),
+                0 },
+            { THoleKind::RtfCodeShowing, QRegularExpression(QStringLiteral(R"re(\\[A-Za-z]+-?[0-9]*|\{\\|\\$)re"), opts),
+                0 },
+            // "appoint  to be": two blanks where a name belongs.
+            { THoleKind::MissingWords, QRegularExpression(QStringLiteral(R"re([\w)"'] ( +)[\p{L}("'])re"), opts), 1 },
+            // "my , as", "married on .", "the , Franklin County": a blank, then punctuation.
+            { THoleKind::MissingWords, QRegularExpression(QStringLiteral(R"re([\w)"'] ( *)[,;:.](?![.\w]))re"), opts), 1 },
+            // A paragraph that begins with punctuation: its first words are missing.
+            { THoleKind::MissingWords, QRegularExpression(QStringLiteral(R"re(^[ \t]*()[,;:.](?!\.))re"), opts), 1 },
+            // ", ," ", ." ",)": a comma with nothing after it (one that ends a paragraph may lead into a block).
+            { THoleKind::DanglingComma, QRegularExpression(QStringLiteral(R"re(,( *)[,;:.)])re"), opts), 1 },
+            { THoleKind::EmptyParentheses,
+                QRegularExpression(QStringLiteral(R"re(\(( *)\)|\([^()\n]{0,40}[-:]( *)\)|\(( *)[,;:])re"), opts), 1 },
+        };
+        for (auto& x : p)
+            x.re.optimize();
+        return p;
+    }();
+    return all;
+}
+
+QString excerptAround(QStringView text, qsizetype start, qsizetype end, qsizetype hole, bool mark)
+{
+    constexpr qsizetype kContext = 32;
+    qsizetype from = std::max<qsizetype>(0, start - kContext);
+    qsizetype to = std::min<qsizetype>(text.size(), end + kContext);
+    const qsizetype lineStart = text.lastIndexOf(u'\n', start > 0 ? start - 1 : 0);
+    if (lineStart >= 0 && lineStart + 1 > from && lineStart < start)
+        from = lineStart + 1;
+    const qsizetype lineEnd = text.indexOf(u'\n', end);
+    if (lineEnd >= 0 && lineEnd < to)
+        to = lineEnd;
+    auto clean = [](QStringView s) {
+        QString t = s.toString();
+        t.replace(u'\t', u' ');
+        return t;
+    };
+    QString before = clean(text.mid(from, (mark ? hole : end) - from));
+    QString after = clean(text.mid(mark ? hole : end, to - (mark ? hole : end)));
+    if (mark) {
+        while (before.endsWith(u' ') && before.endsWith(QStringLiteral("  ")))
+            before.chop(1);
+        return (from > 0 && text[from - 1] != u'\n' ? QStringLiteral("...") : QString()) + before
+            + QStringLiteral("[...]") + after.trimmed().prepend(after.startsWith(u' ') ? QStringLiteral(" ") : QString())
+            + QStringLiteral("...");
+    }
+    return QStringLiteral("...") + before + after + QStringLiteral("...");
+}
+
+// The words before a place in the text, on its line, with blanks collapsed.
+QString wordsBefore(QStringView text, qsizetype pos, qsizetype stopAt = -1)
+{
+    qsizetype from = text.lastIndexOf(u'\n', pos > 0 ? pos - 1 : 0) + 1;
+    if (pos == 0)
+        from = 0;
+    from = std::max({ from, stopAt, pos - 40 });
+    return text.mid(from, pos - from).toString().simplified();
+}
+
+QString wordsAfter(QStringView text, qsizetype pos, qsizetype stopAt = -1)
+{
+    qsizetype to = text.indexOf(u'\n', pos);
+    if (to < 0)
+        to = text.size();
+    if (stopAt >= 0)
+        to = std::min(to, stopAt);
+    to = std::min(to, pos + 40);
+    return text.mid(pos, to - pos).toString().simplified();
+}
+
+// An empty answer's placeholder in the template and the template's words beside it.
+struct EmptyPlaceholder {
+    int slot;
+    QString before;
+    QString after;
+};
+
+std::vector<EmptyPlaceholder> emptyPlaceholders(const TAnswerList& list, const QString& templateText)
+{
+    std::vector<EmptyPlaceholder> out;
+    const QString plain = RtfPlainText(QStringView(templateText));
+    static const QRegularExpression placeholder(QStringLiteral(R"re(/[*$%#&@^<+]([0-9]{1,3})/)re"));
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    std::vector<int> numbers;
+    for (auto it = placeholder.globalMatch(plain); it.hasNext();) {
+        const auto m = it.next();
+        spans.emplace_back(m.capturedStart(), m.capturedEnd());
+        numbers.push_back(m.captured(1).toInt());
+    }
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const int slot = numbers[k];
+        if (slot >= TAnswerList::Count() || !list.Get(slot).trimmed().isEmpty())
+            continue;
+        const qsizetype prevEnd = k > 0 ? spans[k - 1].second : -1;
+        const qsizetype nextStart = k + 1 < spans.size() ? spans[k + 1].first : -1;
+        out.push_back({ slot, wordsBefore(plain, spans[k].first, prevEnd), wordsAfter(plain, spans[k].second, nextStart) });
+    }
+    return out;
+}
+
+int traceToSlot(const std::vector<EmptyPlaceholder>& empties, QStringView doc, qsizetype hole)
+{
+    const QString before = wordsBefore(doc, hole);
+    const QString after = wordsAfter(doc, hole);
+    auto tail = [](const QString& s) { return s.right(std::min<qsizetype>(14, s.size())); };
+    auto head = [](const QString& s) { return s.left(std::min<qsizetype>(14, s.size())); };
+    for (const EmptyPlaceholder& e : empties)
+        if (!e.before.isEmpty() && !before.isEmpty() && before.endsWith(tail(e.before))
+            && (e.after.isEmpty() || after.startsWith(head(e.after))))
+            return e.slot;
+    for (const EmptyPlaceholder& e : empties)
+        if (!e.before.isEmpty() && !before.isEmpty() && before.endsWith(tail(e.before)))
+            return e.slot;
+    for (const EmptyPlaceholder& e : empties)
+        if (e.before.isEmpty() && !e.after.isEmpty() && after.startsWith(head(e.after)))
+            return e.slot;
+    return -1;
+}
+
+} // namespace
+
+QString RtfPlainText(QByteArrayView rtf)
+{
+    return plainText(rtf.data(), rtf.size());
+}
+
+QString RtfPlainText(QStringView rtf)
+{
+    return plainText(reinterpret_cast<const char16_t*>(rtf.utf16()), rtf.size());
+}
+
+std::vector<TTextHole> FindTextHoles(QStringView text)
+{
+    std::vector<TTextHole> found;
+    for (const Pattern& p : patterns()) {
+        for (auto it = p.re.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            int group = p.holeGroup;
+            while (group > 0 && group <= p.re.captureCount() && m.capturedStart(group) < 0)
+                ++group;
+            const qsizetype hole = group > 0 && m.capturedStart(group) >= 0 ? m.capturedStart(group) : m.capturedStart();
+            const bool overlaps = std::any_of(found.begin(), found.end(),
+                [&](const TTextHole& h) { return std::abs(h.Position - hole) <= 1; });
+            if (overlaps)
+                continue;
+            const bool mark = p.holeGroup > 0;
+            found.push_back({ p.kind, hole, excerptAround(text, m.capturedStart(), m.capturedEnd(), hole, mark) });
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const TTextHole& a, const TTextHole& b) { return a.Position < b.Position; });
+    return found;
+}
+
+QString HoleKindLabel(THoleKind kind)
+{
+    switch (kind) {
+    case THoleKind::DraftingNote:
+        return QStringLiteral("a drafting note is left in the text");
+    case THoleKind::MissingWords:
+        return QStringLiteral("a name, place or date is missing");
+    case THoleKind::DanglingComma:
+        return QStringLiteral("a comma stands where words are missing");
+    case THoleKind::EmptyParentheses:
+        return QStringLiteral("parentheses with nothing in them");
+    case THoleKind::PlaceholderShowing:
+        return QStringLiteral("a placeholder shows in the text");
+    case THoleKind::RtfCodeShowing:
+        return QStringLiteral("RTF code shows in the text");
+    }
+    return {};
+}
+
+QString THole::Where() const
+{
+    if (Slot < 0)
+        return QStringLiteral("the document's own text (no field)");
+    const QString page = Cont > 0 ? QStringLiteral("page %1, parcel %2").arg(Page).arg(Cont + 1)
+                                  : QStringLiteral("page %1").arg(Page);
+    return QStringLiteral("%1, field \"%2\"").arg(page, Field);
+}
+
+std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
+    const std::function<QString()>& templateText)
+{
+    std::vector<THole> holes;
+    for (TMissingEntry& m : MissingRequirements(answers, page, cont)) {
+        THole h;
+        h.Label = std::move(m.Label);
+        h.Page = m.Page;
+        h.Cont = m.Cont;
+        h.Slot = m.Slot;
+        h.Control = std::move(m.Control);
+        h.Field = std::move(m.Field);
+        holes.push_back(std::move(h));
+    }
+    const QString text = RtfPlainText(mergedRtf);
+    const std::vector<TTextHole> found = FindTextHoles(text);
+    if (found.empty())
+        return holes;
+
+    const int listCont = HasContinuations(page) ? cont : 0;
+    const QString tpl = templateText ? templateText() : QString();
+    const std::vector<EmptyPlaceholder> empties
+        = tpl.isEmpty() ? std::vector<EmptyPlaceholder> {} : emptyPlaceholders(answers.AnswerList(page, listCont), tpl);
+    const size_t required = holes.size();
+    for (const TTextHole& t : found) {
+        THole h;
+        h.Label = HoleKindLabel(t.Kind);
+        h.Excerpt = t.Excerpt;
+        h.Page = page;
+        h.Cont = listCont;
+        const bool traceable = t.Kind == THoleKind::MissingWords || t.Kind == THoleKind::DanglingComma
+            || t.Kind == THoleKind::EmptyParentheses;
+        h.Slot = traceable ? traceToSlot(empties, text, t.Position) : -1;
+        if (h.Slot >= 0) {
+            const bool namedAlready = std::any_of(holes.begin(), holes.begin() + static_cast<qsizetype>(required),
+                [&](const THole& r) { return r.Page == page && r.Slot == h.Slot; });
+            if (namedAlready)
+                continue;
+            h.Field = QStringLiteral("slot %1").arg(h.Slot);
+        }
+        holes.push_back(std::move(h));
+    }
+    return holes;
+}
+
+namespace {
+class SilentReporter final : public IErrorReporter {
+public:
+    void Show(int, const QString&) override { }
+};
+} // namespace
+
+bool HoldsTypedEntries(TAnswer& answers, int page, int cont)
+{
+    const int listCont = HasContinuations(page) ? cont : 0;
+    TAnswerList& list = answers.AnswerList(page, listCont);
+    bool anything = false;
+    for (int s = 0; s < TAnswerList::Count(); ++s) {
+        if (list.Get(s).isEmpty())
+            continue;
+        if (list.GetObject(s).OvRide)
+            return true;
+        anything = true;
+    }
+    if (!anything)
+        return false;
+
+    // What the page would hold with nothing typed: its calculation and a paste of every default.
+    TGlobalDefaults every;
+    for (QString* field : every.Fields())
+        *field = QStringLiteral("x");
+    TAnswerList saved = list;
+    const int deeds = answers.NoOfDeeds;
+    list = TAnswerList();
+    {
+        SilentReporter silent;
+        ScopedErrorReporter quiet(&silent);
+        try {
+            if (const CalcRoutine calc = FindCalcRoutine(page))
+                calc(answers, listCont);
+            if (const GlobalsPaste paste = FindGlobalsPaste(page))
+                paste(answers, every, listCont);
+        } catch (...) {
+            // A calculation that fails on an empty page derives nothing; what is typed still counts.
+        }
+    }
+    TAnswerList derived = std::move(list);
+    list = std::move(saved);
+    answers.NoOfDeeds = deeds;
+    for (int s = 0; s < TAnswerList::Count(); ++s)
+        if (!list.Get(s).isEmpty() && derived.Get(s).isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace arbor7

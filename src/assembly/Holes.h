@@ -1,0 +1,60 @@
+#pragma once
+// Holes in a document: what the page cannot do without, and what an empty answer leaves in the
+// merged text (a drafting note, a name missing between words, a dangling comma, empty
+// parentheses, a placeholder or RTF code showing). The text is read as the reader sees it, so a
+// hole in a template the user edited is found as well.
+#include "answers/Answers.h"
+#include "calc/PageRequirements.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+namespace arbor7 {
+
+// The text of an RTF document as a reader sees it: no font table, style sheet or other
+// destinations; "\par" and "\line" end lines, "\tab" is a tab, escapes are decoded.
+QString RtfPlainText(QByteArrayView rtf);
+QString RtfPlainText(QStringView rtf);
+
+enum class THoleKind { DraftingNote, MissingWords, DanglingComma, EmptyParentheses, PlaceholderShowing, RtfCodeShowing };
+
+struct TTextHole {
+    THoleKind Kind;
+    qsizetype Position; // in the plain text, where the missing words belong
+    QString Excerpt; // the words around it, on one line
+};
+// The patterns an empty answer leaves behind, in text order.
+std::vector<TTextHole> FindTextHoles(QStringView plainText);
+// "a name or date is missing", "a drafting note is left in the text"...
+QString HoleKindLabel(THoleKind kind);
+
+// One hole of a document as the user is told of it.
+struct THole {
+    QString Label; // what is missing, or what the text shows
+    int Page = 0; // the page that holds the field (a worksheet for some)
+    int Cont = 0;
+    int Slot = -1; // -1: the field is not known (the hole is in the template's own text)
+    QString Control; // object name on that page, or empty
+    QString Field; // the field's caption, or "slot N"
+    QString Excerpt; // for holes found in the text
+    QString Where() const; // "page 15, Executors..." or "the template's text"
+};
+
+// The holes of a merged document: first the missing requirements (the page's calculation has
+// run), then what the text shows. A text hole is traced to the empty answer whose placeholder
+// stands at that place in the template when the template's text allows it; holes of the same
+// field are named once.
+// templateText is asked for only when the text shows a hole; it may give the empty text.
+std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
+    const std::function<QString()>& templateText = {});
+
+// True when the page (a deed: the parcel's list) holds an entry the user made: a value its
+// calculation and the globals paste would not have put there from the worksheets alone, or an
+// override. A page the user never filled is not a document the client's answers call for.
+bool HoldsTypedEntries(TAnswer& answers, int page, int cont);
+
+} // namespace arbor7

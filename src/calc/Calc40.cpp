@@ -1,0 +1,93 @@
+// Medicaid income-only trust: the grantor keeps the net income for life and never the principal.
+#include "answers/Answers.h"
+#include "answers/GlobalDefaults.h"
+#include "calc/CalcHelpers.h"
+#include "calc/Calcs.h"
+#include "calc/TrustFamily.h"
+#include "text/Conversions.h"
+
+namespace arbor7 {
+
+namespace {
+constexpr int kPage = 40;
+constexpr int kGrantors = 100;
+constexpr trusts::TTrustLayout kLayout { 115, 10, 48, 118, "TRUSTEES", "TRUSTEE", 50, 34, 61, 62, 64, 63,
+    " as Grantor and ", false, 35, 40 };
+
+// A memo keeps its line breaks as " | "; inside a sentence they are blanks, and the template ends the sentence.
+QString AsPhrase(QString text)
+{
+    text.replace(QStringLiteral(" | "), QStringLiteral(" "));
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(';')) || text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text;
+}
+
+const QString kAppointment = QStringLiteral(
+    "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b 5.4 Limited power of appointment.} The Grantor may, by a "
+    "will signed after the date of this Agreement that refers expressly to this power, appoint the trust property "
+    "remaining at the Grantor's death, outright or in further trust, to or among one or more of the Grantor's "
+    "descendants and the spouses of those descendants, in such shares as the Grantor directs. This power may never be "
+    "exercised in favor of the Grantor, the Grantor's estate, the Grantor's creditors or the creditors of the "
+    "Grantor's estate, and it gives the Grantor no right to any principal during the Grantor's lifetime. Where there "
+    "are two Grantors, only the survivor may exercise it.\\par ");
+} // namespace
+
+void Calc40(TAnswer& answers, int /*cont*/)
+{
+    TAnswerList& p = answers.AnswerList(kPage);
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString client = ClientName(answers);
+
+    if (p.Get(kGrantors).isEmpty()) {
+        p.Put(kGrantors, client);
+        p.Put(4, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
+        PutPartyGender(p, kGrantors + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
+    }
+    SetDisplayCopy(p, 4, 3);
+    CopyUnlessOverridden(p, 6, me.Get(personal::kPoliticalSubdivision));
+    CopyUnlessOverridden(p, 7, me.Get(personal::kClientCity));
+    CopyUnlessOverridden(p, 8, me.Get(personal::kClientCounty));
+    CopyUnlessOverridden(p, 21, client.isEmpty() ? QString() : client + QStringLiteral(" Irrevocable Income Trust"));
+
+    const QString property = AsPhrase(p.Get(24));
+    p.Put(25, property.isEmpty() ? QStringLiteral("the sum of Ten Dollars ($10.00)") : property);
+    CopyUnlessOverridden(p, 16, QStringLiteral("to the Grantor's descendants then living, per stirpes"));
+    p.Put(18, AsPhrase(p.Get(16)));
+
+    const bool appointment = IsChecked(p.Get(17));
+    p.Put(19, appointment ? kAppointment : QString());
+    p.Put(20,
+        appointment ? QStringLiteral(", so far as the Grantor has not effectively appointed it under Section 5.4,")
+                    : QString());
+
+    trusts::NamesAndSignatures(p, kGrantors, 55, 103, "GRANTORS", "GRANTOR", 56, 33);
+    trusts::CommonSteps(p, kLayout);
+}
+
+void PasteGlobals40(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
+{
+    static constexpr TGlobalsPasteEntry kTable[] = {
+        { 12, TGlobalSource::City },
+        { 13, TGlobalSource::County },
+        { 35, TGlobalSource::County },
+        { 30, TGlobalSource::BlankDay },
+        { 37, TGlobalSource::BlankDay },
+        { 31, TGlobalSource::Month },
+        { 38, TGlobalSource::Month },
+        { 32, TGlobalSource::Year },
+        { 39, TGlobalSource::Year },
+        { 40, TGlobalSource::Notary },
+        { 41, TGlobalSource::AttorneyName },
+        { 42, TGlobalSource::SupremeCtRegNo },
+        { 43, TGlobalSource::BuildingDesignation },
+        { 44, TGlobalSource::StreetAddress },
+        { 45, TGlobalSource::CityStateZip },
+        { 46, TGlobalSource::TelephoneFax },
+        { 47, TGlobalSource::EMail },
+    };
+    PasteGlobalsTable(answers.AnswerList(kPage), globals, kTable);
+}
+
+} // namespace arbor7

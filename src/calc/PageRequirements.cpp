@@ -1,0 +1,191 @@
+// The entries without which a document cannot be signed, page by page. Each names the slot that
+// holds the entry after the page's calculation (a proposal from the worksheets counts), and the
+// control where the user supplies or overrides it.
+#include "calc/PageRequirements.h"
+
+#include "calc/CalcHelpers.h"
+
+namespace arbor7 {
+
+namespace {
+
+constexpr int kWorksheetClient = personal::kPage;
+
+const TPageRequirement kRequirements[] = {
+    { 12, "the donor's name", 1, "edt001", "Donor's name" },
+
+    { 15, "the testator's name", 1, "edt001", "Client's name" },
+    { 15, "the name of the trust that receives the estate", 61, "edt061", "Name of the trust" },
+    { 15, "the date of the trust agreement", 8, "edt008", "Date of the trust agreement" },
+    { 15, "an executor", 70, "btnExecutors", "Executors..." },
+
+    { 20, "a transferor", 30, "btnTransferors", "Transferors..." },
+    { 20, "the name of the trust", 8, "edt008", "Name of the trust" },
+    { 20, "the trustees who receive the property", 11, "edt011", "Trustees" },
+    { 20, "the property transferred", 12, "mem012", "Property transferred" },
+
+    { 21, "an owner (affiant)", 131, "btnAffiants", "Owners (Affiants)..." },
+    { 21, "the legal description", 12, "mem012", "Legal description" },
+    { 21, "a transfer-on-death beneficiary", 197, "btnBeneficiaries", "Beneficiaries..." },
+
+    { 22, "a grantor", 60, "btnGrantors", "Grantors..." },
+    { 22, "the grantees", 61, "btnGrantees", "Grantees..." },
+    { 22, "the legal description", 15, "mem015", "Legal description" },
+
+    { 23, "the principal's name", 1, "edt001", "Principal's name" },
+    { 23, "the health care agent", 5, "edt005", "Agent: Name" },
+
+    { 24, "a donor", 30, "btnDonors", "Donors..." },
+    { 24, "a donee", 31, "btnDonees", "Donees..." },
+    { 24, "the property given", 8, "mem008", "Property given" },
+
+    { 25, "a donor", 40, "btnDonors", "Donors..." },
+    { 25, "a donee", 41, "btnDonees", "Donees..." },
+    { 25, "the legal description", 11, "mem011", "Legal description" },
+
+    { 26, "a donee accepting the gift", 30, "btnSigners", "Donees Accepting..." },
+    { 26, "a donor", 31, "btnDonors", "Donors..." },
+    { 26, "the property given", 8, "mem008", "Property given" },
+
+    { 27, "a person renouncing the gift", 30, "btnSigners", "Persons Renouncing..." },
+    { 27, "a donor", 31, "btnDonors", "Donors..." },
+    { 27, "the property renounced", 8, "mem008", "Property given" },
+
+    { 28, "the declarant's name", 0, "edt000", "Declarant's name" },
+
+    { 29, "the principal's name", 1, "edt001", "Principal's name" },
+    { 29, "an attorney in fact (agent)", 7, "mem007", "Attorneys in fact" },
+
+    { 30, "the trustor", 4, "edt004", "Trustor" },
+    { 30, "the name of the trust", 1, "edt001", "Name of the trust" },
+    { 30, "a trustee", 50, "btnTrustees", "Trustees..." },
+
+    { 31, "the trustor", 4, "edt004", "Trustor" },
+    { 31, "the trustor's spouse", 16, "edt016", "Spouse" },
+    { 31, "the name of the trust", 56, "edt056", "Name of the trust" },
+    { 31, "a trustee", 8, "btnTrustees", "Trustees..." },
+
+    { 32, "the trustor", 4, "edt004", "Trustor" },
+    { 32, "a trustee", 8, "btnTrustees", "Trustees..." },
+    { 32, "the name of the trust", 24, "edt024", "Name of the trust" },
+    { 32, "the policies placed in the trust", 51, "edt051", "Policies placed in the trust" },
+
+    { 33, "the testator's name", 0, "edt000", "Testator" },
+    { 33, "the name of the testamentary trust", 59, "edt059", "Name of the trust" },
+    { 33, "a trust beneficiary", 373, "btnTrustBeneficiaries", "Trust Beneficiaries..." },
+    { 33, "a trustee", 384, "btnTrustees", "Trustees..." },
+    { 33, "an executor", 11, "btnExecutors", "Executors..." },
+
+    { 34, "a grantor", 75, "btnGrantors", "Grantors..." },
+    { 34, "a trustee", 76, "btnTrustees", "Trustees..." },
+    { 34, "the beneficiary", 77, "btnBeneficiary", "Beneficiary..." },
+    { 34, "the name of the trust", 21, "edt021", "Name of the trust" },
+
+    { 35, "a grantor", 98, "btnGrantors", "Grantors..." },
+    { 35, "a trustee", 99, "btnTrustees", "Trustees..." },
+    { 35, "the residence", 87, "edt087", "Residence" },
+    { 35, "the term of the trust", 10, "edt010", "Term (years)" },
+
+    { 36, "the testator's name", 9, "btnTestator", "Testator..." },
+    { 36, "a residuary beneficiary", 66, "btnResiduary", "Residuary Beneficiaries..." },
+    { 36, "an executor", 11, "btnExecutors", "Executors..." },
+
+    { 37, "the person's name", 3, "edt003", "Name" },
+    { 37, "the person's date of birth", 8, "edt008", "Date of birth" },
+
+    { 39, "a trustor", 80, "btnTrustors", "Trustors..." },
+    { 39, "the name of the trust", 53, "edt053", "Name of the trust" },
+    { 39, "a trustee", 81, "btnTrustees", "Trustees..." },
+    { 39, "a beneficiary", 82, "btnBeneficiaries", "Beneficiaries..." },
+
+    { 41, "an affiant", 61, "btnListA", "Affiants..." },
+    { 41, "the deceased owner", 63, "btnListC", "Deceased Owners..." },
+    { 41, "the legal description", 2, "mem002", "Legal description" },
+    { 41, "the owner's date of death", 5, "edt005", "Date of death" },
+
+    { 42, "a grantor", 60, "btnGrantors", "Grantors..." },
+    { 42, "the grantees", 61, "btnGrantees", "Grantees..." },
+    { 42, "the legal description", 20, "mem020", "Legal description" },
+
+    { 43, "a trustor", 52, "btnTrustors", "Trustors..." },
+    { 43, "the name of the trust revoked", 6, "edt006", "Name of the trust" },
+    { 43, "the date of the trust revoked", 7, "edt007", "Date of the agreement" },
+
+    { 72, "the patient's name", 1, "edt001", "Name" },
+    { 72, "the persons who may receive the information", 4, "mem004", "Persons who may receive my health information" },
+};
+
+// Every document names the client, whatever its own page calls the client.
+const TPageRequirement kClientName
+    = { 0, "the client's name (Personal Information)", personal::kClientName, "edt000", "Client's full name",
+          kWorksheetClient };
+
+QString controlName(const char* prefix, int slot)
+{
+    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(slot, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+std::vector<TPageRequirement> PageRequirements(int page)
+{
+    std::vector<TPageRequirement> out;
+    for (const TPageRequirement& r : kRequirements)
+        if (r.Page == page)
+            out.push_back(r);
+    if (!out.empty()) {
+        TPageRequirement client = kClientName;
+        client.Page = page;
+        out.insert(out.begin(), client);
+    }
+    return out;
+}
+
+bool PageWeighsChildrensAges(int page)
+{
+    switch (page) {
+    case 15: case 23: case 28: case 29: case 30: case 33: case 36: case 39:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page, int cont)
+{
+    std::vector<TMissingEntry> out;
+    for (const TPageRequirement& r : PageRequirements(page)) {
+        const bool own = r.SourcePage == 0;
+        const TAnswerList& list = own ? answers.AnswerList(page, HasContinuations(page) ? cont : 0)
+                                      : answers.AnswerList(r.SourcePage);
+        if (!list.Get(r.Slot).trimmed().isEmpty())
+            continue;
+        TMissingEntry m;
+        m.Label = QString::fromUtf8(r.Label);
+        m.Page = own ? page : r.SourcePage;
+        m.Cont = own && HasContinuations(page) ? cont : 0;
+        m.Slot = r.Slot;
+        m.Control = QString::fromLatin1(r.Control);
+        m.Field = QString::fromUtf8(r.Field);
+        out.push_back(std::move(m));
+    }
+    if (!PageWeighsChildrensAges(page))
+        return out;
+    const TAnswerList& kids = answers.AnswerList(children::kPage);
+    for (const TChild& child : NamedChildren(answers)) {
+        const int slot = children::Slot(child.Row, children::kBirthDate);
+        if (child.Deceased || !kids.Get(slot).trimmed().isEmpty())
+            continue;
+        TMissingEntry m;
+        m.Label = QStringLiteral("the birth date of %1 (Children): without it the child is neither of age nor a minor")
+                      .arg(child.Name);
+        m.Page = children::kPage;
+        m.Slot = slot;
+        m.Control = controlName("edt", slot);
+        m.Field = QStringLiteral("Date of birth, row %1").arg(child.Row + 1);
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+} // namespace arbor7

@@ -1,0 +1,149 @@
+// check: the holes of every document a client's answers call for, without writing any.
+#include "assembly/Document.h"
+#include "assembly/Merge.h"
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "cli/DocumentChecks.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace arbor7::cli {
+
+namespace {
+const char* const kCheckUsage
+    = "arbor7 check ANSWERS [--page N [--cont C]] [--templates DIR] [--today YYYY-MM-DD]";
+const char* const kCheckHelp
+    = "Lists the holes of every document the answers call for (a page with an entry typed on it, the\n"
+      "deeds once per parcel), or of the page given: each entry a document cannot do without that is\n"
+      "empty, and each place where its merged text shows words missing (a name between words, a\n"
+      "dangling comma, empty parentheses, a drafting note, a placeholder or RTF code). Nothing is written.\n"
+      "\n"
+      "  ANSWERS            the answer file (.qv7); it is read, never changed\n"
+      "  --page N           check this page only, whether or not anything is typed on it\n"
+      "  --cont C           the parcel (0 to 4) on the deed pages 22 and 42\n"
+      "  --templates DIR    the template folder (default: the shipped templates)\n"
+      "  --today YYYY-MM-DD the date taken as today\n"
+      "\n"
+      "One line per hole on standard output, a summary on standard error.\n"
+      "Exit status: 0 no holes, 1 holes found or the file cannot be read, 2 wrong usage.";
+
+struct Checked {
+    bool merged = false;
+    QString note; // why the text was not checked
+    std::vector<THole> holes;
+};
+
+Checked checkOne(TAnswer& answers, const QString& dir, int page, int cont)
+{
+    Checked result;
+    answers.CalculatePage(page, cont);
+    const QString path = QDir(dir).filePath(TemplateFileName(page));
+    if (!QFileInfo::exists(path)) {
+        result.note = QStringLiteral("no template \"%1\": only its required entries were checked").arg(TemplateFileName(page));
+        result.holes = DocumentHoles(answers, page, cont, {});
+        return result;
+    }
+    AssembleRequest request;
+    request.page = page;
+    request.cont = cont;
+    request.templateDir = dir;
+    request.quickPrint = true;
+    const AssembleResult assembled = AssembleDocument(answers, request);
+    if (!assembled.ok()) {
+        result.note = assembled.message.isEmpty() ? QStringLiteral("the merge failed: only its required entries were checked")
+                                                  : assembled.message;
+        result.holes = DocumentHoles(answers, page, cont, {});
+        return result;
+    }
+    result.merged = true;
+    result.holes = CheckDocument(answers, page, cont, assembled.rtf, path);
+    return result;
+}
+} // namespace
+
+int RunCheck(const QStringList& argList)
+{
+    ParsedArgs args;
+    if (const auto why = ParseArgs(argList, { "--page", "--cont", "--templates", "--today" }, {}, args))
+        return WrongUsage(*why, kCheckUsage);
+    if (args.help) {
+        Out(QStringLiteral("usage: ") + kCheckUsage + "\n\n" + kCheckHelp);
+        return kDone;
+    }
+    if (args.operands.size() != 1)
+        return WrongUsage(args.operands.isEmpty() ? QStringLiteral("the answer file is missing")
+                                                  : QStringLiteral("one answer file, please"),
+            kCheckUsage);
+    int status = kDone;
+    std::optional<PageChoice> choice;
+    if (args.Has("--page")) {
+        choice = ReadPageOptions(args, kCheckUsage, status);
+        if (!choice)
+            return status;
+    } else if (args.Has("--cont")) {
+        return WrongUsage(QStringLiteral("--cont goes with --page"), kCheckUsage);
+    }
+    TodayOption today;
+    if (!today.Apply(args, kCheckUsage, status))
+        return status;
+    QString dir = args.Value("--templates");
+    if (dir.isEmpty() && !ShippedDataDir().isEmpty())
+        dir = ShippedDataDir() + "/templates";
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        return Fail(dir.isEmpty() ? QStringLiteral("the shipped templates were not found; name a folder with --templates")
+                                  : QStringLiteral("the template folder \"%1\" does not exist").arg(dir));
+    auto answers = LoadAnswers(args.operands.first());
+    if (!answers)
+        return kFailed;
+
+    std::vector<PlannedDocument> documents;
+    DocumentPlan plan;
+    if (choice) {
+        if (HasContinuations(choice->page) && choice->cont > 0 && choice->cont >= CountDeeds(*answers))
+            return Fail(QStringLiteral("there is no parcel %1: the Real Property worksheet lists %2")
+                            .arg(choice->cont + 1)
+                            .arg(CountDeeds(*answers)));
+        PrintableDocument doc { choice->page, QStringLiteral("page%1").arg(choice->page) };
+        bool printable = false;
+        for (const PrintableDocument& d : PrintableDocuments())
+            if (d.page == choice->page) {
+                doc = d;
+                printable = true;
+            }
+        if (!printable)
+            return Fail(QStringLiteral("page %1 has no document to print").arg(choice->page));
+        const bool perParcel = HasContinuations(doc.page);
+        documents.push_back({ doc, choice->cont, perParcel, DocumentFileBase(doc, choice->cont, perParcel), false });
+    } else {
+        plan = PlanDocuments(*answers);
+        documents = plan.calledFor;
+    }
+
+    int holes = 0;
+    int withHoles = 0;
+    for (const PlannedDocument& d : documents) {
+        const Checked checked = checkOne(*answers, dir, d.doc.page, d.parcel);
+        if (!checked.note.isEmpty())
+            Err(QStringLiteral("%1: %2").arg(d.base, checked.note));
+        if (!checked.holes.empty())
+            ++withHoles;
+        holes += static_cast<int>(checked.holes.size());
+        for (const THole& hole : checked.holes)
+            Out(HoleLine(d.base, hole));
+    }
+    for (const QString& base : plan.withoutParcel) {
+        ++withHoles;
+        ++holes;
+        Out(QStringLiteral("%1: missing a parcel: entries are typed on the deed, but no property is listed on the Real "
+                           "Property worksheet (page 5)")
+                .arg(base));
+    }
+    Err(QStringLiteral("%1 documents checked, %2 with holes (%3 holes)")
+            .arg(documents.size() + static_cast<size_t>(plan.withoutParcel.size()))
+            .arg(withHoles)
+            .arg(holes));
+    return holes == 0 ? kDone : kFailed;
+}
+
+} // namespace arbor7::cli
