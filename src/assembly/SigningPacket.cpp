@@ -42,8 +42,8 @@ constexpr std::array kFormalities = {
         "the county recorder, then the grantees" },
     SigningFormalities { 25, "the grantor; a married grantor's spouse releases dower", kNone, kAcknowledged, "",
         "the county recorder, then the grantee" },
-    SigningFormalities { 21, "the owner; a married owner's spouse", kNone, kSworn, "",
-        "the county recorder, before the owner's death" },
+    SigningFormalities {
+        21, "the owner; a married owner's spouse", kNone, kSworn, "", "the county recorder, before the owner's death" },
     SigningFormalities { 41, "the beneficiary, after the owner's death", kNone, kSworn, "",
         "the county recorder, with a certified death certificate" },
     SigningFormalities { 20, "the client, as assignor", kNone, "optional", "", "the trustee, with the trust" },
@@ -51,8 +51,8 @@ constexpr std::array kFormalities = {
     SigningFormalities { 26, "the donee", kNone, "optional", "", "the donor; a copy to the donee" },
     SigningFormalities { 27, "the person renouncing", kNone, "yes when real property is renounced", "",
         "the executor or the probate court" },
-    SigningFormalities { 29, "the principal", kNone, kAcknowledged, "",
-        "the agent; recorded before the agent signs a deed" },
+    SigningFormalities {
+        29, "the principal", kNone, kAcknowledged, "", "the agent; recorded before the agent signs a deed" },
     SigningFormalities { 23, "the principal, with the date", kHealthWitnesses, kHealthNotary,
         "the agent and any alternate agent; relatives by blood, marriage or adoption; the attending physician; "
         "the administrator of a nursing home where the principal is cared for (R.C. 1337.12)",
@@ -118,8 +118,8 @@ QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>&
 
     // Landscape: six columns of who, how and where.
     constexpr std::array widths = { 2300, 2500, 1500, 1400, 3300, 2160 };
-    constexpr std::array headings = { "Document", "Signed by", "Witnesses", "Notary", "May not witness",
-        "Original goes to" };
+    constexpr std::array headings
+        = { "Document", "Signed by", "Witnesses", "Notary", "May not witness", "Original goes to" };
     auto rowStart = [&](const char* border) {
         QString rtf = QStringLiteral("\\trowd\\trgaph72\\trleft0\\trkeep ");
         int right = 0;

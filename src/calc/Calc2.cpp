@@ -58,10 +58,9 @@ void Calc2(TAnswer& answers, int /*cont*/)
         const char* label;
         QString client, spouse;
     };
-    auto both = [&](const char* label, auto&& value) {
-        return Line { label, value(kClient), value(kSpouse) };
-    };
-    auto slot = [&](int PersonSlots::*field) { return [&list, field](const PersonSlots& s) { return list.Get(s.*field); }; };
+    auto both = [&](const char* label, auto&& value) { return Line { label, value(kClient), value(kSpouse) }; };
+    auto slot
+        = [&](int PersonSlots::*field) { return [&list, field](const PersonSlots& s) { return list.Get(s.*field); }; };
     QString status;
     for (const Status& s : kStatuses)
         if (list.Get(s.slot) == "X")
@@ -87,8 +86,8 @@ void Calc2(TAnswer& answers, int /*cont*/)
     bool spouse = false;
     for (const Line& l : lines)
         spouse = spouse || (!l.spouse.trimmed().isEmpty());
-    std::vector<PrintColumn> columns = { { QStringLiteral(" "), 2400, false, {} },
-        { QStringLiteral("Client"), spouse ? 3480 : 6960, false, {} } };
+    std::vector<PrintColumn> columns
+        = { { QStringLiteral(" "), 2400, false, {} }, { QStringLiteral("Client"), spouse ? 3480 : 6960, false, {} } };
     if (spouse)
         columns.push_back({ QStringLiteral("Spouse"), 3480, false, {} });
     std::vector<std::vector<QString>> rows;

@@ -16,7 +16,7 @@ constexpr int kValue = 4;
 // reports nothing either.
 class Quiet : public IErrorReporter {
 public:
-    void Show(int, const QString&) override {}
+    void Show(int, const QString&) override { }
 };
 } // namespace
 

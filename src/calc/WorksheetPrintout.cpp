@@ -34,8 +34,8 @@ QString rowStart(const std::vector<PrintColumn>& columns, const QString& borders
 QString cell(const QString& text, bool right, bool bold)
 {
     return QStringLiteral("\\pard\\intbl%1\\f0\\fs20 %2%3%4\\cell ")
-        .arg(right ? QStringLiteral("\\qr") : QStringLiteral("\\ql"), bold ? QStringLiteral("\\b ") : QString(),
-            text, bold ? QStringLiteral("\\b0 ") : QString());
+        .arg(right ? QStringLiteral("\\qr") : QStringLiteral("\\ql"), bold ? QStringLiteral("\\b ") : QString(), text,
+            bold ? QStringLiteral("\\b0 ") : QString());
 }
 } // namespace
 

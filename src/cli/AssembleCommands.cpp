@@ -250,15 +250,25 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     if (!plan.notCalledFor.isEmpty())
         progress(QStringLiteral("not called for (nothing typed on the page): %1").arg(plan.notCalledFor.join(", ")));
 
-    const int copiesFailed = batch.empty() ? 0 : WriteBatchCopies(answers, batch, copies, office, progress);
-    const int pdfFailed = copiesFailed;
+    const CopiesFailed copiesFailed
+        = batch.empty() ? CopiesFailed {} : WriteBatchCopies(answers, batch, copies, office, progress);
+    const int pdfFailed = copiesFailed.total();
 
     QString summary = QStringLiteral("%1 documents written, %2 failed").arg(written.size()).arg(failed);
     if (notWritten > 0)
         summary += QStringLiteral(", %1 called for but not written").arg(notWritten);
     summary += QStringLiteral(", %1 with holes").arg(withHoles);
-    if (copies.pdf || copies.docx || !copies.packet.isEmpty())
-        summary += QStringLiteral("; %1 copies failed").arg(pdfFailed);
+    if (copies.pdf)
+        summary += QStringLiteral("; %1 PDF files written, %2 failed")
+                       .arg(written.size() - copiesFailed.pdf)
+                       .arg(copiesFailed.pdf);
+    if (copies.docx)
+        summary += QStringLiteral("; %1 Word files written, %2 failed")
+                       .arg(written.size() - copiesFailed.docx)
+                       .arg(copiesFailed.docx);
+    if (!copies.packet.isEmpty())
+        summary += copiesFailed.packet ? QStringLiteral("; the signing packet failed")
+                                       : QStringLiteral("; the signing packet written");
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
     if (plan.calledFor.empty() && plan.withoutParcel.isEmpty())
         return Fail(QStringLiteral("the answers call for no document: nothing is typed on a document page"));

@@ -1,10 +1,10 @@
 #include "cli/Office.h"
 #include "assembly/ShippedTemplates.h"
 
+#include "answers/TextFile.h"
 #include "assembly/OfficeFonts.h"
 #include "assembly/Print.h"
 #include "assembly/SigningPacket.h"
-#include "answers/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -151,20 +151,20 @@ JoinResult JoinWithBookmarks(const std::vector<PacketPart>& parts, const QString
 
 namespace arbor7::cli {
 
-int WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& docs, const BatchCopies& copies,
+CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& docs, const BatchCopies& copies,
     const QString& officeProgram, const std::function<void(const QString&)>& progress)
 {
     QTemporaryDir work;
     if (!copies.packet.isEmpty() && !work.isValid()) {
         progress(QStringLiteral("error: cannot create a temporary folder: %1").arg(work.errorString()));
-        return 1;
+        return { 0, 0, true };
     }
     std::vector<PacketEntry> entries;
     for (size_t i = 0; i < docs.size(); ++i)
         entries.push_back({ docs[i].page, static_cast<int>(i), docs[i].title });
     // The parcel field carries the index into docs, so the order keeps each document's own file.
-    const std::vector<PacketEntry> signing = copies.packet.isEmpty() ? std::vector<PacketEntry> {}
-                                                                     : SigningOrder(entries);
+    const std::vector<PacketEntry> signing
+        = copies.packet.isEmpty() ? std::vector<PacketEntry> {} : SigningOrder(entries);
     std::vector<bool> inPacket(docs.size(), false);
     for (const PacketEntry& e : signing)
         inPacket[static_cast<size_t>(e.parcel)] = true;
@@ -193,16 +193,20 @@ int WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& d
         jobs.push_back({ CoverSheetRtf(answers, listed), coverPdf, {} });
     }
 
-    int failed = 0;
+    CopiesFailed failed;
     if (!jobs.empty()) {
         progress(QStringLiteral("converting %1 documents with LibreOffice").arg(jobs.size()));
         const OfficeResult converted = ConvertDocuments(jobs, officeProgram);
         if (!converted.ok) {
             progress(QStringLiteral("error: %1").arg(converted.message));
-            return static_cast<int>(jobs.size());
+            return { copies.pdf ? static_cast<int>(docs.size()) : 0, copies.docx ? static_cast<int>(docs.size()) : 0,
+                !copies.packet.isEmpty() };
         }
         for (const QString& missing : converted.missing) {
-            ++failed;
+            if (missing.endsWith(".docx"))
+                ++failed.docx;
+            else if (copies.pdf && missing.startsWith(QDir(copies.outDir).path()))
+                ++failed.pdf;
             progress(QStringLiteral("%1: failed: LibreOffice wrote no file").arg(QFileInfo(missing).fileName()));
         }
     }
@@ -218,12 +222,14 @@ int WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& d
     if (parts.size() != signing.size() + 1 || !QFileInfo::exists(coverPdf)) {
         progress(QStringLiteral("%1: failed: a document of the packet could not be converted")
                      .arg(QFileInfo(copies.packet).fileName()));
-        return failed + 1;
+        failed.packet = true;
+        return failed;
     }
     const JoinResult joined = JoinWithBookmarks(parts, copies.packet, FindQpdf());
     if (!joined.ok) {
         progress(QStringLiteral("%1: failed: %2").arg(QFileInfo(copies.packet).fileName(), joined.message));
-        return failed + 1;
+        failed.packet = true;
+        return failed;
     }
     progress(QStringLiteral("%1: written, %2 documents in signing order")
                  .arg(QFileInfo(copies.packet).fileName())

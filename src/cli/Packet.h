@@ -27,8 +27,8 @@ JoinResult JoinWithBookmarks(const std::vector<PacketPart>& parts, const QString
 
 #include "answers/Answers.h"
 
-#include <QByteArray>
 #include <functional>
+#include <QByteArray>
 
 namespace arbor7::cli {
 
@@ -46,9 +46,15 @@ struct BatchCopies {
     bool docx = false; // a Word document beside each RTF
     QString packet; // the signing packet's file, or empty
 };
+struct CopiesFailed {
+    int pdf = 0;
+    int docx = 0;
+    bool packet = false;
+    int total() const { return pdf + docx + (packet ? 1 : 0); }
+};
 // The PDF and Word copies and the packet, with one LibreOffice process; a line per problem goes to
-// progress. Returns how many files could not be written.
-int WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& docs, const BatchCopies& copies,
+// progress.
+CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& docs, const BatchCopies& copies,
     const QString& officeProgram, const std::function<void(const QString&)>& progress);
 
 } // namespace arbor7::cli
