@@ -95,9 +95,9 @@ void Calc2(TAnswer& answers, int /*cont*/)
         if (l.client.trimmed().isEmpty() && l.spouse.trimmed().isEmpty())
             continue;
         std::vector<QString> row = { QStringLiteral("\\b ") + QString::fromLatin1(l.label) + QStringLiteral("\\b0 "),
-            RtfText(l.client.trimmed()) };
+            CellText(l.client.trimmed()) };
         if (spouse)
-            row.push_back(RtfText(l.spouse.trimmed()));
+            row.push_back(CellText(l.spouse.trimmed()));
         rows.push_back(std::move(row));
     }
     list.Put(printout::kTable,

@@ -50,9 +50,9 @@ void Calc3(TAnswer& answers, int /*cont*/)
         if (list.Get(Slot(row, kDeceased)) == "X")
             relation = joined({ relation, QStringLiteral("deceased") }, ", ");
         const QString born = list.Get(Slot(row, kBirthDate)).trimmed();
-        rows.push_back({ RtfText(name), RtfText(relation),
-            born.isEmpty() ? QStringLiteral("\\i not entered\\i0 ") : RtfText(ConvertDate(born)),
-            RtfText(childAddress(list, row)) });
+        rows.push_back({ CellText(name), CellText(relation),
+            born.isEmpty() ? QStringLiteral("not entered") : CellText(ConvertDate(born)),
+            CellText(childAddress(list, row)) });
     }
     if (rows.empty()) {
         list.Put(printout::kTable, PrintSentence(QStringLiteral("No child is entered.")));
@@ -61,7 +61,7 @@ void Calc3(TAnswer& answers, int /*cont*/)
     const QString count = counts.ChildCount == counts.LivingChildCount
         ? QStringLiteral("%1 named").arg(counts.ChildCount)
         : QStringLiteral("%1 named, %2 living").arg(counts.ChildCount).arg(counts.LivingChildCount);
-    list.Put(printout::kTable, BuildGrid(columns, rows, { RtfText(count) }));
+    list.Put(printout::kTable, BuildGrid(columns, rows, { CellText(count) }));
 }
 
 void PasteGlobals3(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -30,7 +30,7 @@ void Calc5(TAnswer& answers, int /*cont*/)
                 for (int offset : { 1, 2, 3 })
                     if (const QString p = l.Get(base + offset).trimmed(); !p.isEmpty())
                         parts << p;
-                return RtfText(parts.join(", "));
+                return CellText(parts.join(", "));
             } },
         TextColumn(QStringLiteral("County"), 1200, 4),
         AmountColumn(QStringLiteral("Purchase price"), 1320, 5),

@@ -39,26 +39,23 @@ QString cell(const QString& text, bool right, bool bold)
 }
 } // namespace
 
+QString CellText(const QString& typed)
+{
+    QString out = typed;
+    out.replace(QStringLiteral(" | "), QStringLiteral("\\line "));
+    out.replace(u'\r', u' ');
+    out.replace(u'\n', u' ');
+    return out;
+}
+
 QString RtfText(const QString& typed)
 {
     QString out;
     out.reserve(typed.size() + 8);
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        const QChar c = typed.at(i);
-        if (c == '\\' || c == '{' || c == '}') {
-            out += '\\';
-            out += c;
-        } else if (c == '/') {
-            out += QStringLiteral("\\'2f");
-        } else if (c == '|' && i > 0 && typed.at(i - 1) == ' ' && i + 1 < typed.size() && typed.at(i + 1) == ' ') {
-            out.chop(1);
-            out += QStringLiteral("\\line ");
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            out += ' ';
-        } else {
-            out += c;
-        }
+    for (const QChar c : typed) {
+        if (c == u'\\' || c == u'{' || c == u'}')
+            out += u'\\';
+        out += (c == u'\r' || c == u'\n') ? QChar(u' ') : c;
     }
     return out;
 }
@@ -73,13 +70,13 @@ QString PrintAmount(const QString& typed)
         ScopedErrorReporter scope(&quiet);
         value = Str2Float_2(typed);
     }
-    return quiet.count == 0 ? FormatAmount(value) : RtfText(typed);
+    return quiet.count == 0 ? FormatAmount(value) : CellText(typed);
 }
 
 PrintColumn TextColumn(const QString& heading, int width, int offset)
 {
     return { heading, width, false,
-        [offset](const TAnswerList& list, int base) { return RtfText(list.Get(base + offset).trimmed()); } };
+        [offset](const TAnswerList& list, int base) { return CellText(list.Get(base + offset).trimmed()); } };
 }
 
 PrintColumn AmountColumn(const QString& heading, int width, int offset)
@@ -93,7 +90,7 @@ QString BuildGrid(const std::vector<PrintColumn>& columns, const std::vector<std
 {
     QString rtf = rowStart(columns, QStringLiteral("\\clbrdrb\\brdrs\\brdrw15 ")) + QStringLiteral("\\trhdr ");
     for (const PrintColumn& c : columns)
-        rtf += cell(RtfText(c.heading), c.amount, true);
+        rtf += cell(c.heading, c.amount, true);
     rtf += QStringLiteral("\\row\r\n");
     for (const auto& row : rows) {
         rtf += rowStart(columns, QStringLiteral("\\clbrdrb\\brdrs\\brdrw5 "));
@@ -112,7 +109,7 @@ QString BuildGrid(const std::vector<PrintColumn>& columns, const std::vector<std
 
 QString PrintSentence(const QString& text)
 {
-    return QStringLiteral("\\pard\\plain\\ql\\sa240\\f0\\fs22 ") + RtfText(text) + QStringLiteral("\\par ");
+    return QStringLiteral("\\pard\\plain\\ql\\sa240\\f0\\fs22 ") + CellText(text) + QStringLiteral("\\par ");
 }
 
 QString BuildPrintTable(const TAnswerList& list, const PrintTable& table)
@@ -138,9 +135,9 @@ QString BuildPrintTable(const TAnswerList& list, const PrintTable& table)
         for (size_t i = 0; i < table.columns.size(); ++i) {
             QString text;
             if (i == 0)
-                text = RtfText(table.totalLabel);
+                text = CellText(table.totalLabel);
             else if (table.columns[i].amount && amountIndex < table.totals.size())
-                text = RtfText(table.totals[amountIndex]);
+                text = CellText(table.totals[amountIndex]);
             if (table.columns[i].amount)
                 ++amountIndex;
             last.push_back(text);
@@ -154,7 +151,7 @@ void WritePrintoutHeading(TAnswer& answers, TAnswerList& list)
     const QString name = answers.AnswerList(kPage2).Get(kClientNameSlot).trimmed();
     list.Put(printout::kClientName,
         name.isEmpty() ? QStringLiteral("(the client's name is not entered on the Personal Information worksheet)")
-                       : RtfText(name));
+                       : name);
     list.Put(printout::kDate, QLocale(QLocale::English, QLocale::UnitedStates).toString(Today(), "MMMM d, yyyy"));
 }
 

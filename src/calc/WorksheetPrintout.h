@@ -16,10 +16,12 @@ constexpr int kDate = 901;
 constexpr int kTable = 902;
 } // namespace printout
 
-// Typed text as RTF text: braces and backslashes escaped, "/" written so that the merge cannot
-// take it for a placeholder, the memo line mark " | " as a line break.
+// Typed text for a printout slot: the memo line mark " | " as a line break. Braces and
+// backslashes stay as typed; the merge prints them as text (AnswerToRtf).
+QString CellText(const QString& typed);
+// Typed text in an RTF document built here, which no merge escapes: braces and backslashes escaped.
 QString RtfText(const QString& typed);
-// An amount as typed, in the worksheet's layout; a text that is no number stays as typed.
+// An amount as typed, in the worksheet's layout; a text that is no number stays as typed (CellText).
 QString PrintAmount(const QString& typed);
 
 struct PrintColumn {
