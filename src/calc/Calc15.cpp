@@ -1,7 +1,7 @@
 // Pour-over will.
 #include "calc/CalcHelpers.h"
-#include "calc/Calcs.h"
 #include "calc/DefaultFill.h"
+#include "calc/Calcs.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"

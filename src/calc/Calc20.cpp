@@ -1,10 +1,10 @@
 // Bill of transfer.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
 #include "calc/DeedCommon.h"
-#include "calc/DefaultFill.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -66,9 +66,9 @@ void Calc20(TAnswer& answers, int /*cont*/)
     p.Put(43, items.isEmpty() ? QString() : QStringLiteral(", and in particular the following: ") + items);
     const QString kept = deed::MemoLines(p.Get(49), QStringLiteral("; "));
     p.Put(50,
-        kept.isEmpty()
-            ? QString()
-            : QStringLiteral(" This Bill of Transfer does not transfer the following: ") + kept + QStringLiteral("."));
+        kept.isEmpty() ? QString()
+                       : QStringLiteral(" This Bill of Transfer does not transfer the following: ") + kept
+                + QStringLiteral("."));
     UpperCaseInPlace(p, 44);
     UpperCaseInPlace(p, 48);
 }

@@ -1,11 +1,11 @@
 // Transfer on death designation affidavit.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 #include "calc/DeedCommon.h"
-#include "calc/DefaultFill.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {

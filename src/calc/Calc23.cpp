@@ -93,8 +93,8 @@ void Calc23(TAnswer& answers, int /*cont*/)
             CopyUnlessOverridden(p, 6, QStringLiteral("son"));
         if (IsChecked(answers.Get(children::kPage, children::FemaleBox(oldest))))
             CopyUnlessOverridden(p, 6, QStringLiteral("daughter"));
-        CopyUnlessOverridden(
-            p, 7, joinAddress(childSlot(answers, oldest, children::kStreet), childCityLine(answers, oldest)));
+        CopyUnlessOverridden(p, 7,
+            joinAddress(childSlot(answers, oldest, children::kStreet), childCityLine(answers, oldest)));
         CopyUnlessOverridden(p, 41, childSlot(answers, oldest, children::kPhone));
     } else {
         for (int s : { 5, 6, 7, 41 })
@@ -127,8 +127,8 @@ void Calc23(TAnswer& answers, int /*cont*/)
     const QString scope = GuardianScope(p.Get(48), p.Get(49));
     const QString alternateScope = GuardianScope(p.Get(54), p.Get(55));
     const QString guardian = PersonWithAddress(p.Get(44), p.Get(45), p.Get(46), p.Get(47));
-    const QString alternate
-        = IsChecked(p.Get(56)) ? PersonWithAddress(p.Get(50), p.Get(51), p.Get(52), p.Get(53)) : QString();
+    const QString alternate = IsChecked(p.Get(56)) ? PersonWithAddress(p.Get(50), p.Get(51), p.Get(52), p.Get(53))
+                                                   : QString();
     if (IsChecked(p.Get(42))) {
         p.Put(37, NoGuardianSentence(kDocument));
     } else if (!guardian.isEmpty()) {

@@ -1,10 +1,10 @@
 // Inter vivos gift.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
 #include "calc/DeedCommon.h"
-#include "calc/DefaultFill.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {

@@ -91,8 +91,9 @@ void successorAgent(TAnswerList& p, const TAnswer& answers, int agents)
 {
     const bool married = !answers.Get(personal::kPage, personal::kSpouseName).isEmpty();
     const int row = married ? OldestAdultChild(answers) : -1;
-    const auto child
-        = [&](int offset) { return row < 0 ? QString() : answers.Get(children::kPage, children::Slot(row, offset)); };
+    const auto child = [&](int offset) {
+        return row < 0 ? QString() : answers.Get(children::kPage, children::Slot(row, offset));
+    };
     CopyUnlessOverridden(p, kSuccessorName, child(children::kName));
     const QString line = AddressLine(child(children::kCity), child(children::kState), child(children::kZip));
     const QString street = child(children::kStreet);
@@ -101,10 +102,10 @@ void successorAgent(TAnswerList& p, const TAnswer& answers, int agents)
     CopyUnlessOverridden(p, kSuccessorPhone, child(children::kPhone));
     const QString name = p.Get(kSuccessorName).trimmed();
     p.Put(kSuccessorParagraph,
-        name.isEmpty()
-            ? QString()
-            : SuccessorAgentParagraph(
-                PersonWithAddress(name, p.Get(kSuccessorAddress), {}, p.Get(kSuccessorPhone), true), agents));
+        name.isEmpty() ? QString()
+                       : SuccessorAgentParagraph(
+                             PersonWithAddress(name, p.Get(kSuccessorAddress), {}, p.Get(kSuccessorPhone), true),
+                             agents));
 }
 
 // Selected articles numbered II, III, ... in table order; returns the last number used.

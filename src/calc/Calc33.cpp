@@ -34,8 +34,7 @@ void Calc33(TAnswer& answers, int /*cont*/)
     wills::CopyPlace(p, answers);
 
     // Item I recites the family and Item II provides for debts; the gifts follow.
-    p.Put(kFamily,
-        wills::MaritalSentence(answers, wills::TVoice::Testator)
+    p.Put(kFamily, wills::MaritalSentence(answers, wills::TVoice::Testator)
             + wills::ChildrenSentence(answers, wills::TVoice::Testator));
     int item = 3;
     p.Put(5, wills::SpecificBequests(p, item, kind));

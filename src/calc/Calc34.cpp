@@ -1,9 +1,9 @@
 // Discretionary trust.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
-#include "calc/DefaultFill.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
 

@@ -1,9 +1,9 @@
 // Generic simple will.
 #include "answers/Answers.h"
+#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
-#include "calc/DefaultFill.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -53,8 +53,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
     wills::CopyPlace(p, answers);
 
     // ITEM I recites the family and ITEM II provides for debts; the gifts follow.
-    p.Put(kFamily,
-        wills::MaritalSentence(answers, wills::TVoice::Testator)
+    p.Put(kFamily, wills::MaritalSentence(answers, wills::TVoice::Testator)
             + wills::ChildrenSentence(answers, wills::TVoice::Testator));
     int item = kFirstGift;
     p.Put(5, wills::SpecificBequests(p, item, wills::TWillKind::Simple));

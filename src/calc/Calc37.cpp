@@ -25,8 +25,7 @@ void Calc37(TAnswer& answers, int /*cont*/)
         const QString text = p.Get(slot).trimmed();
         return text.isEmpty() ? QStringLiteral("____________________") : text;
     };
-    p.Put(19,
-        QStringLiteral("Signed at ") + orLine(17) + QStringLiteral(", ") + orLine(18) + QStringLiteral(", on ")
+    p.Put(19, QStringLiteral("Signed at ") + orLine(17) + QStringLiteral(", ") + orLine(18) + QStringLiteral(", on ")
             + orLine(14) + QLatin1Char('.'));
     p.Put(20, orLine(11));
     p.Put(21, orLine(12));

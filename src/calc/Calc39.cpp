@@ -1,7 +1,7 @@
 // Revocable living trust.
 #include "calc/CalcHelpers.h"
-#include "calc/Calcs.h"
 #include "calc/DefaultFill.h"
+#include "calc/Calcs.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -133,7 +133,8 @@ void Calc39(TAnswer& answers, int /*cont*/)
     // The agreement speaks of the trustors in the third person; a paragraph the user typed over goes in as typed.
     const wills::TVoice voice = trustors > 1 ? wills::TVoice::Trustors : wills::TVoice::Trustor;
     UpdateDisplayCopy(
-        list, 41, 84, [&] { return wills::MaritalSentence(answers, voice) + wills::ChildrenSentence(answers, voice); },
+        list, 41, 84,
+        [&] { return wills::MaritalSentence(answers, voice) + wills::ChildrenSentence(answers, voice); },
         [](const QString& typed) { return typed.trimmed() + QLatin1Char(' '); });
 
     if (!IsOverridden(list, 60)) {
@@ -152,9 +153,8 @@ void Calc39(TAnswer& answers, int /*cont*/)
         list.Put(171, list.Get(96));
     } else {
         list.Put(171,
-            QStringLiteral(
-                "After the death of the Trustor, the Trustee shall hold or distribute the trust property for "
-                "\\b ")
+            QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust property for "
+                           "\\b ")
                 + list.Get(31)
                 + QStringLiteral("\\b0  as successor beneficiary, on the terms of Sections 5.3 to 5.5."));
         SetDisplayCopy(list, 171, 96);
@@ -186,9 +186,8 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 t = living == 0 ? kOverrideAndComplete
                                 : QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall "
                                                  "distribute the remaining trust property under Section 5.4 to ")
-                        + children
-                        + (living == 1 ? QStringLiteral("\\b0 , as successor beneficiary.")
-                                       : QStringLiteral("\\b0 , in equal shares, as successor beneficiaries."));
+                        + children + (living == 1 ? QStringLiteral("\\b0 , as successor beneficiary.")
+                                                  : QStringLiteral("\\b0 , in equal shares, as successor beneficiaries."));
             }
             if (!t.isEmpty() && !t.endsWith(QLatin1Char('.')))
                 t += QLatin1Char('.');

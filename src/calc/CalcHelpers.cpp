@@ -31,8 +31,7 @@ QString UpperCaseText(const QString& text)
     QString out = text;
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (out[i] == QLatin1Char('\\')) {
-            const auto isAsciiLetter
-                = [&](qsizetype k) { return k < out.size() && out[k].unicode() < 0x80 && out[k].isLetter(); };
+            const auto isAsciiLetter = [&](qsizetype k) { return k < out.size() && out[k].unicode() < 0x80 && out[k].isLetter(); };
             if (!isAsciiLetter(i + 1)) {
                 ++i; // a control symbol such as "\\" or "\{"
                 continue;

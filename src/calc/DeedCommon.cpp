@@ -90,8 +90,8 @@ QString DowerReleasingSpouse(const TAnswerList& list, int nameSlot, int boxSlot,
 }
 } // namespace
 
-void DowerSpouseSigns(
-    TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot, int partyBase, int groups)
+void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot,
+    int partyBase, int groups)
 {
     const QString releasing = DowerReleasingSpouse(list, nameSlot, boxSlot, partyBase, groups);
     CopyUnlessOverridden(list, signatureSlot,

@@ -116,8 +116,9 @@ const TPageRequirement kRequirements[] = {
 };
 
 // Every document names the client, whatever its own page calls the client.
-const TPageRequirement kClientName = { 0, "the client's name (Personal Information)", personal::kClientName, "edt000",
-    "Client's full name", kWorksheetClient };
+const TPageRequirement kClientName
+    = { 0, "the client's name (Personal Information)", personal::kClientName, "edt000", "Client's full name",
+          kWorksheetClient };
 
 QString controlName(const char* prefix, int slot)
 {
@@ -143,14 +144,7 @@ std::vector<TPageRequirement> PageRequirements(int page)
 bool PageWeighsChildrensAges(int page)
 {
     switch (page) {
-    case 15:
-    case 23:
-    case 28:
-    case 29:
-    case 30:
-    case 33:
-    case 36:
-    case 39:
+    case 15: case 23: case 28: case 29: case 30: case 33: case 36: case 39:
         return true;
     default:
         return false;
@@ -162,8 +156,8 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
     std::vector<TMissingEntry> out;
     for (const TPageRequirement& r : PageRequirements(page)) {
         const bool own = r.SourcePage == 0;
-        const TAnswerList& list
-            = own ? answers.AnswerList(page, HasContinuations(page) ? cont : 0) : answers.AnswerList(r.SourcePage);
+        const TAnswerList& list = own ? answers.AnswerList(page, HasContinuations(page) ? cont : 0)
+                                      : answers.AnswerList(r.SourcePage);
         if (!list.Get(r.Slot).trimmed().isEmpty())
             continue;
         TMissingEntry m;

@@ -513,14 +513,14 @@ QString PersonWithAddress(
     for (const QString& part : { collapseBlanks(street), collapseBlanks(cityLine) })
         if (!part.isEmpty())
             where << part;
-    QString text
-        = boldName ? QStringLiteral("\\b ") + collapseBlanks(name) + QStringLiteral("\\b0 ") : collapseBlanks(name);
+    QString text = boldName ? QStringLiteral("\\b ") + collapseBlanks(name) + QStringLiteral("\\b0 ")
+                            : collapseBlanks(name);
     if (!where.isEmpty())
         text += QStringLiteral(" of ") + where.join(QStringLiteral(", "));
     const QString number = collapseBlanks(phone);
     if (!number.isEmpty())
-        text += QStringLiteral(" (telephone\\u160?")
-            + QString(number).replace(QLatin1Char(' '), QStringLiteral("\\u160?")) + QLatin1Char(')');
+        text += QStringLiteral(" (telephone\\u160?") + QString(number).replace(QLatin1Char(' '), QStringLiteral("\\u160?"))
+            + QLatin1Char(')');
     return text;
 }
 
@@ -608,15 +608,17 @@ QString AgentCertificationPage(const QString& principal)
         + QStringLiteral("\\pard\\plain\\ql\\li720\\fi-360\\sa160\\sl264\\slmult1\\f0\\fs23 (4)\\tab other "
                          "relevant statements, if any: ")
         + line + QStringLiteral("\\par") + left
-        + QStringLiteral("This certification is made with respect to the following transaction (optional): ") + line
-        + QStringLiteral("\\par") + QStringLiteral("\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680 ") + line
+        + QStringLiteral("This certification is made with respect to the following transaction (optional): ")
+        + line + QStringLiteral("\\par")
+        + QStringLiteral("\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680 ") + line
         + QStringLiteral("\\tab Date: ____________________\\par"
                          "\\pard\\plain\\ql\\keepn\\f0\\fs20 Signature of the Attorney in Fact\\par"
                          "\\pard\\plain\\ql\\sb160\\keepn\\f0\\fs23 Name printed: ")
         + line + QStringLiteral("\\par\\pard\\plain\\ql\\sb120\\keepn\\f0\\fs23 Address: ") + line
         + QStringLiteral("\\par\\pard\\plain\\ql\\sb120\\sa240\\keepn\\f0\\fs23 Telephone: ") + line
         + QStringLiteral("\\par") + left
-        + QStringLiteral("\\keepn This certification was acknowledged before me on ____________________, by ") + line
+        + QStringLiteral("\\keepn This certification was acknowledged before me on ____________________, by ")
+        + line
         + QStringLiteral(".\\par\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680\\tab ") + line
         + QStringLiteral("\\par\\pard\\plain\\ql\\keepn\\f0\\fs23\\tx4680\\tab Notary Public\\par"
                          "\\pard\\plain\\ql\\f0\\fs23\\tx4680\\tab My commission expires: ______________\\par");

@@ -83,8 +83,7 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
 
     const QString lapse = QStringLiteral("\\tab Should however ")
         + (relationship.isEmpty() ? QString() : QStringLiteral("my said ") + relationship + QStringLiteral(", "))
-        + QStringLiteral("\\b ")
-        + name
+        + QStringLiteral("\\b ") + name
         // The name after "my said son" is set off by commas; a name alone is the subject and takes none.
         + (relationship.isEmpty() ? QStringLiteral("\\b0  predecease") : QStringLiteral("\\b0 , predecease"))
         + QStringLiteral(" me or fail to survive me by thirty (30) ");
@@ -261,7 +260,7 @@ QString MaritalSentence(const TAnswer& answers, TVoice voice)
     if (IsChecked(me.Get(22))) {
         const QString g = GenderFromBoxes(me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
         return subject
-            + (g == QLatin1String("F")        ? QStringLiteral("a widow. ")
+            + (g == QLatin1String("F")       ? QStringLiteral("a widow. ")
                     : g == QLatin1String("M") ? QStringLiteral("a widower. ")
                                               : QStringLiteral("widowed. "));
     }
