@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/PacketCommand.h"
 
 #include "answers/AnswerFile.h"
 #include "answers/AppState.h"
@@ -339,6 +340,8 @@ void TfrmMain::buildMenus()
     addAction(mnuFile, "actPrint", "&Print...", {}, [this] {
         print_->PreviewPrint();
     })->setToolTip(QStringLiteral("Print selected forms"));
+    addAction(mnuFile, "actSigningPacket", "Signing Pac&ket...", {}, [this] { MakeSigningPacket(*this); })
+        ->setToolTip(QStringLiteral("All the client's documents in one PDF, in signing order"));
     addAction(nullptr, "actQuickPrint", "Quick Print", QKeySequence("Ctrl+P"), [this] { print_->QuickPrint(); });
     QWidget::addAction(actions.value("actQuickPrint"));
     mnuFile->addSeparator();
