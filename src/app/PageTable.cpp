@@ -79,7 +79,7 @@ const std::vector<int>& WorksheetMenuOrder()
 
 const std::vector<int>& PlanningOrder()
 {
-    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 40, 32, 31, 35, 39, 43, 15, 36, 33 };
+    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 32, 31, 35, 40, 39, 43, 15, 36, 33 };
     return order;
 }
 

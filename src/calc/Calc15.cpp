@@ -82,10 +82,9 @@ void Guardianship(TAnswerList& list)
     list.Put(93, list.Get(73));
     list.Put(98, list.Get(89));
 
-    // A heading paragraph kept with its article, then a justified paragraph like every other article.
-    QString text = QStringLiteral("\\pard\\plain\\qc\\keepn\\sb120\\sa120\\f1\\fs24\\b ITEM IX\\b0\\par "
-                                  "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b Appointment of "
-                                  "Guardian.} I request the appointment of ")
+    // The template's paragraph gives the spacing; the heading is centred, the article justified like the others.
+    QString text = QStringLiteral("ITEM IX\\b0\\par\\qj\\f0 \\b Appointment of Guardian.\\b0  I request the "
+                                  "appointment of ")
         + list.Get(73) + QStringLiteral(" as ") + list.Get(74) + QStringLiteral(" of the ") + list.Get(75)
         + QStringLiteral(" of any ") + kMinors;
     if (second)

@@ -160,9 +160,9 @@ void Calc21(TAnswer& answers, int /*cont*/)
             if (!row[i].trimmed().isEmpty())
                 terms << row[i].trimmed();
         entries << QStringLiteral("\\b ") + row[0].trimmed() + QStringLiteral("\\b0 ")
-                + (terms.isEmpty() ? QString() : QStringLiteral("\\line ") + terms.join(QStringLiteral(", ")));
+                + (terms.isEmpty() ? QString() : QStringLiteral("\\par ") + terms.join(QStringLiteral(", ")));
     }
-    p.Put(304, entries.join(QStringLiteral("\\par ")));
+    p.Put(304, entries.join(QStringLiteral("\\par\\par ")));
 }
 
 void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -93,7 +93,11 @@ void Calc25(TAnswer& answers, int /*cont*/)
     p.Put(338, deed::SituatedDescription(p.Get(322), p.Get(323), p.Get(11)));
 
     CopyUnlessOverridden(p, kSpouseName, me.Get(personal::kSpouseName));
-    const bool dower = IsChecked(p.Get(kDowerBox)) && !p.Get(kSpouseName).trimmed().isEmpty();
+    // A spouse who is one of the donors conveys the dower interest with the deed itself.
+    bool spouseGives = false;
+    for (const QString& donor : GroupNames(p, kDonors, kGroups))
+        spouseGives = spouseGives || donor.trimmed().compare(p.Get(kSpouseName).trimmed(), Qt::CaseInsensitive) == 0;
+    const bool dower = IsChecked(p.Get(kDowerBox)) && !p.Get(kSpouseName).trimmed().isEmpty() && !spouseGives;
     p.Put(332,
         dower ? QStringLiteral("\\b RELEASE OF DOWER.\\b0  \\b ") + p.Get(kSpouseName).trimmed()
                 + QStringLiteral("\\b0 , spouse of the /*302/, releases to the /*306/ all rights of dower in the "

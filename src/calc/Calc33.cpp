@@ -94,8 +94,12 @@ void Calc33(TAnswer& answers, int /*cont*/)
                              "meet; at the beneficiary's death the remaining share passes to the beneficiary's "
                              "descendants then living, per stirpes, or if none, to my descendants then living, per "
                              "stirpes")
-            : QStringLiteral("the Trustee shall pay that share to the trustee of the \\b ") + needsTrust
-                + QStringLiteral("\\b0 , to be added to that trust and held under its terms"));
+            : QStringLiteral("the Trustee shall pay the share of the beneficiary for whom the \\b ") + needsTrust
+                + QStringLiteral("\\b0  is held to the trustee of that trust, to be added to it and held under its "
+                                 "terms, and shall hold the share of any other such beneficiary in a separate trust, "
+                                 "paying to or for that beneficiary so much of its income and principal as the Trustee, "
+                                 "in the Trustee's sole and absolute discretion, considers advisable for needs that "
+                                 "public benefits do not meet"));
     p.Put(32, p.Get(0).toUpper());
     p.Put(33, p.Get(0));
     wills::TestatorWords(p);

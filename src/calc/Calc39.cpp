@@ -152,11 +152,18 @@ void Calc39(TAnswer& answers, int /*cont*/)
     if (beneficiaryOverridden) {
         list.Put(171, list.Get(96));
     } else {
+        // Husband and wife: a living Trustor keeps the lifetime terms for what that Trustor contributed.
         list.Put(171,
-            QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust property for "
-                           "\\b ")
-                + list.Get(31)
-                + QStringLiteral("\\b0  as successor beneficiary, on the terms of Sections 5.3 to 5.5."));
+            trustors > 1
+                ? QStringLiteral("After the death of the first of the Trustors to die, the Trustee shall hold the trust "
+                                 "property for \\b ")
+                    + list.Get(31)
+                    + QStringLiteral("\\b0  as successor beneficiary: the property contributed by a living Trustor on "
+                                     "the terms of Article IV, and all other trust property on the terms of Sections "
+                                     "5.3 to 5.5.")
+                : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "
+                                 "property for \\b ")
+                    + list.Get(31) + QStringLiteral("\\b0  as successor beneficiary, on the terms of Sections 5.3 to 5.5."));
         SetDisplayCopy(list, 171, 96);
     }
 

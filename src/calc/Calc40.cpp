@@ -24,14 +24,15 @@ QString AsPhrase(QString text)
     return text;
 }
 
+// Appended to the paragraph before it, so it takes that paragraph's form.
 const QString kAppointment = QStringLiteral(
-    "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b 5.4 Limited power of appointment.} The Grantor may, by a "
-    "will signed after the date of this Agreement that refers expressly to this power, appoint the trust property "
-    "remaining at the Grantor's death, outright or in further trust, to or among one or more of the Grantor's "
-    "descendants and the spouses of those descendants, in such shares as the Grantor directs. This power may never be "
-    "exercised in favor of the Grantor, the Grantor's estate, the Grantor's creditors or the creditors of the "
-    "Grantor's estate, and it gives the Grantor no right to any principal during the Grantor's lifetime. Where there "
-    "are two Grantors, only the survivor may exercise it.\\par ");
+    "\\par \\b 5.4 Limited power of appointment.\\b0  The Grantor may, by a will signed after the date of this "
+    "Agreement that refers expressly to this power, appoint the trust property remaining at the Grantor's death, "
+    "outright or in further trust, to or among one or more of the Grantor's descendants and the spouses of those "
+    "descendants, in such shares as the Grantor directs. This power may never be exercised in favor of the Grantor, "
+    "the Grantor's estate, the Grantor's creditors or the creditors of the Grantor's estate, and it gives the Grantor "
+    "no right to any principal during the Grantor's lifetime. Where there are two Grantors, only the survivor may "
+    "exercise it.");
 } // namespace
 
 void Calc40(TAnswer& answers, int /*cont*/)
@@ -58,6 +59,7 @@ void Calc40(TAnswer& answers, int /*cont*/)
 
     const bool appointment = IsChecked(p.Get(17));
     p.Put(19, appointment ? kAppointment : QString());
+    p.Put(26, appointment ? QStringLiteral(", except by the power of appointment given in Section 5.4") : QString());
     p.Put(20,
         appointment ? QStringLiteral(", so far as the Grantor has not effectively appointed it under Section 5.4,")
                     : QString());

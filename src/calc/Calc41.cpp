@@ -60,13 +60,13 @@ QString PersonParagraphs(const TAnswerList& p, int base, bool withDateOfDeath)
         QString entry = QStringLiteral("\\b ") + p.Get(base + 3 * g).trimmed() + QStringLiteral("\\b0 ");
         const QString address = p.Get(base + 3 * g + 1).trimmed();
         if (!address.isEmpty())
-            entry += QStringLiteral("\\line ") + address;
+            entry += QStringLiteral("\\par ") + address;
         const QString date = withDateOfDeath ? p.Get(DateOfDeathSlot(g)).trimmed() : QString();
         if (!date.isEmpty())
-            entry += QStringLiteral("\\line Date of death: ") + ConvertDate(date);
+            entry += QStringLiteral("\\par Date of death: ") + ConvertDate(date);
         entries << entry;
     }
-    return entries.join(QStringLiteral("\\par "));
+    return entries.join(QStringLiteral("\\par\\par "));
 }
 } // namespace
 

@@ -62,6 +62,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
 
     p.Put(17, p.Get(1));
     UpperCaseInPlace(p, 23);
+    UpperCaseInPlace(p, 12); // the county of the acknowledgment's caption
     EnsureFinalPeriod(p, 25);
 
     QStringList signers;
@@ -72,7 +73,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
             signers << upper;
     }
     // The first name sits at the tab stop like the names after it, under the line the template draws.
-    p.Put(199, QStringLiteral("\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tab ") + SignatureBlock(signers, false));
+    p.Put(199, QStringLiteral("\\pard\\ql\\tx4680\\tab ") + SignatureBlock(signers, false));
     SetDisplayCopy(p, 17, 52);
 }
 

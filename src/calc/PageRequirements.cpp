@@ -98,6 +98,10 @@ const TPageRequirement kRequirements[] = {
     { 39, "a trustee", 81, "btnTrustees", "Trustees..." },
     { 39, "a beneficiary", 82, "btnBeneficiaries", "Beneficiaries..." },
 
+    { 40, "a grantor", 3, "btnGrantors", "Grantors..." },
+    { 40, "a trustee", 10, "btnTrustees", "Trustees..." },
+    { 40, "the name of the trust", 21, "edt021", "Name of the trust" },
+
     { 41, "an affiant", 61, "btnListA", "Affiants..." },
     { 41, "the deceased owner", 63, "btnListC", "Deceased Owners..." },
     { 41, "the legal description", 2, "mem002", "Legal description" },

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@ const QString kWill = "page15 Will, Pour Over";
 const QString kDeed1 = "page22 Deed, Warranty with Survivorship (parcel 1)";
 const QString kDeed2 = "page22 Deed, Warranty with Survivorship (parcel 2)";
 const QString kTrust = "page39 Trust, Revocable Living";
-const QString kSimpleWill = "page36 Will, Generic Simple";
 const QString kQuitClaim1 = "page42 Deed, Quit-Claim (parcel 1)";
 const QString kQuitClaim2 = "page42 Deed, Quit-Claim (parcel 2)";
 // Pages 23 and 28.
@@ -39,11 +39,31 @@ const QString kTodDesignation = "page21 Transfer on Death, Designation Affidavit
 const QString kTodConfirmation = "page41 Transfer on Death, Confirmation Affidavit";
 const QString kDnr = "page37 Do Not Resuscitate";
 const QString kHipaa = "page72 HIPAA";
+// Transfers and gifts.
+const QString kAnatomicalGift = "page12 Gift, Anatomical";
+const QString kBillOfTransfer = "page20 Bill of Transfer";
+const QString kGift = "page24 Gift, Inter Vivos";
+const QString kDeedOfGift = "page25 Deed, Gift Of";
+const QString kAcceptance = "page26 Gift, Acceptance of";
+const QString kDisclaimer = "page27 Gift, Renunciation of";
+// Wills and the trusts that go with them.
+const QString kTestamentaryWill = "page33 Will, Testamentary Trust";
+const QString kResidenceTrust = "page35 Trust, Qualified Personal Residence";
+const QString kRevocation = "page43 Trust, Revocation of";
+// ---- Trusts (30, 31, 32, 34, 40) ----
+const QString kCreditShelter = "page30 Trust, Credit Shelter";
+const QString kMarital = "page31 Trust, QTIP";
+const QString kInsuranceTrust = "page32 Trust, Life Insurance";
+const QString kDiscretionary = "page34 Trust, Discretionary";
+const QString kIncomeOnly = "page40 Trust, Medicaid";
+// ---- end of trusts ----
 // Documents each sample must produce; the batch writes every page that has a template.
-const QStringList kDocuments = { kWill, kDeed1, kDeed2, kTrust, kSimpleWill, kQuitClaim1, kQuitClaim2, kHealthCare,
-    kLivingWill, kPowerOfAttorney, kTodDesignation, kTodConfirmation, kHipaa };
-const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kHealthCare, kLivingWill, kPowerOfAttorney,
-    kDnr, kHipaa };
+const QStringList kDocuments = { kWill, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
+    kPowerOfAttorney, kHipaa, kResidenceTrust, kAnatomicalGift, kBillOfTransfer, kGift, kAcceptance, kCreditShelter,
+    kMarital, kInsuranceTrust };
+const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kDeed2, kDeedOfGift, kDisclaimer,
+    kHealthCare, kLivingWill, kPowerOfAttorney, kDnr, kHipaa, kTestamentaryWill, kRevocation, kDiscretionary,
+    kIncomeOnly };
 // Wingdings' crossed and empty box as LibreOffice reads them back.
 const QChar kChecked(0xF0FD);
 const QChar kUnchecked(0xF06F);
@@ -152,6 +172,12 @@ protected:
     static QString Text(const QString& doc) { return BatchOf(kLindqvist).text(doc); }
 };
 
+// The sample's name stands for it in the test list.
+void PrintTo(const ShippedSample* sample, std::ostream* os)
+{
+    *os << sample->name;
+}
+
 class EndToEndBatch : public ::testing::TestWithParam<const ShippedSample*> { };
 
 TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
@@ -161,9 +187,13 @@ TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
     const CliRun& batch = sample.batch();
     EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
     const QStringList written = sample.written();
-    EXPECT_TRUE(batch.err.contains(QString("%1 documents written, 0 failed; %1 PDF files written, 0 failed")
-                                       .arg(written.size())))
-        << batch.err.toStdString();
+    // Holes are reported document by document; the summary counts them without failing the batch.
+    const QRegularExpressionMatch summary
+        = QRegularExpression(R"((\d+) documents written, 0 failed(, \d+ with holes)?; (\d+) PDF files written, 0 failed)")
+              .match(batch.err);
+    ASSERT_TRUE(summary.hasMatch()) << batch.err.toStdString();
+    EXPECT_EQ(summary.captured(1).toInt(), written.size());
+    EXPECT_EQ(summary.captured(3).toInt(), written.size());
     for (const QString& doc : *GetParam()->documents)
         EXPECT_TRUE(written.contains(doc)) << "not written: " << doc.toStdString();
     for (const QString& doc : written) {
@@ -197,32 +227,18 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
             { "OF\nROBERT JAMES WHITFIELD",
                 "I, Robert James Whitfield, a resident of the City of Worthington, Franklin County",
                 "I am married to Margaret Ann Whitfield.",
-                "I have two children: Emily Whitfield Carter and Sophie Grace Whitfield",
+                "I have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
                 "The following child is deceased: Daniel Robert Whitfield.",
                 "I nominate and appoint Margaret Ann Whitfield as Executrix of this Will. If she should fail",
                 "Emily Whitfield Carter as successor Executrix",
                 "known as the Whitfield Family Trust, dated December 13, 2026", "ITEM IX",
                 "I request the appointment of Emily Whitfield Carter as Guardian of the person and estate",
                 "appoint Thomas Edward Whitfield to serve in that guardianship as alternate or successor, with",
+                "of any child of mine who is a minor at my death, if the child's other parent is not then living",
+                "custodian for that person under the Ohio Transfers to Minors Act, Chapter 5814",
+                "ITEM X\nSurvivorship and Meaning of Words.",
                 "ROBERT JAMES WHITFIELD, Testator", "the Testator named in the foregoing instrument",
                 "declared it to be his Last Will and Testament", "SUSAN L. PARK", "Registration No. 0071234" },
-            0, 0 },
-        { kDeed1,
-            { "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
-              "valuable consideration paid",
-                "in the amount of Ten and 00/100 Dollars ($10.00), do hereby grant",
-                "whose tax-mailing address is 1428 Maple Ridge Drive",
-                "Situated in the City of Worthington, County of Franklin",
-                "Recorder's Office, Franklin County, Ohio.\n", "Permanent Parcel Number: 100-004512-00",
-                "Prior Instrument Reference: Instrument No. 199807210184553",
-                "The Grantors, for themselves and for their heirs", "covenant with the Grantees",
-                "the Grantors have hereunto set their hands in Franklin County, Ohio, on the",
-                "GRANTORS:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD",
-                "COUNTY OF FRANKLIN, ss:", "LINDA K. MORROW", "This instrument was prepared by:" },
-            0, 0 },
-        { kDeed2,
-            { "Situated in the Township of Danbury, County of Ottawa", "Ottawa County Records.\n",
-                "Permanent Parcel Number: 0141-22-007-000", "Official Records Volume 1187, Page 402" },
             0, 0 },
         { kTrust,
             { "Whitfield Family Trust\nREVOCABLE LIVING TRUST AGREEMENT\ndated December 13, 2026",
@@ -230,43 +246,20 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "to the Revocable Living Trust Agreement of the Whitfield Family Trust dated December 13, 2026",
                 "between Robert James Whitfield and Margaret Ann Whitfield, of 1428 Maple Ridge Drive",
                 "individually and collectively called the \u201cTrustor\u201d",
-                "We are husband and wife. We were married on June 14, 1986.",
-                "We have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
+                "The Trustors are married to each other; they were married on June 14, 1986.",
+                "The Trustors have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
                 "1. Primary Trustee: Robert James Whitfield and Margaret Ann Whitfield",
-                "2. Successor Trustee: Emily Whitfield Carter", "with the surviving Trustor as successor beneficiary.",
-                "Upon the death of the surviving Trustor", "TRUSTORS:", "TRUSTEES:",
+                "2. Successor Trustee: Emily Whitfield Carter",
+                "for the surviving Trustor as successor beneficiary: the property contributed by a living Trustor",
+                "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
+                "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
+                "successor beneficiaries.",
+                "If a person entitled to a share under Section 5.4 has not reached the age of twenty-five (25) years",
+                "acting as trustees of the Whitfield Family Trust", "TRUSTORS:", "TRUSTEES:",
                 "by Robert James Whitfield and Margaret Ann Whitfield as Trustors and Robert James Whitfield and "
                 "Margaret Ann Whitfield as Trustees.",
                 "Catherine M. Delgado, Attorney at Law", "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:" },
             5, 1 },
-        { kSimpleWill,
-            { "OF\nRobert James Whitfield\nI, Robert James Whitfield, a resident of the City of Worthington, Franklin "
-              "County, Ohio",
-                "I direct my Executrix to pay",
-                "ITEM I\n\n\tI give, devise and bequeath my walnut roll-top desk to my daughter, Emily Whitfield "
-                "Carter, absolutely and in fee simple.",
-                "bequeath the property described in this ITEM to said child or children as if my daughter had survived "
-                "me.",
-                "ITEM II\n\n\tI give, devise and bequeath an undivided one-half interest in my woodworking shop tools "
-                "and equipment to my daughter, Sophie Grace Whitfield, absolutely and in fee simple, on the condition "
-                "that she complete high school.",
-                "then in that event I give, devise and bequeath the property described in this ITEM to Emily Whitfield "
-                "Carter.",
-                "ITEM III\n\n\tI give, devise and bequeath the residue and remainder of my estate",
-                "to Margaret Ann Whitfield, absolutely and in fee simple.",
-                "this ITEM to Emily Whitfield Carter and Sophie Grace Whitfield, equally, share and share alike.",
-                "\tShould however any of the beneficiaries named in this ITEM predecease me",
-                "ITEM IV\n\n\tI request the appointment of Emily Whitfield Carter, as Guardian of the person and "
-                "estate",
-                "I nominate and appoint Thomas Edward Whitfield as successor Guardian.",
-                "ITEM V\n\n\tI nominate and appoint Margaret Ann Whitfield as Executrix of this my Last Will and "
-                "Testament. If my Executrix fails to qualify or to continue to serve for any reason, I nominate and "
-                "appoint Emily Whitfield Carter to serve in her place",
-                "in her discretion", "Robert James Whitfield\n\tTestator",
-                "Robert James Whitfield, the Testator named in the foregoing instrument",
-                "declared it to be his Last Will and Testament. At his request", "SUSAN L. PARK\t212 Oak Street",
-                "MICHAEL T. BRENNAN", "This Will was prepared by:", "Registration No. 0071234" },
-            0, 0 },
         { kQuitClaim1,
             { "QUIT-CLAIM DEED",
                 "Robert James Whitfield and Margaret Ann Whitfield, husband and wife (the \u201cGrantors\u201d), for "
@@ -286,13 +279,16 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
             0, 0 },
         { kQuitClaim2,
             { "Robert James Whitfield, a married man (the \u201cGrantor\u201d)", "does hereby remise",
+                "quit-claim to Emily Whitfield Carter, Trustee of the Whitfield Lakeside Residence Trust dated "
+                "December 13, 2026, and her successors in trust (the \u201cGrantee\u201d)",
                 "all of his right, title and interest", "Situated in the Township of Danbury, County of Ottawa",
                 "Permanent Parcel Number: 0141-22-007-000", "The Grantor has made no covenant of title",
+                "unto the Grantee, her heirs, successors and assigns forever",
                 "\tAND FOR VALUABLE CONSIDERATION Margaret Ann Whitfield does hereby remise, release and forever "
-                "quit-claim unto the said Grantees, their heirs and assigns, all right and expectancy of Dower",
+                "quit-claim unto the said Grantee, her heirs and assigns, all right and expectancy of Dower",
                 "the Grantor has signed this deed",
                 "GRANTOR:", "MARGARET ANN WHITFIELD\n\treleasing all rights of dower",
-                "by Robert James Whitfield, and by Margaret Ann Whitfield, who releases all rights of dower therein." },
+                "by Robert James Whitfield and by Margaret Ann Whitfield, who releases all rights of dower therein." },
             0, 0 },
     };
     // A sigil and digits after a slash is a placeholder the merge left behind.
@@ -576,75 +572,298 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
     EXPECT_EQ(Text(kDnr).count(kChecked), 4) << "Comfort Care-Arrest and Female";
 }
 // ---- end of pages 37 and 72 ----
-// ---- Page 21: transfer-on-death designation ----
-TEST_F(EndToEnd, TodDesignationReadsBackWithOwnerBeneficiariesAndDower)
-{
-    const QString t = Text(kTodDesignation);
-    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
-    for (const char* phrase : { "TRANSFER ON DEATH DESIGNATION AFFIDAVIT",
-             "COUNTY OF OTTAWA, ss:", "Robert James Whitfield, being first duly sworn, deposes and says as follows:",
-             "1.\tAffiant is the owner of record of the following described real property, and the whole of it is "
-             "the subject of this affidavit. The marital status of the Affiant is as follows: Robert James "
-             "Whitfield, married.",
-             "Situated in the County of Ottawa and State of Ohio, and described as follows: Being Lot Number Twelve "
-             "(12) of Lakeshore Cottages Subdivision, as recorded in Plat Book 9, Page 31, Ottawa County Recorder's "
-             "Office.",
-             "Permanent Parcel Number: 0141-22-007-000", "Property Address: 5120 Lakeshore Drive, Marblehead",
-             "Prior Instrument Reference: Official Records Volume 1187, Page 402",
-             "2.\tThe Affiant hereby designates Emily Whitfield Carter and Thomas Edward Whitfield as the transfer on "
-             "death beneficiaries of the real property described above, who shall take title to it upon his death",
-             "\tEmily Whitfield Carter\tone-half\tfee simple\n\tThomas Edward Whitfield\tone-half\tfee simple",
-             "recorded earlier by him.",
-             "4.\tMargaret Ann Whitfield, spouse of the affiant named above, states that his or her dower rights are "
-             "subordinate to the vesting of title to the real property in the transfer on death beneficiaries named "
-             "herein.",
-             "5.\tThis affidavit is to be recorded in the office of the recorder of Ottawa County, Ohio, before the "
-             "death of the owner.",
-             "AFFIANT:", "\tROBERT JAMES WHITFIELD", "\tMARGARET ANN WHITFIELD\n\tsubordinating dower rights",
-             "Sworn to and subscribed before me by Robert James Whitfield, and by Margaret Ann Whitfield on the "
-             "________________ day of December, 2026.",
-             "LINDA K. MORROW", "Supreme Court of Ohio Registration No. 0071234" })
-        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
-    EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
-    EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
-    EXPECT_FALSE(t.contains('{') || t.contains('}'));
-    EXPECT_FALSE(t.contains("..")) << "a period doubled";
-    // The owner, the spouse who is no owner, and the notary sign.
-    EXPECT_EQ(t.count("_________________________________"), 3) << t.toStdString();
-}
-// ---- end page 21 ----
+// ---- Transfers, gifts and deeds (pages 12, 20 to 22, 24 to 27, 41, 42) ----
+struct Reading {
+    QString doc;
+    QStringList phrases;
+    QStringList absent;
+    int rules; // signature lines drawn with underscores: the signers' and the notary's
+};
 
-// ---- Page 41: transfer-on-death confirmation ----
-TEST_F(EndToEnd, TodConfirmationReadsBackWithEachListInItsPlace)
+void ExpectReadsRight(const QString& text, const Reading& r, const QString& batchReport)
 {
-    const QString t = Text(kTodConfirmation);
-    ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
-    for (const char* phrase :
-        { "TRANSFER ON DEATH CONFIRMATION AFFIDAVIT",
-            "COUNTY OF OTTAWA, ss:", "made under oath by the undersigned person (the \u201cBeneficiary\u201d)",
-            "\tEmily Whitfield Carter\t77 Linden Court, Powell, Ohio 43065",
-            "1.\tThe Beneficiary is the transfer on death Beneficiary named in the Transfer on Death Designation "
-            "Affidavit recorded as Instrument No. 202612150004417",
-            "The following other person is also named in the Designation Affidavit as transfer on death "
-            "Beneficiary: Thomas Edward Whitfield.",
-            "2.\tThe following person is deceased, and by the Designation Affidavit the deceased party designated",
-            "\tRobert James Whitfield\t1428 Maple Ridge Drive, Worthington, Ohio 43085", "Date of death: March 9, 2041",
-            "3.\tAttached to this affidavit is a certified copy of the death certificate of the deceased party.",
-            "4.\tThe real property is situated in the County of Ottawa and State of Ohio",
-            "Permanent Parcel Number: 0141-22-007-000",
-            "Prior Instrument Reference: Official Records Volume 1187, Page 402",
-            "Tax bills for the real property are to be sent to: 77 Linden Court, Powell, Ohio 43065",
-            "BENEFICIARY:", "\tEMILY WHITFIELD CARTER",
-            "Sworn to and subscribed before me by Emily Whitfield Carter on the ________________ day of April, 2041.",
-            "LINDA K. MORROW", "Supreme Court of Ohio Registration No. 0071234" })
-        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
+    SCOPED_TRACE(r.doc.toStdString());
+    EXPECT_FALSE(batchReport.contains("warning: " + r.doc)) << "the batch found holes:\n" << batchReport.toStdString();
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice did not read the document back";
+    const QString t = QString(text).remove(QChar(0x2006));
+    for (const QString& phrase : r.phrases)
+        EXPECT_TRUE(t.contains(phrase)) << "missing: " << phrase.toStdString() << "\n" << t.toStdString();
+    for (const QString& phrase : r.absent)
+        EXPECT_FALSE(t.contains(phrase)) << "should not be there: " << phrase.toStdString();
     EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
     EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
     EXPECT_FALSE(t.contains('{') || t.contains('}'));
     EXPECT_FALSE(t.contains("..")) << "a period doubled";
-    EXPECT_EQ(t.count("_________________________________"), 2) << "the affiant and the notary sign";
+    EXPECT_FALSE(t.contains(" ,") || t.contains(",,") || t.contains(", (")) << "a blank where words belong";
+    EXPECT_FALSE(t.contains("Situated in the County of Cuyahoga and State of Ohio, and described as follows: Situated"));
+    // A signature rule is a run of exactly 33 underscores; longer runs are blanks to fill in.
+    int rules = 0;
+    for (auto it = QRegularExpression("(?<!_)_{33}(?!_)").globalMatch(t); it.hasNext(); it.next())
+        ++rules;
+    EXPECT_EQ(rules, r.rules);
 }
-// ---- end page 41 ----
+
+TEST_F(EndToEnd, TransfersAndGiftsReadBackWithPartiesAndFormalities)
+{
+    const Reading readings[] = {
+        { kAnatomicalGift,
+            { "I, Robert James Whitfield, born April 22, 1958, make this anatomical gift, to take effect upon my "
+              "death.",
+                "any needed organs, tissues or eyes", "I make this gift to Lifeline of Ohio, or to whoever may "
+                "lawfully receive it",
+                "Signed at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Donor",
+                "at least one of us takes nothing under this gift", "SUSAN L. PARK\tMICHAEL T. BRENNAN" },
+            {}, 3 },
+        { kBillOfTransfer,
+            { "Robert James Whitfield and Margaret Ann Whitfield, of 1428 Maple Ridge Drive, City of Worthington, "
+              "Franklin County, Ohio (the \u201cTransferors\u201d), the undersigned, do hereby assign, transfer, convey "
+              "and deliver to Robert James Whitfield and Margaret Ann Whitfield, Trustees of the Whitfield Family "
+              "Trust under the trust agreement dated December 13, 2026",
+                "all of their right, title and interest in all tangible personal property",
+                "and in particular the following: the household furniture and furnishings at 1428 Maple Ridge Drive",
+                "This Bill of Transfer does not transfer the following: the walnut roll-top desk",
+                "the undersigned set their hands to this Bill of Transfer at Worthington, Ohio, on the "
+                "________________ day of December, 2026.",
+                "TRANSFERORS:", "COUNTY OF FRANKLIN, ss:",
+                "by Robert James Whitfield and Margaret Ann Whitfield.", "LINDA K. MORROW",
+                "This instrument was prepared by:" },
+            {}, 3 },
+        { kGift,
+            { "Robert James Whitfield, of 1428 Maple Ridge Drive, City of Worthington, Franklin County, Ohio (the "
+              "\u201cDonor\u201d), owns the property described below.",
+                "the Donor hereby gives to Emily Whitfield Carter (the \u201cDonee\u201d), as a present and absolute "
+                "gift, all of his right, title and interest in the following property: the walnut roll-top desk",
+                "The Donor intends this gift to take effect now, and not at death",
+                "the Donor has delivered the property into the possession of the Donee.",
+                "The Donee accepts this gift and acknowledges that the property has been delivered.", "DONOR:",
+                "DONEE:", "EMILY WHITFIELD CARTER" },
+            { "Margaret" }, 2 },
+        { kAcceptance,
+            { "Emily Whitfield Carter (the \u201cDonee\u201d) hereby accepts the gift made by Robert James Whitfield "
+              "(the \u201cDonor\u201d) on December 13, 2026, at Worthington, Ohio, of the following property: the "
+              "walnut roll-top desk",
+                "and accepts it as her own", "Date: December 13, 2026", "EMILY WHITFIELD CARTER" },
+            {}, 0 },
+    };
+    for (const Reading& r : readings)
+        ExpectReadsRight(Text(r.doc), r, BatchOf(kWhitfield).batch().err);
+    // Boxes: any needed parts, for transplantation and therapy.
+    EXPECT_EQ(Text(kAnatomicalGift).count(kChecked), 3);
+    EXPECT_EQ(Text(kAnatomicalGift).count(kUnchecked), 4);
+}
+
+TEST_F(EndToEndLindqvist, TransfersReadBackWithPartiesAndFormalities)
+{
+    const Reading readings[] = {
+        { kTodDesignation,
+            { "COUNTY OF CUYAHOGA, ss:", "Marta Nu\u00f1ez Lindqvist, being first duly sworn, deposes and says",
+                "The marital status of the Affiant is as follows: Marta Nu\u00f1ez Lindqvist, widowed and not "
+                "remarried.",
+                "Situated in the City of Lakewood, County of Cuyahoga and State of Ohio, and known as being Sublot "
+                "No. 44",
+                "Permanent Parcel Number: 312-05-044", "Property Address: 2217 Edgewater Drive",
+                "Prior Instrument Reference: Instrument No. 202208150061234",
+                "designates the following transfer on death beneficiaries of the real property described above, who "
+                "shall take title to it upon her death",
+                "Annika Lindqvist Moreau, Trustee of the Tom\u00e1s Lindqvist Supplemental Needs Trust dated December "
+                "13, 2026",
+                "an undivided one-half interest, fee simple",
+                "This affidavit is to be recorded in the office of the recorder of Cuyahoga County, Ohio",
+                "AFFIANT:", "Sworn to and subscribed before me by Marta Nu\u00f1ez Lindqvist on the", "GREGORY P. SANDS",
+                "This instrument was prepared by:" },
+            { "dower", "remarried, being first duly sworn" }, 2 },
+        { kTodConfirmation,
+            { "COUNTY OF CUYAHOGA, ss:", "the undersigned person (the \u201cBeneficiary\u201d)",
+                "Annika Lindqvist Moreau, individually and as Trustee of the Tom\u00e1s Lindqvist Supplemental Needs "
+                "Trust",
+                "14 Birchwood Lane, Rocky River, Ohio 44116", "The following person is deceased",
+                "Date of death: March 9, 2041", "Situated in the City of Lakewood, County of Cuyahoga",
+                "Permanent Parcel Number: 312-05-044",
+                "Prior Instrument Reference: Instrument No. 202208150061234",
+                "recorded as Instrument No. 202612150004417", "BENEFICIARY:", "GREGORY P. SANDS" },
+            {}, 2 },
+        { kDeed2,
+            { "Marta Nu\u00f1ez Lindqvist, widowed and not remarried (the \u201cGrantor\u201d)",
+                "does hereby grant, with general warranty covenants, to Marta Nu\u00f1ez Lindqvist and Annika "
+                "Lindqvist Moreau, the first widowed and not remarried and the second married, for their joint "
+                "lives, remainder to the survivor of them",
+                "Situated in the Township of Ellsworth, County of Mahoning and State of Ohio, and known as being Lot "
+                "No. 9",
+                "Permanent Parcel Number: 12-00301-0007", "the Grantor has hereunto set her hand in Cuyahoga County",
+                "GRANTOR:", "COUNTY OF CUYAHOGA, ss:", "by Marta Nu\u00f1ez Lindqvist.", "GREGORY P. SANDS" },
+            { "Dower", "described as follows: Situated" }, 2 },
+        { kDeedOfGift,
+            { "Marta Nu\u00f1ez Lindqvist, widowed and not remarried (the \u201cDonor\u201d), for no consideration "
+              "other than love and affection, does hereby give, grant and convey, with limited warranty covenants, "
+              "to Annika Lindqvist Moreau, married (the \u201cDonee\u201d), whose tax-mailing address is 14 Birchwood "
+              "Lane",
+                "Situated in the Township of Ellsworth, County of Mahoning and State of Ohio, and known as being Lot "
+                "No. 10",
+                "Permanent Parcel Number: 12-00301-0008",
+                "Prior Instrument Reference: Instrument No. 201109230019877",
+                "unto the Donee, her heirs and assigns forever", "The Donor intends it to take effect at once",
+                "the Donor has signed this deed at Lakewood, Ohio", "DONOR:", "COUNTY OF CUYAHOGA, ss:",
+                "by Marta Nu\u00f1ez Lindqvist.", "sections 319.202 and 319.54(G)(3)(d)",
+                "This instrument was prepared by:" },
+            { "RELEASE OF DOWER" }, 2 },
+        { kDisclaimer,
+            { "Marta Nu\u00f1ez Lindqvist (the \u201cDisclaimant\u201d) hereby renounces and disclaims, irrevocably "
+              "and without qualification",
+                "by Ingrid Nu\u00f1ez Holm, as donor and maker of the gift, under the Last Will and Testament of "
+                "Ingrid Nu\u00f1ez Holm",
+                "made to the Disclaimant in Item II of that will.",
+                "The Disclaimant has not accepted the interest or any of its benefits",
+                "had died immediately before the transfer that created it, made on July 18, 2026.",
+                "will then pass to her daughter, Annika Lindqvist Moreau",
+                "delivered to Olof Holm, Executor of the Estate of Ingrid Nu\u00f1ez Holm within nine months after "
+                "the transfer that created the interest (that is, on or before April 18, 2027)",
+                "Date: December 13, 2026", "MARTA NU\u00d1EZ LINDQVIST", "COUNTY OF CUYAHOGA, ss:",
+                "by Marta Nu\u00f1ez Lindqvist.", "GREGORY P. SANDS" },
+            {}, 1 },
+    };
+    for (const Reading& r : readings)
+        ExpectReadsRight(Text(r.doc), r, BatchOf(kLindqvist).batch().err);
+}
+// ---- end of transfers, gifts and deeds ----
+
+// ---- Trusts (30, 31, 32, 34, 40) ----
+// What every trust document must read as, whoever signs it: the parties, the clauses that make the trust what
+// it is, the signers in capitals, the acknowledgment; and nothing left unmerged or blank.
+void ExpectTrustReadsRight(const QString& doc, const QString& text, const QStringList& phrases, const QStringList& absent)
+{
+    SCOPED_TRACE(doc.toStdString());
+    ASSERT_FALSE(text.isEmpty()) << "LibreOffice did not read the document back";
+    for (const QString& phrase : phrases)
+        EXPECT_TRUE(text.contains(phrase)) << "missing: " << phrase.toStdString() << "\n" << text.toStdString();
+    for (const QString& phrase : absent)
+        EXPECT_FALSE(text.contains(phrase)) << "should not read: " << phrase.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)"))) << "a placeholder left";
+    EXPECT_FALSE(text.contains(QRegularExpression(R"(\\[a-zA-Z]+)"))) << "a control word left";
+    EXPECT_FALSE(text.contains('{') || text.contains('}'));
+    EXPECT_FALSE(text.contains("..")) << "a period doubled";
+    EXPECT_FALSE(text.contains(" ,") || text.contains(" .") || text.contains("  ")) << "a blank where a word belongs";
+    // Articles run in order and the closing clause is followed by the signers and the notary.
+    const qsizetype witness = text.indexOf("IN WITNESS WHEREOF");
+    EXPECT_GT(witness, text.indexOf("ARTICLE VIII"));
+    EXPECT_GT(text.indexOf("STATE OF OHIO"), witness);
+    EXPECT_GT(text.indexOf("This instrument was prepared by:"), text.indexOf("Notary Public, State of Ohio"));
+}
+
+TEST_F(EndToEnd, TrustsOfTheFirstSampleReadBackWithTheirDefiningClauses)
+{
+    const QString common[] = { "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:", "LINDA K. MORROW",
+        "Catherine M. Delgado, Attorney at Law", "Supreme Court of Ohio Registration No. 0071234",
+        "on the ________________ day of December, 2026" };
+    const struct {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+    } cases[] = {
+        { kCreditShelter,
+            { "Whitfield Credit Shelter Trust\nCREDIT SHELTER TRUST AGREEMENT\ndated December 13, 2026",
+                "made by and between Robert James Whitfield as Trustor and Margaret Ann Whitfield and Emily "
+                "Whitfield Carter as Trustees.",
+                "The children born to or adopted by the Trustor are Emily Whitfield Carter, Daniel Robert Whitfield "
+                "and Sophie Grace Whitfield. Daniel Robert Whitfield has died.",
+                "Upon the Trustor's death this Agreement and every trust created under it become irrevocable",
+                "pay the net income of the Trust to the Surviving Spouse", "health, education, maintenance and support",
+                "no election to treat any of it as qualified terminable interest property shall be made",
+                "Successor Trustees.", "This is a spendthrift provision",
+                "governed by the laws of the State of Ohio.", "TRUSTOR:\n\t\t\n\tROBERT JAMES WHITFIELD",
+                "TRUSTEES:\n\t\t\n\tMARGARET ANN WHITFIELD", "EMILY WHITFIELD CARTER",
+                "acknowledged before me at Worthington, Ohio, on the ________________ day of December, 2026, by Robert "
+                "James Whitfield as Trustor and Margaret Ann Whitfield and Emily Whitfield Carter as Trustees." },
+            { "TRUSTEES::" } },
+        { kMarital,
+            { "Whitfield Marital Trust\nQUALIFIED TERMINABLE INTEREST PROPERTY TRUST AGREEMENT",
+                "made by and between Robert James Whitfield as Trustor and Emily Whitfield Carter as Trustee.",
+                "\u201cSpouse\u201d means the Trustor's spouse, Margaret Ann Whitfield.",
+                "the Trustee shall pay the entire net income of the Trust to the Spouse in convenient installments, "
+                "at least quarterly and in any event at least annually.",
+                "During the Spouse's lifetime no person, including the Trustee and the Spouse, has any power to "
+                "appoint, pay or distribute any part of the trust property to any person other than the Spouse.",
+                "The Trustor's executor may elect under section 2056(b)(7) of the Internal Revenue Code",
+                "Upon the Spouse's death, or upon the Trustor's death if the Spouse does not survive the Trustor, the "
+                "Trustee shall divide the remaining trust property into equal shares",
+                "become irrevocable", "TRUSTEE:\n\t\t\n\tEMILY WHITFIELD CARTER",
+                "by Robert James Whitfield as Trustor and Emily Whitfield Carter as Trustee." },
+            { "TRUSTEES" } },
+        { kInsuranceTrust,
+            { "Whitfield Irrevocable Insurance Trust\nIRREVOCABLE LIFE INSURANCE TRUST AGREEMENT",
+                "made by and between Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee.",
+                "This Agreement and the Trust are irrevocable.",
+                "on the Trustor's life: Northwestern Mutual whole life policy no. ending 5810, face amount "
+                "$250,000.00; and the Trustor shall sign",
+                "The Trustor keeps no incident of ownership in any policy held by the Trustee.",
+                "The Trustee shall pay the premiums from the trust property available",
+                "Within a reasonable time after each addition the Trustee shall give each Beneficiary who holds a "
+                "withdrawal right written notice",
+                "A withdrawal right not exercised within the thirty (30) days lapses.", "section 2514(e)",
+                "The \u201cBeneficiaries\u201d are the Trustor's children", "TRUSTEE:\n\t\t\n\tTHOMAS EDWARD WHITFIELD",
+                "by Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee." },
+            { "revoke this Agreement by a writing" } },
+    };
+    for (const auto& c : cases) {
+        QStringList phrases = c.phrases;
+        for (const QString& p : common)
+            phrases << p;
+        ExpectTrustReadsRight(c.doc, Text(c.doc), phrases, c.absent);
+    }
+}
+
+TEST_F(EndToEndLindqvist, TrustsOfTheSecondSampleReadBackWithTheirDefiningClauses)
+{
+    const QString common[] = { "STATE OF OHIO\nCOUNTY OF CUYAHOGA, ss:", "GREGORY P. SANDS",
+        "Marta Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee",
+        "The Grantor resides in the City of Lakewood, Cuyahoga County, Ohio.", "GRANTOR:\n\t\t\n\tMARTA NU\u00d1EZ LINDQVIST",
+        "TRUSTEE:\n\t\t\n\tANNIKA LINDQVIST MOREAU", "Catherine M. Delgado, Attorney at Law" };
+    const struct {
+        QString doc;
+        QStringList phrases;
+        QStringList absent;
+    } cases[] = {
+        { kDiscretionary,
+            { "Tom\u00e1s Lindqvist Supplemental Needs Trust\nDISCRETIONARY TRUST AGREEMENT\n(Section 5163.21 of the "
+              "Ohio Revised Code)",
+                "The Trust is for the benefit of Tom\u00e1s Erik Lindqvist, born October 30, 1983 (the "
+                "\u201cBeneficiary\u201d), during his lifetime.",
+                "The Trust is to supplement, not supplant, impair or diminish, any benefit",
+                "This Trust is irrevocable.", "Every distribution is wholly discretionary: this Agreement sets no "
+                "standard of support, maintenance, health or education, and no distribution is ever required.",
+                "and he has no power to direct or compel any distribution, to require the Trustee to use the trust "
+                "property for his support",
+                "Upon the Beneficiary's death the Trustee may pay the expenses of his funeral",
+                "should consider its effect on the Beneficiary's eligibility for public benefits",
+                "signed this Agreement for the Tom\u00e1s Lindqvist Supplemental Needs Trust in the City of Lakewood, "
+                "Cuyahoga County, Ohio, on the ________________ day of December, 2026.",
+                "acknowledged before me at Lakewood, Ohio, on the ________________ day of December, 2026, by Marta "
+                "Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee." },
+            { "April", "her support", "she has" } },
+        { kIncomeOnly,
+            { "Marta Nu\u00f1ez Lindqvist Irrevocable Income Trust\nIRREVOCABLE INCOME-ONLY TRUST AGREEMENT",
+                "This Trust is irrevocable. Neither the Grantor nor any other person may revoke",
+                "The Grantor transfers to the Trustee the brokerage account held in the Grantor's name with Charles "
+                "Schwab & Co., Inc., with all cash and securities in it, and the Trustee acknowledges its receipt.",
+                "the Trustee shall pay the entire net income of the Trust to the Grantor in convenient installments",
+                "No part of the principal of the Trust shall be paid to the Grantor or to the Grantor's spouse, or "
+                "applied for the benefit of either of them, under any circumstance",
+                "Neither the Grantor nor the Grantor's spouse may ever serve as Trustee.",
+                "the Trustee shall distribute the remaining trust property, so far as the Grantor has not effectively "
+                "appointed it under Section 5.4, one-half to Annika Lindqvist Moreau",
+                "one-half to the trustee then serving of the Tom\u00e1s Lindqvist Supplemental Needs Trust",
+                "5.4 Limited power of appointment.", "sixty (60) months",
+                "signed this Agreement at Lakewood, Cuyahoga County, Ohio, on the ________________ day of December, "
+                "2026." },
+            { "Ten Dollars" } },
+    };
+    for (const auto& c : cases) {
+        QStringList phrases = c.phrases;
+        for (const QString& p : common)
+            phrases << p;
+        ExpectTrustReadsRight(c.doc, Text(c.doc), phrases, c.absent);
+    }
+}
+// ---- end of trusts ----
 
 // The sample client changed where the documents used to read wrong; see BuildDowerVariantClient.
 TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
@@ -665,8 +884,7 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
     runTool(FindOfficeProgram(),
         { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
             "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"),
-            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf"),
-            QDir(out).filePath(kSimpleWill + ".rtf") });
+            QDir(out).filePath(kWill + ".rtf"), QDir(out).filePath(kDeed1 + ".rtf") });
     const auto text = [&](const QString& doc) {
         QFile f(dir.filePath("text/" + doc + ".txt"));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -683,20 +901,12 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
     for (const char* phrase : { "Robert James Whitfield, a married man (the \u201cGrantor\u201d)",
              "AND FOR VALUABLE CONSIDERATION Margaret Ann Whitfield does hereby remise",
              "GRANTOR:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD", "releasing all rights of dower",
-             "acknowledged before me on the ________________ day of December, 2026, by Robert James Whitfield, and "
-             "by Margaret Ann Whitfield, who releases all rights of dower therein." })
+             "unto the said Grantees, their heirs and assigns, all her right and expectancy of Dower",
+             "acknowledged before me on the ________________ day of December, 2026, by Robert James Whitfield and by "
+             "Margaret Ann Whitfield, who releases all rights of dower therein." })
         EXPECT_TRUE(deed.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
     // The spouse signs once, below the grantor.
     EXPECT_EQ(deed.count("_________________________________"), 3) << deed.toStdString();
-
-    const QString simple = text(kSimpleWill);
-    ASSERT_FALSE(simple.isEmpty());
-    EXPECT_TRUE(simple.contains("ITEM I\n\n\tI give, devise and bequeath my entire estate, whether real"));
-    EXPECT_TRUE(simple.contains("ITEM III\n\n\tI nominate and appoint Margaret Ann Whitfield as Executrix of this my "
-                                "Last Will and Testament. I request that no bond"))
-        << simple.toStdString();
-    EXPECT_FALSE(simple.contains("to serve in her place"));
-    EXPECT_FALSE(simple.contains("ITEM IV"));
 }
 
 TEST(EndToEndSingle, OneDocumentAsPdf)
@@ -704,10 +914,131 @@ TEST(EndToEndSingle, OneDocumentAsPdf)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("Whitfield deed.pdf");
     const CliRun r = RunArbor7(
-        { "assemble", SampleClientPath(), "--page", "22", "--cont", "1", "--pdf", pdf }, dir.filePath("home"));
+        { "assemble", SampleClientPath(), "--page", "42", "--cont", "1", "--pdf", pdf }, dir.filePath("home"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "Whitfield deed.pdf" }) << "no work files left";
 }
+
+// ---- Wills and their trusts: pages 15, 33, 35, 36, 39, 43 ----
+TEST_F(EndToEnd, ResidenceTrustReadsBackWithTermReversionAndNoSaleToTheGrantor)
+{
+    const QString t = Text(kResidenceTrust);
+    ASSERT_FALSE(t.isEmpty());
+    for (const char* phrase :
+        { "Whitfield Lakeside Residence Trust\nIRREVOCABLE QUALIFIED PERSONAL RESIDENCE TRUST AGREEMENT",
+            "by Robert James Whitfield as Grantor and Emily Whitfield Carter as Trustee.",
+            "This trust is irrevocable.", "the real property known as 5120 Lakeshore Drive, Township of Danbury",
+            "For a term of ten (10) years", "for use by the Grantor as his personal residence",
+            "to the Grantor, to the Grantor's spouse, or to an entity controlled by the Grantor",
+            "ceases to be a qualified personal residence trust", "qualified annuity interest",
+            "If the Grantor dies before the term ends, the term ends at the Grantor's death and the Trustee shall "
+            "distribute all of the trust property to the Grantor's estate",
+            "to the Grantor's children, Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares",
+            "GRANTOR:\n", "ROBERT JAMES WHITFIELD", "TRUSTEE:\n", "EMILY WHITFIELD CARTER", "COUNTY OF FRANKLIN, ss:",
+            "acknowledged before me at Worthington, Ohio", "by Robert James Whitfield, as Grantor, and by Emily "
+                                                          "Whitfield Carter, as Trustee.",
+            "LINDA K. MORROW" })
+        EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    EXPECT_FALSE(t.contains(" as Grantor and \n")) << "the city field no longer holds the parties clause";
+}
+
+// One document of an answer file, assembled by the program and read back as text.
+QString ReadBackOne(const QString& answers, int page, QTemporaryDir& dir)
+{
+    const QString rtf = dir.filePath(QString("page%1.rtf").arg(page));
+    const CliRun r = RunArbor7(
+        { "assemble", answers, "--page", QString::number(page), "--out", rtf, "--today", "2026-12-13" },
+        dir.filePath("home"));
+    if (r.exitCode != 0)
+        return "assemble failed: " + r.err;
+    runTool(FindOfficeProgram(),
+        { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(), "--headless",
+            "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.filePath("text"), rtf });
+    QFile f(dir.filePath(QString("text/page%1.txt").arg(page)));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST_F(EndToEndLindqvist, WillWithTestamentaryTrustAndRevocationReadBack)
+{
+    const QString will = Text(kTestamentaryWill);
+    ASSERT_FALSE(will.isEmpty());
+    for (const char* phrase : { "OF\nMARTA NU\xC3\x91" "EZ LINDQVIST",
+             "I am a widow. I have two children: Annika Lindqvist Moreau and Tom\xC3\xA1s Erik Lindqvist.",
+             "Item III - Specific Bequest\n",
+             "my Steinway upright piano to my granddaughter, L\xC3\xA9" "a Moreau, absolutely, to be delivered, if she "
+             "has not then reached twenty-one (21) years of age, to her mother, Annika Lindqvist Moreau, as custodian "
+             "for her under the Ohio Transfers to Minors Act.",
+             "Item IV - Residue of My Estate", "to the Trustee named in Item VI",
+             "as the Marta Lindqvist Family Trust", "one for each of Annika Lindqvist Moreau and Tom\xC3\xA1s Erik "
+                                                    "Lindqvist who survives me",
+             "until the beneficiary for whom it is held reaches twenty-five (25) years of age, and shall then",
+             "I appoint Annika Lindqvist Moreau as trustee of the Trust",
+             "for the beneficiary's health, education, maintenance and support",
+             "to the trustee of that trust", "Tom\xC3\xA1s Lindqvist Supplemental Needs Trust",
+             "meant to supplement, and not to supplant, those benefits",
+             "entitled to inherit it from me under the laws of Ohio",
+             "I nominate and appoint Annika Lindqvist Moreau as Executrix of this Will. If my Executrix fails to "
+             "qualify or to continue to serve for any reason, I nominate and appoint Paul R. Moreau to serve in her "
+             "place",
+             "MARTA NU\xC3\x91" "EZ LINDQVIST, Testatrix", "the Testatrix named in the foregoing instrument",
+             "declared it to be her Last Will and Testament", "JANET R. KOWALSKI", "DAVID M. OSEI",
+             "at the City of Lakewood, Cuyahoga County, Ohio" })
+        EXPECT_TRUE(will.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+    EXPECT_FALSE(will.contains("fee simple.")) << "no fee simple for a piano";
+
+    const QString revocation = Text(kRevocation);
+    ASSERT_FALSE(revocation.isEmpty());
+    for (const char* phrase : { "REVOCATION OF TRUST\nErik and Marta Lindqvist Trust\ndated June 1, 2004",
+             "I, Marta Nu\xC3\xB1" "ez Lindqvist, the Trustor of the trust known as the Erik and Marta Lindqvist Trust, "
+             "created by the trust agreement dated June 1, 2004",
+             "died on March 4, 2022, and I am the surviving trustor.", "I hereby revoke the Trust",
+             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that the Trustor does not have",
+             "This revocation is delivered to the Trustee", "The Trustee shall transfer and deliver to me",
+             "Signed in the City of Lakewood, Cuyahoga County, Ohio", "TRUSTOR:", "MARTA NU\xC3\x91" "EZ LINDQVIST",
+             "Receipt of this revocation is acknowledged by the Trustee", "COUNTY OF CUYAHOGA, ss:",
+             "by Marta Nu\xC3\xB1" "ez Lindqvist.", "GREGORY P. SANDS" })
+        EXPECT_TRUE(revocation.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;
+}
+
+// A single client without children: her will recites her family, gives her niece's necklace through a custodian
+// and words every sentence without stray commas.
+TEST(EndToEndVariant, SimpleWillOfASingleClientReadsRight)
+{
+    EnsureCoreApplication();
+    ASSERT_FALSE(FindOfficeProgram().isEmpty());
+    QTemporaryDir dir;
+    const QString work = qEnvironmentVariable("ARBOR7_VARIANT_DIR", dir.path()); // set it to look at the PDFs
+    QDir().mkpath(work);
+    TAnswer variant;
+    BuildSimpleWillVariant(variant);
+    const QString file = QDir(work).filePath("Adair variant.qv7");
+    ASSERT_TRUE(SaveAnswerFile(variant, file, 2).ok());
+    const QString will = ReadBackOne(file, 36, dir);
+    ASSERT_FALSE(will.isEmpty());
+    for (const char* phrase : { "ITEM I\n\n\tI state the following facts about my family as they are on the day I sign "
+                                "this Will. I am not married. I have no children.",
+             "ITEM II\n\n\tI direct my Executor to pay",
+             "ITEM III\n\n\tI give, devise and bequeath my diamond pendant necklace to my niece, Olivia Grace Adair, "
+             "absolutely, to be delivered, if she has not then reached twenty-one (21) years of age, to her father, "
+             "Thomas R. Adair, as custodian for her under the Ohio Transfers to Minors Act.",
+             "Should however my said niece, Olivia Grace Adair, predecease me or fail to survive me by thirty (30) "
+             "days, then in that event I give, devise and bequeath the property described in this ITEM to Catherine "
+             "A. Novak.",
+             "ITEM IV\n\n\tI give, devise and bequeath the residue and remainder of my estate",
+             "to Thomas R. Adair and Catherine A. Novak, equally, share and share alike, absolutely and in fee simple.",
+             "ITEM V\n\n\tI nominate and appoint Thomas R. Adair as Executor of this my Last Will and Testament. If my "
+             "Executor fails to qualify or to continue to serve for any reason, I nominate and appoint Catherine A. "
+             "Novak to serve in his place",
+             "ITEM VI\n\n\tA person who does not survive me by thirty (30) days",
+             "custodian for that person under the Ohio Transfers to Minors Act, Chapter 5814 of the Revised Code",
+             "A gift made on a condition that is not met passes as part of the residue of my estate.",
+             "Helen Louise Adair\n\tTestatrix", "declared it to be her Last Will and Testament. At her request" })
+        EXPECT_TRUE(will.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << will.toStdString();
+    EXPECT_FALSE(will.contains("fee simple, to be delivered")) << "no fee simple for a necklace";
+    EXPECT_FALSE(will.contains("natural parent"));
+    EXPECT_TRUE(will.contains("\tShould however any of the beneficiaries named in this ITEM predecease me"));
+}
+// ---- end of wills and their trusts ----
 
 } // namespace

@@ -98,6 +98,72 @@ TEST_F(Gifts, InterVivosGiftDefaultsToClientAndSpouse)
     }
 }
 
+// The spouse is proposed with the client only while no donor is named: a donor who gives alone, or who
+// took the spouse off the list, is not joined again at the next calculation.
+TEST_F(Gifts, GiftsProposeTheSpouseOnlyOnAnEmptyTable)
+{
+    for (auto [page, calc] : { std::pair { 24, &Calc24 }, std::pair { 25, &Calc25 } }) {
+        SCOPED_TRACE(page);
+        TAnswer t;
+        SetClient(t, "John Major", "M");
+        SetSpouse(t, "Mary Major", "F");
+        calc(t, 0);
+        EXPECT_EQ(t.Get(page, 200), "John Major");
+        EXPECT_EQ(t.Get(page, 203), "Mary Major");
+        EXPECT_EQ(t.Get(page, 204), "F");
+
+        t.Put(page, 203, "");
+        t.Put(page, 204, "");
+        calc(t, 0);
+        EXPECT_EQ(t.Get(page, 203), "") << "the spouse came back";
+        EXPECT_EQ(t.Get(page, page == 24 ? 40 : 302), "Donor");
+        EXPECT_EQ(t.Get(page, page == 24 ? 43 : 305), "his");
+    }
+}
+
+// The deed of gift words its parties by their number and gender, takes the parcel from Real Property
+// and lets a spouse who is no donor release dower.
+TEST_F(Gifts, DeedOfGiftPartiesParcelAndDower)
+{
+    TAnswer t;
+    SetClient(t, "John Major", "M");
+    SetSpouse(t, "Mary Major", "F");
+    TAnswerList& p = t.AnswerList(25);
+    SetParty(p, 200, 0, "John Major", "M");
+    p.Put(2, "\\b John Major\\b0 ");
+    SetParty(p, 215, 0, "Sue Major", "F");
+    SetParty(p, 215, 1, "Sam Major", "M");
+    p.Put(7, "\\b Sue Major\\b0  and \\b Sam Major\\b0 ");
+    t.Put(5, 9, "222");
+    t.Put(5, 11, "Township of Elm");
+    t.Put(5, 13, "Clark");
+    t.Put(5, 17, "Lot 2 of Elm Acres");
+    p.Put(320, "2");
+    p.Put(330, "X");
+    Calc25(t, 0);
+    EXPECT_EQ(p.Get(300), "\\b John Major\\b0 ") << "no marital status given, no comma";
+    EXPECT_EQ(p.Get(306), "Donees");
+    EXPECT_EQ(p.Get(307), "their");
+    EXPECT_EQ(p.Get(321), "222");
+    EXPECT_EQ(p.Get(338), "Situated in the Township of Elm, County of Clark and State of Ohio, and described as follows: "
+                          "Lot 2 of Elm Acres.");
+    EXPECT_TRUE(p.Get(332).contains("\\b Mary Major\\b0 , spouse of the /*302/, releases to the /*306/ all rights"));
+    EXPECT_EQ(p.Get(334), " and by \\b Mary Major\\b0 , who releases all rights of dower therein");
+    EXPECT_EQ(p.Get(337), "John Major");
+    EXPECT_EQ(p.Get(336), "");
+
+    p.Put(310, "a married man");
+    p.Put(335, "X");
+    SetParty(p, 200, 1, "Mary Major", "F"); // the spouse gives too: no release of her own
+    Calc25(t, 0);
+    EXPECT_EQ(p.Get(300), "\\b John Major\\b0 , a married man");
+    EXPECT_EQ(p.Get(334), "");
+    EXPECT_EQ(p.Get(332), "");
+    EXPECT_EQ(p.Get(337), "John Major and Mary Major");
+    EXPECT_EQ(p.Get(302), "Donors");
+    EXPECT_TRUE(p.Get(336).contains("319.54(G)(3)(d)"));
+}
+
 TEST_F(Gifts, DeedOfGiftWordsByTheDonorsItNames)
 {
     struct Case {
@@ -209,6 +275,91 @@ TEST_F(Gifts, AnatomicalGiftNamesTheDonorUnlessOverridden)
     a.Put(12, 12, "kept");
     PasteGlobals12(a, g, 0);
     EXPECT_EQ(a.Get(12, 12), "kept");
+}
+
+} // namespace
+
+namespace {
+
+// The disclaimer's words follow the number of those who disclaim; the deadline is nine months after a transfer
+// date that can be read, and the optional pieces leave nothing behind when empty.
+TEST_F(Gifts, DisclaimerWordsDeadlineAndOptionalPieces)
+{
+    struct Case {
+        std::vector<const char*> disclaimants;
+        const char* date;
+        const char* deliverTo;
+        const char* passes;
+        const char* word;
+        const char* deadline;
+        const char* delivery;
+        const char* sentence;
+    } cases[] = {
+        { { "Ann Roe" }, "7/18/2026", "Olof Holm, Executor", "her daughter", "Disclaimant",
+            " (that is, on or before April 18, 2027)", "Olof Holm, Executor",
+            " The /*40/ understands that the interest will then pass to her daughter." },
+        { { "Ann Roe", "Bo Roe" }, "upon her death", "", "", "Disclaimants", "",
+            "the person who holds the interest or is to distribute it", "" },
+        { { "Ann Roe" }, "5/31/2026", "", "", "Disclaimant", " (that is, on or before February 28, 2027)",
+            "the person who holds the interest or is to distribute it", "" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& p = t.AnswerList(27);
+        int g = 0;
+        for (const char* name : c.disclaimants)
+            SetParty(p, 100, g++, name, "F");
+        p.Put(9, c.date);
+        p.Put(321, c.deliverTo);
+        p.Put(322, c.passes);
+        p.Put(8, "the bequest of $20,000 | with its income");
+        Calc27(t, 0);
+        EXPECT_EQ(p.Get(40), c.word);
+        EXPECT_EQ(p.Get(49), c.deadline);
+        EXPECT_EQ(p.Get(52), c.delivery);
+        EXPECT_EQ(p.Get(47), c.sentence);
+        EXPECT_EQ(p.Get(45), "the bequest of $20,000; with its income.");
+        EXPECT_EQ(p.Get(48), g == 1 ? "Ann Roe" : "Ann Roe and Bo Roe");
+    }
+}
+
+// The bill of transfer names the listed items after the general words and the items kept back in a sentence
+// of their own; with neither, nothing of either is left in the text.
+TEST_F(Gifts, BillOfTransferItemsAndExclusions)
+{
+    TAnswerList& p = a.AnswerList(20);
+    Calc20(a, 0);
+    EXPECT_EQ(p.Get(40), "Transferor");
+    EXPECT_EQ(p.Get(42), "John Major");
+    EXPECT_EQ(p.Get(43), "");
+    EXPECT_EQ(p.Get(50), "");
+    SetParty(p, 100, 1, "Mary Major", "F");
+    p.Put(12, "the piano | the silver");
+    p.Put(49, "the desk");
+    Calc20(a, 0);
+    EXPECT_EQ(p.Get(40), "Transferors");
+    EXPECT_EQ(p.Get(41), "TRANSFERORS");
+    EXPECT_EQ(p.Get(42), "John Major and Mary Major");
+    EXPECT_EQ(p.Get(43), ", and in particular the following: the piano; the silver");
+    EXPECT_EQ(p.Get(50), " This Bill of Transfer does not transfer the following: the desk.");
+}
+
+TEST_F(Gifts, AnatomicalGiftPartsRecipientAndWitnessCaptions)
+{
+    TAnswerList& p = a.AnswerList(12);
+    Calc12(a, 0);
+    EXPECT_EQ(p.Get(22), "JOHN MAJOR");
+    EXPECT_TRUE(p.Get(20).startsWith("____")) << "a line to complete by hand";
+    EXPECT_EQ(p.Get(21), "");
+    EXPECT_EQ(p.Get(23), "Witness");
+    p.Put(4, "kidneys and corneas");
+    p.Put(10, "Lifeline of Ohio");
+    p.Put(15, "Ann Roe");
+    Calc12(a, 0);
+    EXPECT_EQ(p.Get(20), "kidneys and corneas");
+    EXPECT_TRUE(p.Get(21).startsWith("I make this gift to \\b Lifeline of Ohio\\b0 , or to whoever"));
+    EXPECT_EQ(p.Get(23), "ANN ROE");
+    EXPECT_EQ(p.Get(24), "Witness");
 }
 
 } // namespace

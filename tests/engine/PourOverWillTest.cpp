@@ -263,9 +263,7 @@ TEST_F(PourOverWill, SuccessorSentenceOnlyWhenASuccessorIsNamed)
 TEST_F(PourOverWill, GuardianArticle)
 {
     // One heading paragraph and one justified article: no empty paragraphs, no left-aligned clause.
-    const QString lead = "\\pard\\plain\\qc\\keepn\\sb120\\sa120\\f1\\fs24\\b ITEM IX\\b0\\par "
-                         "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b Appointment of Guardian.} I request "
-                         "the appointment of ";
+    const QString lead = "ITEM IX\\b0\\par\\qj\\f0 \\b Appointment of Guardian.\\b0  I request the appointment of ";
     const QString minors = " of any child of mine who is a minor at my death, if the child's other parent is not then "
                            "living or is unable or unwilling to act as guardian. ";
     // Not asked for: the article is empty and the guardian slots keep what they held.

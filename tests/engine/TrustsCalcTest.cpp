@@ -304,6 +304,7 @@ TEST_F(Trusts, IncomeOnlyTrustDefaultsAndChoices)
     EXPECT_EQ(p.Get(18), "to the Grantor's descendants then living, per stirpes");
     EXPECT_EQ(p.Get(19), "");
     EXPECT_EQ(p.Get(20), "");
+    EXPECT_EQ(p.Get(26), "");
     EXPECT_EQ(p.Get(55), "GRANTOR");
     EXPECT_EQ(p.Get(33), "\\b MARTA MAJOR\\b0 ");
 
@@ -317,8 +318,9 @@ TEST_F(Trusts, IncomeOnlyTrustDefaultsAndChoices)
     EXPECT_EQ(p.Get(16), "to my daughter, Ann.");
     EXPECT_EQ(p.Get(18), "to my daughter, Ann");
     EXPECT_TRUE(p.Get(19).contains("5.4 Limited power of appointment."));
-    EXPECT_TRUE(p.Get(19).endsWith("\\par "));
+    EXPECT_TRUE(p.Get(19).startsWith("\\par \\b 5.4 Limited power of appointment.\\b0  The Grantor may"));
     EXPECT_EQ(p.Get(20), ", so far as the Grantor has not effectively appointed it under Section 5.4,");
+    EXPECT_EQ(p.Get(26), ", except by the power of appointment given in Section 5.4");
 
     // The name of the trust follows the client until the user types one.
     SetClient(t, "Marta Minor", "F");
@@ -345,11 +347,16 @@ TEST_F(Trusts, ResidenceTrustGrantorsAndResidence)
     EXPECT_EQ(p.Get(98), "John Major");
     EXPECT_EQ(p.Get(87), "12 Elm St, Dayton, Ohio 45402");
     EXPECT_EQ(p.Get(85), "GRANTORS");
+    EXPECT_EQ(p.Get(92), "their") << "two grantors' residence";
     EXPECT_EQ(p.Get(70), "\\b JOHN MAJOR\\b0 " + kUlLine + "\\b MARY MAJOR\\b0 ");
     p.Put(87, "typed");
     p.GetObject(87).OvRide = true;
     Calc35(t, 0);
     EXPECT_EQ(p.Get(87), "typed");
+    for (int slot : { 203, 204 })
+        p.Put(slot, {});
+    Calc35(t, 0);
+    EXPECT_EQ(p.Get(92), "his");
 }
 
 } // namespace

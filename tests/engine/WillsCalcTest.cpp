@@ -417,4 +417,31 @@ TEST_F(Wills, PlaceFollowsTheWorksheetUnlessOverridden)
     EXPECT_EQ(p().Get(4), "typed county");
 }
 
+TEST_F(Wills, TestamentaryTrustForABeneficiaryOnBenefitsAndWhenNoBeneficiaryRemains)
+{
+    struct Case {
+        const char* needsTrust;
+        const char* alternates;
+        const char* needs; // start of the sentence for a beneficiary on public benefits
+        const char* lastTakers; // start of the disposition when no beneficiary remains
+    } cases[] = {
+        { "", "", "the Trustee shall hold that share in a separate trust",
+            "to the persons who would then be entitled to inherit it from me" },
+        { "Tom Roe Supplemental Needs Trust", "\\b Al\\b0  and \\b Bo\\b0 ",
+            "the Trustee shall pay the share of the beneficiary for whom the \\b Tom Roe Supplemental Needs "
+            "Trust\\b0  is held to the trustee of that trust",
+            "to \\b Al\\b0  and \\b Bo\\b0  in equal shares, or all of it to the survivor of them, or if none of them "
+            "is then living, to the persons who would" },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& q = t.AnswerList(kTestamentary);
+        q.Put(403, c.needsTrust);
+        q.Put(67, c.alternates);
+        Calc33(t, 0);
+        EXPECT_TRUE(q.Get(402).startsWith(c.needs)) << q.Get(402).toStdString();
+        EXPECT_TRUE(q.Get(404).startsWith(c.lastTakers)) << q.Get(404).toStdString();
+    }
+}
+
 } // namespace
