@@ -91,18 +91,18 @@ QString BuildGrid(const std::vector<PrintColumn>& columns, const std::vector<std
     QString rtf = rowStart(columns, QStringLiteral("\\clbrdrb\\brdrs\\brdrw15 ")) + QStringLiteral("\\trhdr ");
     for (const PrintColumn& c : columns)
         rtf += cell(c.heading, c.amount, true);
-    rtf += QStringLiteral("\\row\r\n");
+    rtf += QStringLiteral("\\row ");
     for (const auto& row : rows) {
         rtf += rowStart(columns, QStringLiteral("\\clbrdrb\\brdrs\\brdrw5 "));
         for (size_t i = 0; i < columns.size(); ++i)
             rtf += cell(i < row.size() ? row[i] : QString(), columns[i].amount, false);
-        rtf += QStringLiteral("\\row\r\n");
+        rtf += QStringLiteral("\\row ");
     }
     if (!lastRow.empty()) {
         rtf += rowStart(columns, QStringLiteral("\\clbrdrt\\brdrs\\brdrw15 "));
         for (size_t i = 0; i < columns.size(); ++i)
             rtf += cell(i < lastRow.size() ? lastRow[i] : QString(), columns[i].amount, true);
-        rtf += QStringLiteral("\\row\r\n");
+        rtf += QStringLiteral("\\row ");
     }
     return rtf + QStringLiteral("\\pard\\plain ");
 }

@@ -1,7 +1,10 @@
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
 #include "calc/WorksheetPrintout.h"
+#include "answers/AnswerFile.h"
 #include "assembly/Merge.h"
+
+#include <QTemporaryDir>
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
 
@@ -210,6 +213,29 @@ TEST_F(Worksheets, ChildrenPrintoutMarksDeathsAndMissingBirthDates)
     EXPECT_TRUE(table.contains("son, deceased"));
     EXPECT_TRUE(table.contains("not entered"));
     EXPECT_TRUE(table.contains("2 named, 1 living"));
+}
+
+TEST_F(Worksheets, PrintoutsSurviveTheAnswerFile)
+{
+    // The answer file keeps one answer a line: a printout holding a line break would cut the file.
+    a.Put(2, 0, "Ann Lee");
+    a.Put(3, 0, "Ben Lee");
+    a.Put(7, 0, "First Bank");
+    a.Put(7, 2, "Ann | payable on death to Ben");
+    const CalcRoutine calcs[] = { Calc2, Calc3, Calc4, Calc5, Calc6, Calc7, Calc8, Calc9, Calc10, Calc11 };
+    for (CalcRoutine calc : calcs)
+        calc(a, 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("client.qv7");
+    ASSERT_TRUE(SaveAnswerFile(a, file, 2).ok());
+    TAnswer back;
+    ASSERT_TRUE(LoadAnswerFile(back, file).ok());
+    for (int page = 2; page <= 11; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(a.Get(page, printout::kTable).contains(u'\n'));
+        EXPECT_EQ(back.Get(page, printout::kTable), a.Get(page, printout::kTable));
+    }
+    EXPECT_EQ(back.Get(2, 60), a.Get(2, 60));
 }
 
 } // namespace printouts
