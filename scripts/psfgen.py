@@ -185,7 +185,7 @@ def page5():
 def page15():
     p = Page(15, "Will, Pour Over",
              "A will that leaves the estate to the client's living trust. Names, places and the family sentences "
-             "come from the worksheets; grey fields are computed: double-click one (or use Override) to change it.")
+             "come from the worksheets; beige fields are computed: double-click one (or use Override) to change it.")
     p.section("Testator", "The client's name, city and county come from Personal Information.\n"
               "Name as signed and Gender are used for the signature line and for the words Testator or "
               "Testatrix and his or her; enter M or F.")
@@ -269,7 +269,7 @@ def page22():
 
 def page36():
     p = Page(36, "Will, Generic Simple",
-             "A simple will: specific bequests, the residue, guardians and executors. Grey fields are computed: "
+             "A simple will: specific bequests, the residue, guardians and executors. Beige fields are computed: "
              "double-click one (or use Override) to change it.")
     p.section("Testator", "The testator defaults to the client of Personal Information. Use Testator to change "
               "the name or to enter M or F, which chooses Testator or Testatrix.")
@@ -408,7 +408,7 @@ def page11():
                         ("Value", 2, lambda i: amount(4 * i + 3), "")], 38, 154, "Total value", 2)
 
 
-COMPUTED_NOTE = ("Grey fields are computed from the worksheets: double-click one (or use Override) to change it; "
+COMPUTED_NOTE = ("Beige fields are computed from the worksheets: double-click one (or use Override) to change it; "
                  "Cancel Override brings the computed value back.")
 
 

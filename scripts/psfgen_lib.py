@@ -49,6 +49,23 @@ def number(slot):
     return 5000 + slot
 
 
+# Average width of a caption character (12 px interface font), on the generous side.
+CAPTION_CHAR_W = 7.0
+
+
+def caption_lines(caption, width):
+    """How many lines a caption needs in a field of this width (words are not split)."""
+    lines, used = 1, 0
+    for word in caption.split():
+        w = len(word) * CAPTION_CHAR_W
+        if used and used + CAPTION_CHAR_W + w > width:
+            lines += 1
+            used = w
+        else:
+            used += (CAPTION_CHAR_W if used else 0) + w
+    return lines
+
+
 LONG_DATE = re.compile(r"^[A-Z][a-z]+ \d{1,2}, \d{4}$")
 
 
@@ -203,7 +220,11 @@ class Page:
         col = 0
         has_caption = any(i.caption for i in items)
         top = self.y
-        field_y = top + (CAPTION_H if has_caption else 0)
+        # A caption longer than its field wraps onto a second line rather than being cut off.
+        lines = max([caption_lines(i.caption, span_w(0, i.span)) for i in items if i.caption and i.kind != "radios"]
+                    or [1])
+        caption_h = CAPTION_H * lines
+        field_y = top + (caption_h if has_caption else 0)
         bottom = field_y + EDIT_H
         for it in items:
             x = col_x(col)
@@ -212,7 +233,7 @@ class Page:
             if it.kind == "skip":
                 continue
             if it.caption and it.kind != "radios":
-                self.label(x, top, w, CAPTION_H, it.caption, style="CAPTION", wrap=False)
+                self.label(x, top, w, caption_h, it.caption, style="CAPTION", wrap=lines > 1)
             kw = it.kw
             if it.kind == "edit":
                 self.row_edit(x, field_y, w, kw["tag"], kw["prompt"], kw["style"],
@@ -272,10 +293,12 @@ class Page:
     def table(self, columns, rows, pitch=EDIT_H + 4):
         """A grid of edit boxes: columns are (caption, span, tag of row i, prompt of the first row)."""
         col = 0
+        lines = max(caption_lines(caption, span_w(0, span)) for caption, span, _tag, _prompt in columns)
         for caption, span, _tag, _prompt in columns:
-            self.label(col_x(col), self.y, span_w(col, span), CAPTION_H, caption, style="CAPTION", wrap=False)
+            self.label(col_x(col), self.y, span_w(col, span), CAPTION_H * lines, caption, style="CAPTION",
+                       wrap=lines > 1)
             col += span
-        self.y += CAPTION_H
+        self.y += CAPTION_H * lines
         for i in range(rows):
             col = 0
             for caption, span, tag, prompt in columns:

@@ -20,6 +20,8 @@ void DialogCommands::DialogDispatch(QAbstractButton* button)
 {
     if (!qobject_cast<QPushButton*>(button) || App().CurrentPage == -1)
         return;
+    // The dialog is titled by the role of the button that opens it ("Grantors...").
+    role_ = button->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
     const TDispatchResult result = arbor7::DialogDispatch(TagOf(button), *this, &w_.Navigator());
     if (result.ButtonCaption)
         button->setText(*result.ButtonCaption);
@@ -27,7 +29,7 @@ void DialogCommands::DialogDispatch(QAbstractButton* button)
 
 void DialogCommands::OpenPartyDialog(const TPartyDialogParams& params)
 {
-    TfrmPartyID dialog(params, &w_);
+    TfrmPartyID dialog(params, &w_, role_);
     Prompts().Exec(dialog);
 }
 

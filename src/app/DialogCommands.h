@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 // The dialogs that page buttons and the Tools menu open.
 #include "dialogs/DialogDispatch.h"
 
@@ -25,6 +26,8 @@ public:
     void OpenBequestDialog(const TBequestDialogParams& params) override;
 
 private:
+    // Caption of the page button being served: the role the party dialog names.
+    QString role_;
     TfrmMain& w_;
 };
 

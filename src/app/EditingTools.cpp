@@ -189,6 +189,8 @@ void EditingTools::GhostPromptsClick()
 void EditingTools::ShrinkFontsClick()
 {
     App().ShrinkFonts = !App().ShrinkFonts;
+    // Seen at once, not only on the next page.
+    w_.Navigator().ApplyStyleBook();
     w_.Navigator().UpdateMenuItems(nullptr);
 }
 

@@ -206,7 +206,7 @@ bool FileCommands::SaveAsClick()
         if (!name.isEmpty())
             proposed = name + QStringLiteral(".qv7");
     }
-    QString path = Prompts().SaveFileName(QStringLiteral("File|Save As Dialog"),
+    QString path = Prompts().SaveFileName(QStringLiteral("Save As"),
         WithTrailingSeparator(app.ClientFileDir), proposed, QStringLiteral("Arbor7 Files (*.qv7)"));
     bool saved = false;
     if (!path.isEmpty()) {

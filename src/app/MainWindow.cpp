@@ -29,11 +29,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -86,6 +88,25 @@ void reportTemplateSync(const TemplateSync& sync, const QString& dataDir)
         ShowWarning(QStringLiteral("Some templates could not be installed:\n\n%1").arg(sync.failed.join(QChar('\n'))));
 }
 } // namespace
+
+// Hands the key presses of one widget to a function first.
+class KeyHook : public QObject {
+public:
+    KeyHook(QObject* parent, std::function<bool(QKeyEvent*)> f)
+        : QObject(parent)
+        , f_(std::move(f))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && f_(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QKeyEvent*)> f_;
+};
 
 void ReportCommandFailure(const char* what, const QString& detail)
 {
@@ -254,6 +275,11 @@ void TfrmMain::buildToolBars()
     }
     for (const char* name : { "cbtnCancelOverrideSml", "cbtnCancelOverride", "cbtnOverrideSml", "cbtnOverride" })
         buttons.value(name)->hide();
+    // Folds the page tree in and out; shown where the screen starts with the tree folded.
+    QToolButton* pages = addLabelButton(pnlCaptionButtonBar, QStringLiteral("cbtnPagesSml"), QStringLiteral("Pages"),
+        [this] { actions.value("actPageTree")->trigger(); });
+    static_cast<QHBoxLayout*>(pnlCaptionButtonBar->layout())->insertWidget(0, pages);
+    pages->hide();
 }
 
 void TfrmMain::buildTree()
@@ -295,6 +321,35 @@ void TfrmMain::buildTree()
     });
     connect(TreeView1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& at) { popMain->popup(TreeView1->viewport()->mapToGlobal(at)); });
+    // The keyboard works the tree as the mouse does: Enter acts on the item, the arrow keys
+    // show the page they arrive at.
+    TreeView1->installEventFilter(new KeyHook(TreeView1, [this](QKeyEvent* key) {
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (QTreeWidgetItem* item = TreeView1->currentItem())
+                Guard("Showing the page", [&] { treeClicked(item); });
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            QTimer::singleShot(0, this, [this] {
+                QTreeWidgetItem* item = TreeView1->currentItem();
+                const int page = item ? item->data(0, Qt::UserRole).toInt() : -1;
+                if (page >= 0 && page != App().CurrentPage) {
+                    Guard("Showing the page", [&] { nav_->DisplayAPage(page); });
+                    // Browsing with the arrows stays in the tree; Enter goes into the page.
+                    TreeView1->setFocus(Qt::OtherFocusReason);
+                }
+            });
+            return false;
+        default:
+            return false;
+        }
+    }));
 }
 
 void TfrmMain::treeClicked(QTreeWidgetItem* item)
@@ -302,6 +357,9 @@ void TfrmMain::treeClicked(QTreeWidgetItem* item)
     const int page = item->data(0, Qt::UserRole).toInt();
     if (page == -2) {
         print_->PreviewPrint();
+        // The tree marks the page shown, not the command.
+        TreeView1->clearSelection();
+        nav_->SelectTreeItem(App().CurrentPage);
     } else if (page == -1) {
         item->setExpanded(!item->isExpanded());
     } else {
@@ -336,16 +394,17 @@ void TfrmMain::buildMenus()
     addAction(mnuFile, "actNew", "&New", QKeySequence("Ctrl+N"), [this] { files_->NewClick(); });
     addAction(mnuFile, "actOpen", "&Open...", QKeySequence("Ctrl+O"), [this] { files_->OpenClick(); });
     addAction(mnuFile, "actSave", "&Save", QKeySequence("Ctrl+S"), [this] { files_->SaveFile(); });
-    addAction(mnuFile, "actSaveAs", "Save &As...", {}, [this] { files_->SaveAsClick(); });
-    addAction(mnuFile, "actPrint", "&Print...", {}, [this] {
+    addAction(mnuFile, "actSaveAs", "Save &As...", QKeySequence("Ctrl+Shift+S"), [this] { files_->SaveAsClick(); });
+    // Ctrl+P is the File menu's Print, where a user looks for it; the tool bar's Print prints
+    // the page shown at once.
+    addAction(mnuFile, "actPrint", "&Print...", QKeySequence("Ctrl+P"), [this] {
         print_->PreviewPrint();
     })->setToolTip(QStringLiteral("Print selected forms"));
     addAction(mnuFile, "actSigningPacket", "Signing Pac&ket...", {}, [this] { MakeSigningPacket(*this); })
         ->setToolTip(QStringLiteral("All the client's documents in one PDF, in signing order"));
-    addAction(nullptr, "actQuickPrint", "Quick Print", QKeySequence("Ctrl+P"), [this] { print_->QuickPrint(); });
-    QWidget::addAction(actions.value("actQuickPrint"));
+    addAction(nullptr, "actQuickPrint", "Quick Print", {}, [this] { print_->QuickPrint(); });
     mnuFile->addSeparator();
-    addAction(mnuFile, "actExit", "E&xit", {}, [this] { close(); });
+    addAction(mnuFile, "actExit", "E&xit", QKeySequence("Ctrl+Q"), [this] { close(); });
     HX_Line = mnuFile->addSeparator();
     for (int k = 0; k < 9; ++k) {
         QAction* item
@@ -397,12 +456,16 @@ void TfrmMain::buildMenus()
         tools_->ShrinkFontsClick();
     })->setCheckable(true);
     mnuTools->addSeparator();
-    addAction(mnuTools, "mnuForceWord", "Force Word", {}, [this] { print_->ForceWordClick(); })->setCheckable(true);
-    addAction(mnuTools, "mnuFindWord", "Find Word", {}, [this] { print_->FindWordClick(); });
+    addAction(mnuTools, "mnuForceWord", ForceWordCaption(), {}, [this] { print_->ForceWordClick(); })->setCheckable(true);
+    addAction(mnuTools, "mnuFindWord", FindWordCaption(App()), {}, [this] { print_->FindWordClick(); });
 
     QMenu* window = bar->addMenu(QStringLiteral("&Window"));
     addAction(window, "actMinimize", "Mi&nimize", QKeySequence("Ctrl+M"), [this] { tools_->MinimizeClick(); });
     addAction(window, "actZoom", "&Zoom...", {}, [this] { tools_->ZoomClick(); });
+    addAction(window, "actPageTree", "Page &Tree", QKeySequence("F9"), [this] {
+        pnlTreeView->setVisible(actions.value("actPageTree")->isChecked());
+    })->setCheckable(true);
+    actions.value("actPageTree")->setChecked(true);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     addAction(help, "mnuHelpForPage", "&Help for This Page", QKeySequence("F1"),
@@ -516,9 +579,13 @@ void TfrmMain::FormShow()
         } else if (W < 10000) {
             width = 1435, tree = 400;
         }
-        // On narrow screens the pages are reached through the Display menu.
-        pnlTreeView->setFixedWidth(tree);
-        pnlTreeView->setVisible(tree > 0);
+        // On narrow screens the tree starts folded away; Window > Page Tree (F9) and the
+        // "Pages" button unfold it over part of the page.
+        const bool narrow = tree == 0;
+        pnlTreeView->setFixedWidth(narrow ? 220 : tree);
+        pnlTreeView->setVisible(!narrow);
+        actions.value("actPageTree")->setChecked(!narrow);
+        buttons.value("cbtnPagesSml")->setVisible(narrow);
         if (treeScaled) {
             QFont f = TreeView1->font();
             f.setPointSizeF(f.pointSizeF() * 0.8);
@@ -532,10 +599,10 @@ void TfrmMain::FormShow()
         PlaceSplash();
         nav_->DisplayAPage(2);
         nav_->UpdateMenuItems(nullptr);
-        if (W < 1024) {
+        // A small screen (or a large scale factor) gets the warning and a window that can be
+        // worked in: never a minimised one the user has to look for.
+        if (W < 1024)
             ReportError(11080);
-            showMinimized();
-        }
     } catch (const std::exception&) {
         ReportError(16050, QStringLiteral("FormShow"));
     }
@@ -593,8 +660,10 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
 
 void TfrmMain::ControlChange()
 {
-    if (!tools_->InExitCalc)
+    if (!tools_->InExitCalc) {
         App().AnswersChanged = true;
+        setWindowModified(true);
+    }
 }
 
 void TfrmMain::DialogDispatch(QAbstractButton* button)
@@ -639,6 +708,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
                 const ControlKind kind = KindOf(control);
                 if (kind == ControlKind::EditBox || kind == ControlKind::CheckBox)
                     tools_->CalcOnExit(control);
+                // The field left shows the beginning of its text.
+                if (auto* edit = qobject_cast<QLineEdit*>(control))
+                    edit->setCursorPosition(0);
             }
             break;
         }

@@ -6,6 +6,7 @@
 #include "app/OverrideCommands.h"
 #include "app/PageTable.h"
 #include "app/Prompts.h"
+#include "assembly/WordProcessor.h"
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
 #include "pages/PageBinding.h"
@@ -38,7 +39,9 @@ namespace {
 
 void setCaption(TfrmMain& w)
 {
-    w.setWindowTitle(QFileInfo(App().CurrentFileName).fileName());
+    // "client.qv7 - Arbor7", marked while the answers differ from the file.
+    w.setWindowTitle(QFileInfo(App().CurrentFileName).fileName() + QStringLiteral("[*] - Arbor7"));
+    w.setWindowModified(App().AnswersChanged);
 }
 
 void fadeIn(QWidget* panel)
@@ -63,6 +66,12 @@ void PageNavigator::DisplayAPage(int page)
 {
     if (page == -1)
         return;
+    // A page number that names no page (an empty file says 0) shows nothing, like -1.
+    if (!FindPage(page)) {
+        if (App().CurrentPage == -1)
+            ShowSplash();
+        return;
+    }
     if (App().CurrentPage != -1)
         Components2Answers();
     w_.Image1->hide();
@@ -247,8 +256,7 @@ void PageNavigator::UpdateMenuItems(QObject* sender)
     w_.Action("mnuGhostPrompts")->setChecked(app.GhostPrompts);
     w_.Action("mnuShrinkFonts")->setChecked(app.ShrinkFonts);
     w_.Action("mnuForceWord")->setChecked(app.ForceWord);
-    w_.Action("mnuFindWord")
-        ->setText(app.WordPath.isEmpty() ? QStringLiteral("Find Word") : QStringLiteral("Find Word: FOUND"));
+    w_.Action("mnuFindWord")->setText(FindWordCaption(app));
     setCaption(w_);
 }
 

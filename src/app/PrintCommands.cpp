@@ -106,7 +106,7 @@ void PrintCommands::FindWordClick()
     if (!app.WordPath.isEmpty()) {
         FindWord(app);
     } else {
-        TfrmProgress progress(QString::fromLatin1(kFindWordProgress), &w_);
+        TfrmProgress progress(FindWordProgress(), &w_);
         progress.ShowNow();
         const FindWordOutcome outcome = FindWord(app);
         progress.close();

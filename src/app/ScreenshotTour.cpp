@@ -3,7 +3,14 @@
 #include "answers/AppState.h"
 #include "app/DialogCommands.h"
 #include "app/dialogs/PartyDialog.h"
+#include "app/dialogs/RecordDialogs.h"
 #include "app/dialogs/SelectedFormsDialog.h"
+#include "app/dialogs/SmallDialogs.h"
+#include "app/DataLocation.h"
+#include "app/FileCommands.h"
+#include "assembly/WordProcessor.h"
+#include "dialogs/DialogDispatch.h"
+#include "dialogs/SelectRealty.h"
 #include "app/EditingTools.h"
 
 #include "app/MainWindow.h"
@@ -16,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,41 +65,91 @@ void RunScreenshotTour(TfrmMain& window, const QString& folder)
 {
     QDir().mkpath(folder);
     SetAnimationsEnabled(false);
-    // The page shown would be written over the sample answers: forget it first.
-    window.Navigator().ClearPage();
-    App().CurrentPage = -1;
-    sampleAnswers();
-    App().AnswersChanged = false;
     PageNavigator& nav = window.Navigator();
     nav.ShowSplash();
     grab(window, folder, QStringLiteral("splash"));
-    for (int page : { 2, 3, 5, 15, 22, 36 }) {
-        nav.DisplayAPage(page);
-        grab(window, folder, QStringLiteral("page%1").arg(page));
+    // The sample client fills every page as a user would.
+    const QString sample = QDir(FindDataDir(QCoreApplication::applicationDirPath()))
+                               .filePath(QStringLiteral("samples/Whitfield, Robert and Margaret.qv7"));
+    if (QFileInfo::exists(sample))
+        window.Files().OpenPath(sample);
+    else
+        sampleAnswers();
+    App().AnswersChanged = false;
+    for (const PageInfo& info : PageTable()) {
+        nav.DisplayAPage(info.page);
+        grab(window, folder, QStringLiteral("page%1").arg(info.page, 2, 10, QLatin1Char('0')));
     }
     nav.DisplayAPage(22);
     nav.NextClick();
     grab(window, folder, QStringLiteral("page22-parcel2"));
+    nav.DisplayAPage(42);
+    nav.NextClick();
+    grab(window, folder, QStringLiteral("page42-parcel2"));
 
-    const TPartyDialogParams params = *FindPartyDialog(225);
-    TAnswerList& list = CurrentAnswerList();
-    list.Put(200, QStringLiteral("James J. Smith"));
-    list.Put(201, QStringLiteral("M"));
-    list.Put(202, QStringLiteral("Husband"));
-    list.Put(203, QStringLiteral("Mary J. Smith"));
-    list.Put(204, QStringLiteral("F"));
-    list.Put(205, QStringLiteral("Wife"));
-    TfrmPartyID party(params, &window);
-    party.show();
-    party.btnHelp->click();
-    grab(party, folder, QStringLiteral("party-dialog"));
-    party.close();
+    // A date the calendar lacks, marked on the page.
+    nav.DisplayAPage(2);
+    if (auto* birth = qobject_cast<QLineEdit*>(window.ControlByTag(1015))) {
+        CurrentAnswerList().Put(15, QStringLiteral("31/02/2026"));
+        nav.Answer2Components();
+        grab(window, folder, QStringLiteral("page02-impossible-date"));
+        CurrentAnswerList().Put(15, QStringLiteral("4/22/1958"));
+        nav.Answer2Components();
+    }
+    // Zoomed, and with Shrink Fonts.
+    window.Tools().ApplyWindowScale(1.5);
+    nav.DisplayAPage(15);
+    grab(window, folder, QStringLiteral("zoom-150"));
+    window.Tools().ApplyWindowScale(1.0 / 1.5);
+    window.Tools().ShrinkFontsClick();
+    grab(window, folder, QStringLiteral("shrink-fonts"));
+    window.Tools().ShrinkFontsClick();
 
-    TfrmSelectedForms forms(SelectionMode::Print, 15, &window);
-    forms.show();
-    grab(forms, folder, QStringLiteral("print-dialog"));
-    forms.close();
-
+    nav.DisplayAPage(42);
+    const auto dialog = [&](QDialog& d, const QString& name) {
+        d.show();
+        grab(d, folder, name);
+        d.close();
+    };
+    {
+        TfrmPartyID party(*FindPartyDialog(212), &window, QStringLiteral("Grantors"));
+        party.show();
+        party.btnHelp->click();
+        grab(party, folder, QStringLiteral("dialog-party"));
+        party.close();
+    }
+    nav.DisplayAPage(36);
+    {
+        TfrmSpecBeqDlg bequest(CurrentAnswerList(), 75, &window);
+        dialog(bequest, QStringLiteral("dialog-bequest"));
+    }
+    {
+        TfrmSelectRealty realty(ParcelChoices(*App().TheAnswers), &window);
+        dialog(realty, QStringLiteral("dialog-select-parcel"));
+    }
+    {
+        TGlobalDefaults globals = App().GlobalDefaults;
+        TfrmGlobalsDlg globalsDialog(globals, &window);
+        dialog(globalsDialog, QStringLiteral("dialog-global-defaults"));
+    }
+    for (const auto& [mode, name] : { std::pair { SelectionMode::Print, "dialog-print" },
+             std::pair { SelectionMode::ModifyTemplate, "dialog-modify-template" },
+             std::pair { SelectionMode::CheckTemplate, "dialog-check-template" } }) {
+        TfrmSelectedForms forms(mode, 15, &window);
+        dialog(forms, QString::fromLatin1(name));
+    }
+    {
+        TfrmWindowScale zoom(1.0, &window);
+        dialog(zoom, QStringLiteral("dialog-zoom"));
+    }
+    {
+        TfrmAbout about(&window);
+        dialog(about, QStringLiteral("dialog-about"));
+    }
+    {
+        TfrmProgress progress(FindWordProgress(), &window);
+        dialog(progress, QStringLiteral("dialog-progress"));
+    }
     App().AnswersChanged = false;
     window.close();
 }

@@ -18,7 +18,7 @@ const std::vector<SelectablePage>& SelectablePages()
         { 0, "cbxInsurance", "Insurance", 9 },
         { 0, "cbxStocks", "Stocks && Bonds", 8 },
         { 1, "cbxPOA", "Power of Attorney", 29 },
-        { 1, "cbxHIPPA", "Medical Release (HIPPA)", 72 },
+        { 1, "cbxHIPPA", "Medical Release (HIPAA)", 72 },
         { 1, "cbxLivingWill", "Living Will Declaration", 28 },
         { 1, "cbxDNR", "Do Not Resuscitate (DNR)", 37 },
         { 1, "cbxPOAHealthCare", "Power of Attorney, Health Care", 23 },

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QUrl>
 
@@ -22,17 +23,46 @@ namespace {
 constexpr int kWordMissingError = 11500;
 constexpr int kWordPadOptionsMissing = 21400;
 
+bool isOffice(const QString& program)
+{
+    const QString name = QFileInfo(program).fileName().toLower();
+    return name == QLatin1String("soffice") || name == QLatin1String("libreoffice") || name == QLatin1String("lowriter")
+        || name == QLatin1String("soffice.bin");
+}
+
 class DetachedProcessLauncher : public IProcessLauncher {
 public:
     bool StartDetached(const LaunchRequest& request) override
     {
+        lastError_.clear();
+#ifndef Q_OS_WIN
+        // A LibreOffice that cannot show a window would open the document where nobody sees it
+        // and keep running: it is not started at all, and the user is told why.
+        if (isOffice(request.program)) {
+            const QString program = QFileInfo(request.program).isAbsolute()
+                ? request.program
+                : FindOfficeProgram(request.environment.value(QStringLiteral("PATH"), qEnvironmentVariable("PATH")),
+                      OfficeInstallFolders());
+            lastError_ = OfficeWindowProblem(program.isEmpty() ? request.program : program,
+                request.environment.isEmpty() ? QProcessEnvironment::systemEnvironment() : request.environment);
+            if (!lastError_.isEmpty())
+                return false;
+        }
+#endif
         QProcess process;
         process.setProgram(request.program);
         process.setArguments(request.arguments);
         process.setWorkingDirectory(request.workingDir);
         process.setProcessEnvironment(request.environment);
-        return process.startDetached();
+        if (process.startDetached())
+            return true;
+        lastError_ = QStringLiteral("\"%1\" could not be started: %2").arg(request.program, process.errorString());
+        return false;
     }
+    QString LastError() const override { return lastError_; }
+
+private:
+    QString lastError_;
 };
 
 DetachedProcessLauncher realLauncher;
@@ -183,6 +213,51 @@ QString FindOfficeProgram()
     return FindOfficeProgram(qEnvironmentVariable("PATH"), OfficeInstallFolders());
 }
 
+QString OfficeProgramFolder(const QString& program, const QStringList& installFolders)
+{
+    const auto holdsOffice = [](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(QStringLiteral("soffice.bin")));
+    };
+    const QFileInfo info(program);
+    // /usr/bin/soffice links into the program folder; lowriter and the like are small scripts.
+    const QString real = info.canonicalFilePath();
+    if (!real.isEmpty() && holdsOffice(QFileInfo(real).absolutePath()))
+        return QFileInfo(real).absolutePath();
+    if (holdsOffice(info.absolutePath()))
+        return info.absolutePath();
+    for (const QString& folder : installFolders)
+        if (holdsOffice(folder))
+            return folder;
+    return {};
+}
+
+QString OfficeWindowProblem(const QString& program, const QProcessEnvironment& environment, const QStringList& installFolders)
+{
+    const QString folder = OfficeProgramFolder(program, installFolders);
+    if (!folder.isEmpty()) {
+        // Window plug-ins: gen (X11), gtk3, gtk4, kf5, qt5, qt6...; svp draws off screen only.
+        const QStringList plugins
+            = QDir(folder).entryList({ QStringLiteral("libvclplug_*") }, QDir::Files).filter(QRegularExpression(QStringLiteral("^libvclplug_(?!svp)")));
+        if (plugins.isEmpty())
+            return QStringLiteral(
+                "The LibreOffice installed on this computer (%1) has no user interface, so it cannot show the "
+                "document.\n\nInstall LibreOffice Writer with its interface, for example with\n"
+                "    sudo apt install libreoffice-writer\n"
+                "(on Debian and Ubuntu; it replaces the package without an interface), then choose the command again.")
+                .arg(QDir::toNativeSeparators(folder));
+    }
+    if (environment.value(QStringLiteral("DISPLAY")).isEmpty()
+        && environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
+        return QStringLiteral("There is no screen to show LibreOffice Writer on: neither DISPLAY nor WAYLAND_DISPLAY "
+                              "is set. Start Arbor7 from the desktop session, then choose the command again.");
+    return {};
+}
+
+QString WordProcessorName(HostOs os)
+{
+    return os == HostOs::Windows ? QStringLiteral("MS Word") : QStringLiteral("LibreOffice Writer");
+}
+
 bool DetectWord(HostOs os)
 {
     if (os == HostOs::Unix)
@@ -236,8 +311,17 @@ bool LaunchWordProcessor(
     } catch (...) {
         started = false;
     }
-    if (!started)
-        ReportError(kWordMissingError);
+    if (!started) {
+        QString why;
+        try {
+            why = CurrentProcessLauncher().LastError();
+        } catch (...) {
+        }
+        const QString document = QDir::toNativeSeparators(info.absoluteFilePath());
+        ReportError(kWordMissingError,
+            (why.isEmpty() ? QString() : why + QStringLiteral("\n\n"))
+                + QStringLiteral("The document is kept as %1.").arg(document));
+    }
     return started;
 }
 
@@ -289,22 +373,36 @@ FindWordOutcome FindWord(TAppState& state, HostOs os, const QStringList& roots)
     return FindWordOutcome::NotFound;
 }
 
-QString FindWordMessage(FindWordOutcome outcome)
+QString FindWordMessage(FindWordOutcome outcome, HostOs os)
 {
+    const bool word = os == HostOs::Windows;
     switch (outcome) {
     case FindWordOutcome::Found:
-        return QStringLiteral("Found Word installation.");
+        return word ? QStringLiteral("Found Word installation.") : QStringLiteral("Found LibreOffice installation.");
     case FindWordOutcome::NotFound:
-        return QStringLiteral("Did not find Word installation.");
+        return word ? QStringLiteral("Did not find Word installation.")
+                    : QStringLiteral("Did not find LibreOffice installation.");
     case FindWordOutcome::Cleared:
         break;
     }
     return {};
 }
 
-QString FindWordCaption(const TAppState& state)
+QString FindWordCaption(const TAppState& state, HostOs os)
 {
-    return state.WordPath.isEmpty() ? QStringLiteral("Find Word") : QStringLiteral("Find Word: FOUND");
+    const QString find = os == HostOs::Windows ? QStringLiteral("Find Word") : QStringLiteral("Find LibreOffice Writer");
+    return state.WordPath.isEmpty() ? find : find + QStringLiteral(": FOUND");
+}
+
+QString ForceWordCaption(HostOs os)
+{
+    return os == HostOs::Windows ? QStringLiteral("Force Word") : QStringLiteral("Force LibreOffice Writer");
+}
+
+QString FindWordProgress(HostOs os)
+{
+    return os == HostOs::Windows ? QString::fromLatin1(kFindWordProgress)
+                                 : QStringLiteral("Please Wait. Searching for LibreOffice.");
 }
 
 void ToggleForceWord(TAppState& state)

@@ -33,6 +33,8 @@ class IProcessLauncher {
 public:
     virtual ~IProcessLauncher() = default;
     virtual bool StartDetached(const LaunchRequest& request) = 0;
+    // Why the last start failed, in words for the user; empty when nothing more is known.
+    virtual QString LastError() const { return {}; }
 };
 
 IProcessLauncher& CurrentProcessLauncher();
@@ -70,6 +72,17 @@ QStringList OfficeInstallFolders();
 QString FindOfficeProgram(const QString& pathVariable, const QStringList& installFolders);
 QString FindOfficeProgram();
 
+// The folder of LibreOffice's own programs (the one holding soffice.bin) behind a launcher such
+// as /usr/bin/soffice, or empty when it cannot be found.
+QString OfficeProgramFolder(const QString& program, const QStringList& installFolders = OfficeInstallFolders());
+// Why LibreOffice started as program cannot show a window here: a build without a user
+// interface (no window plug-in beside soffice.bin), or no screen in the environment. Empty when
+// it can, or when that cannot be told.
+QString OfficeWindowProblem(const QString& program, const QProcessEnvironment& environment,
+    const QStringList& installFolders = OfficeInstallFolders());
+// The word processor named in messages: MS Word on Windows, LibreOffice Writer elsewhere.
+QString WordProcessorName(HostOs os = CurrentHostOs());
+
 // Run once at start-up: Word (or LibreOffice) is installed.
 bool DetectWord(HostOs os = CurrentHostOs());
 
@@ -94,9 +107,12 @@ QString SearchFile(const QString& folder, const QString& name);
 enum class FindWordOutcome { Cleared, Found, NotFound };
 // The Find Word toggle: clears WordPath when set, else searches the roots (the platform's when empty).
 FindWordOutcome FindWord(TAppState& state, HostOs os = CurrentHostOs(), const QStringList& roots = {});
-QString FindWordMessage(FindWordOutcome outcome);
-QString FindWordCaption(const TAppState& state);
+// The texts name the word processor used on the platform: Word on Windows, LibreOffice elsewhere.
+QString FindWordMessage(FindWordOutcome outcome, HostOs os = CurrentHostOs());
+QString FindWordCaption(const TAppState& state, HostOs os = CurrentHostOs());
+QString ForceWordCaption(HostOs os = CurrentHostOs());
 constexpr const char* kFindWordProgress = "Please Wait. Searching for MS Word.";
+QString FindWordProgress(HostOs os = CurrentHostOs());
 void ToggleForceWord(TAppState& state);
 
 } // namespace arbor7

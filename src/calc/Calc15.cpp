@@ -52,7 +52,10 @@ QString SuccessorSentence(const TAnswerList& list)
                          "nominate and appoint ")
         + list.Get(29) + QStringLiteral(" as successor ") + title
         + QStringLiteral(", and every right, power, discretion and immunity given by this Will to my ") + list.Get(19)
-        + QStringLiteral(" shall then belong equally to ") + list.Get(31) + QStringLiteral(". ");
+        // "Equally" shares the powers among several successors; one successor simply takes them.
+        + (NamedGroups(list, kSuccessors, kPartyGroups).size() > 1 ? QStringLiteral(" shall then belong equally to ")
+                                                                   : QStringLiteral(" shall then belong to "))
+        + list.Get(31) + QStringLiteral(". ");
 }
 
 void Guardianship(TAnswerList& list)
@@ -82,9 +85,9 @@ void Guardianship(TAnswerList& list)
     list.Put(93, list.Get(73));
     list.Put(98, list.Get(89));
 
-    // The template's paragraph gives the spacing; the heading is centred, the article justified like the others.
-    QString text = QStringLiteral("ITEM IX\\b0\\par\\qj\\f0 \\b Appointment of Guardian.\\b0  I request the "
-                                  "appointment of ")
+    // The heading takes the template's heading spacing; \pard gives the article the body spacing of the others.
+    QString text = QStringLiteral("ITEM IX\\b0\\par\\pard\\qj\\sa240\\sl276\\slmult1\\f0 \\b Appointment of "
+                                  "Guardian.\\b0  I request the appointment of ")
         + list.Get(73) + QStringLiteral(" as ") + list.Get(74) + QStringLiteral(" of the ") + list.Get(75)
         + QStringLiteral(" of any ") + kMinors;
     if (second)

@@ -134,7 +134,8 @@ void Calc23(TAnswer& answers, int /*cont*/)
     } else if (!guardian.isEmpty()) {
         QString text = GuardianNominationSentence(scope, guardian, kDocument);
         if (!alternate.isEmpty())
-            text += QStringLiteral("\\par\\par\\tab ") + SuccessorGuardianSentence(alternateScope, alternate);
+            // One run-in article like the others of this document: the successor follows in the same paragraph.
+            text += QLatin1Char(' ') + SuccessorGuardianSentence(alternateScope, alternate);
         p.Put(37, text);
     } else if (!alternate.isEmpty()) {
         // No spouse to nominate: the alternate is the one nominee, not a successor to nobody.

@@ -139,7 +139,9 @@ void Calc39(TAnswer& answers, int /*cont*/)
 
     if (!IsOverridden(list, 60)) {
         SetDisplayCopy(list, 4, 60);
-        list.Put(42, QStringLiteral("\\tab 1. Primary Trustee: \\b ") + list.Get(4) + QStringLiteral("\\b0 "));
+        // The trustors serve first; two of them are listed as the primary trustees.
+        const QString label = trustors > 1 ? QStringLiteral("Primary Trustees") : QStringLiteral("Primary Trustee");
+        list.Put(42, QStringLiteral("\\tab 1. ") + label + QStringLiteral(": \\b ") + list.Get(4) + QStringLiteral("\\b0 "));
     }
     SuccessorTrustee(list, answers, 61, 43, OldestAdultChild(answers),
         QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),

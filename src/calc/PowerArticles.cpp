@@ -194,7 +194,7 @@ std::vector<PowerArticle> makeArticles()
                 "levied on a contract of insurance or annuity or on its proceeds;",
                 "To create or change rights of survivorship in any contract of insurance or annuity, as an express "
                 "grant;",
-                "To waive the principal's right to be a beneficiary of a joint and survivor annuity, including a "
+                "To waive my right to be a beneficiary of a joint and survivor annuity, including a "
                 "survivor benefit under a retirement plan, as an express grant.",
             } },
         { 108, 60, false, "RETIREMENT PLANS & ANNUITIES",
@@ -209,7 +209,7 @@ std::vector<PowerArticle> makeArticles()
                 "To exercise all investment powers available to me under any self-directed retirement plan;",
                 "To create or change rights of survivorship and beneficiary designations under any retirement plan, "
                 "as an express grant;",
-                "To waive the principal's right to be a beneficiary of a survivor benefit under a retirement plan, as "
+                "To waive my right to be a beneficiary of a survivor benefit under a retirement plan, as "
                 "an express grant;",
             } },
         { 109, 64, false, "SAFE DEPOSIT TRANSACTIONS",

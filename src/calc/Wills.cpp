@@ -23,6 +23,9 @@ QString Ownership(const QString& typed)
     return typed.trimmed() == QLatin1String("absolutely and in fee simple") ? QStringLiteral("absolutely") : typed;
 }
 
+// The body paragraph of the testamentary will's template.
+const QString kBodyPara = QStringLiteral("\\pard\\qj\\sa240\\sl276\\slmult1 ");
+
 const QString kNoParent = QStringLiteral(
     "who is a minor at my death, if the child's other parent is not then living or is unable or unwilling to act "
     "as guardian. ");
@@ -65,11 +68,16 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
     const QString& relationship = p.Get(a + 2);
 
     // A heading keeps with its article's first paragraph; \\pard ends the keeping and the centring for the text.
+    // The simple will sets its articles as tab-indented paragraphs parted by blank lines; the testamentary will's
+    // template sets every article justified with space after it, and its gifts must read the same.
     QString text = simple
         ? QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par ")
-        : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
-            + QStringLiteral(" - Specific Bequest\\b0\\par\\par ");
-    text += QStringLiteral("\\pard\\ql\\tab I give, devise and bequeath");
+        : QStringLiteral("\\pard\\qc\\keepn\\sb120\\sa120\\b Item ") + RomanNumeral(counter)
+            + QStringLiteral(" - Specific Bequest\\b0\\par ");
+    const QString endPara = simple ? QStringLiteral(".\\par\\par ") : QStringLiteral(".\\par ");
+    // "Give" carries land and goods alike; the simple will keeps its traditional triplet.
+    const QString give = simple ? QStringLiteral("I give, devise and bequeath") : QStringLiteral("I give");
+    text += (simple ? QStringLiteral("\\pard\\ql\\tab ") : kBodyPara) + give;
     if (!p.Get(a + 3).isEmpty())
         text += QLatin1Char(' ') + p.Get(a + 3) + QStringLiteral(" in");
     // A beneficiary without a relationship (a friend, a charity) is named alone, not "to my , name".
@@ -79,9 +87,9 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
     text += QStringLiteral(" my ") + description + QStringLiteral(" to ") + beneficiary + Ownership(p.Get(a + 4));
     if (!p.Get(a + 5).isEmpty())
         text += QStringLiteral(", ") + p.Get(a + 5);
-    text += QStringLiteral(".\\par\\par ");
+    text += endPara;
 
-    const QString lapse = QStringLiteral("\\tab Should however ")
+    const QString lapse = (simple ? QStringLiteral("\\tab Should however ") : QStringLiteral("Should however "))
         + (relationship.isEmpty() ? QString() : QStringLiteral("my said ") + relationship + QStringLiteral(", "))
         + QStringLiteral("\\b ") + name
         // The name after "my said son" is set off by commas; a name alone is the subject and takes none.
@@ -91,19 +99,19 @@ QString BequestClause(const TAnswerList& p, int a, int& counter, TWillKind kind)
     const QString thisItem = simple ? QStringLiteral("this ITEM ") : QStringLiteral("this Item ");
     if (IsChecked(p.Get(a + 6))) {
         text += lapse
-            + QStringLiteral("days leaving child or children surviving, then I give, devise and bequeath the property "
-                             "described in ")
-            + thisItem + QStringLiteral("to said child or children as if ")
+            + QStringLiteral("days leaving child or children surviving, then ") + give
+            + QStringLiteral(" the property described in ") + thisItem
+            + QStringLiteral("to said child or children as if ")
             + (relationship.isEmpty() ? QStringLiteral("the beneficiary") : QStringLiteral("my ") + relationship)
-            + QStringLiteral(" had survived me.\\par\\par ");
+            + QStringLiteral(" had survived me") + endPara;
     } else if (IsChecked(p.Get(a + 7)) && p.Get(a + 8).isEmpty()) {
         text += lapse
             + QStringLiteral("days, then in that event this bequest shall be void and the property described in ")
-            + thisItem + QStringLiteral("shall pass as part of the residue of my estate.\\par\\par ");
+            + thisItem + QStringLiteral("shall pass as part of the residue of my estate") + endPara;
     } else if (!p.Get(a + 8).isEmpty()) {
         text += lapse
-            + QStringLiteral("days, then in that event I give, devise and bequeath the property described in ")
-            + thisItem + QStringLiteral("to \\b ") + p.Get(a + 8) + QStringLiteral("\\b0 .\\par\\par ");
+            + QStringLiteral("days, then in that event ") + give + QStringLiteral(" the property described in ")
+            + thisItem + QStringLiteral("to \\b ") + p.Get(a + 8) + QStringLiteral("\\b0 ") + endPara;
     }
     ++counter;
     return text;
@@ -120,10 +128,12 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
     SetDisplayCopy(p, 68, 385);
     QString text = simple
         ? QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(counter) + QStringLiteral("\\b0\\par\\par\\pard\\ql ")
-        : QStringLiteral("\\b\\qc\\keepn Item ") + RomanNumeral(counter)
-            + QStringLiteral(" - Appointment of Guardian\\b0\\par\\par\\pard\\ql ");
+        : QStringLiteral("\\pard\\qc\\keepn\\sb120\\sa120\\b Item ") + RomanNumeral(counter)
+            + QStringLiteral(" - Appointment of Guardian\\b0\\par ") + kBodyPara;
     p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
-    text += QStringLiteral("\\tab I request the appointment of ") + p.Get(68) + QStringLiteral(" as ") + p.Get(386)
+    const QString should = QStringLiteral("Should however ");
+    const QString havingQualified = QStringLiteral(" fail to qualify, or having qualified, fail to fulfill ");
+    text += (simple ? QStringLiteral("\\tab ") : QString()) + QStringLiteral("I request the appointment of ") + p.Get(68) + QStringLiteral(" as ") + p.Get(386)
         + QStringLiteral(" of the person and estate of any child of mine ") + kNoParent;
     if (IsChecked(p.Get(61))) {
         SetDisplayCopy(p, 69, 390);
@@ -132,16 +142,14 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
         const QString role = simple ? QStringLiteral("successor ") : QStringLiteral("alternate ");
         if (!p.Get(345).isEmpty()) {
             p.Put(391, QStringLiteral("Guardians"));
-            text += QStringLiteral("Should however all of the appointees named in ")
-                + (simple ? QStringLiteral("this ITEM") : QStringLiteral("this Item"))
-                + QStringLiteral(" fail to qualify, or having qualified, fail to fulfill their duties of Guardian, "
-                                 "then I nominate and appoint ")
+            text += should + QStringLiteral("all of the appointees named in ")
+                + (simple ? QStringLiteral("this ITEM") : QStringLiteral("this Item")) + havingQualified
+                + QStringLiteral("their duties of Guardian, then I nominate and appoint ")
                 + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         } else {
             p.Put(391, QStringLiteral("Guardian"));
-            text += QStringLiteral("Should however ") + p.Get(72)
-                + QStringLiteral(" fail to qualify, or having qualified, fail to fulfill the duties of Guardian, then "
-                                 "I nominate and appoint ")
+            text += should + p.Get(72) + havingQualified
+                + QStringLiteral("the duties of Guardian, then I nominate and appoint ")
                 + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         }
     }

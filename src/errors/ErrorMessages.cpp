@@ -31,6 +31,16 @@ QString CreateErrorString(int code, const QString& text)
     if (!row)
         return QStringLiteral("Unidentified error -  ") + QString::number(code);
     switch (number) {
+    case 1150:
+    case 1155: {
+        // The word processor actually used here; the addition says why and what to do.
+        QString message = *row;
+#ifndef Q_OS_WIN
+        message.replace(QStringLiteral("MS Word"), QStringLiteral("LibreOffice Writer"));
+        message.replace(QStringLiteral("If Word is not"), QStringLiteral("If it is not"));
+#endif
+        return text.isEmpty() ? message : message + QStringLiteral("\n\n") + text;
+    }
     case 1107:
     case 1126:
     case 1210:

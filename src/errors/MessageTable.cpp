@@ -10,11 +10,11 @@ const QString* FindMessageText(int number)
     static const std::map<int, QString> table = {
         { 0,
             QStringLiteral("0-There is no help topic for the control you selected. Help is mostly provided for blue "
-                           "fields to indicate the source of the information Arbor7 Demo is placing in that field. ") },
+                           "fields to indicate the source of the information Arbor7 is placing in that field. ") },
         { 1100, QStringLiteral("1100-Error messages go here") },
         { 1101,
-            QStringLiteral("1101-You should save client files with the extension kzx. The extension of this file is "
-                           "being changed to kzx. ") },
+            QStringLiteral("1101-You should save client files with the extension qv7. The extension of this file is "
+                           "being changed to qv7. ") },
         { 1102, QStringLiteral("1102-DeleteForm. Non-valid sender (neither TMenuItem or TTreeView). ") },
         { 1103, QStringLiteral("1103-DeleteForm. Bad tag from sender. ") },
         { 1104, QStringLiteral("1104-NewForm. Non-valid sender (neither TMenuItem or TTreeView). ") },
@@ -22,9 +22,9 @@ const QString* FindMessageText(int number)
         { 1106, QStringLiteral("1106 -An error occurred while attempting to View a continuation page. ") },
         { 1107, QStringLiteral("1107-Error in New Form routine - ") },
         { 1108,
-            QStringLiteral("1108-Arbor7 Demo is designed for monitors compliant with the now-old resolution standard "
+            QStringLiteral("1108-Arbor7 is designed for monitors compliant with the now-old resolution standard "
                            "of 1024x768. We no longer support lesser resolutions, i.e., 800x600. You might try using "
-                           "the Option menu's Zoom command to make adjustments.") },
+                           "the Window menu's Zoom command to make adjustments.") },
         { 1109,
             QStringLiteral(
                 "1109-This button transfers information from the Loan Estimate form to the Closing Disclosure form.") },
@@ -39,7 +39,7 @@ const QString* FindMessageText(int number)
             QStringLiteral("1130-Your globals don't appear to be set. At least the attorney/preparer name field is "
                            "empty. If you haven't set globals yet, go to the Options menu and Set Globals Defaults.") },
         { 1150,
-            QStringLiteral("1150-You must have MS Word installed. Arbor7 Demo cannot preview and print documents "
+            QStringLiteral("1150-You must have MS Word installed. Arbor7 cannot preview and print documents "
                            "without MS Word. ") },
         { 1155,
             QStringLiteral("1155-Word Processing Error. You must have MS Word installed for Send to Word Processor to "
@@ -68,8 +68,8 @@ const QString* FindMessageText(int number)
         { 1405, QStringLiteral("1405-DisplayKinWorksheet error in Main. ") },
         { 1500, QStringLiteral("1500-Reserved.") },
         { 1501,
-            QStringLiteral("1501-The directory choice is not valid. You'll need to reset the default kzx file location "
-                           "when the dialog opens. The default path is C:\\Quorvane\\Arbor7 Demo\\Files\\") },
+            QStringLiteral("1501-The directory choice is not valid. You'll need to reset the default qv7 file location "
+                           "when the dialog opens. The default path is C:\\Quorvane\\Arbor7\\Files\\") },
         { 1503, QStringLiteral("1503-The directory you chose does not exist or there is an access problem.") },
         { 1600, QStringLiteral("1600-Error messages go here") },
         { 1601, QStringLiteral("1601-The gender column can only have 3 values: \"M\", \"F\" or empty. Remove: ") },
@@ -80,27 +80,27 @@ const QString* FindMessageText(int number)
         { 2000, QStringLiteral("2000-Error messages go here. ") },
         { 2100, QStringLiteral("2100-Error messages go here") },
         { 2101, QStringLiteral("2101-ConvertTeens. There was a dollar error on the attorney fee form. ") },
-        { 2102, QStringLiteral("2102-ConvertDate. Arbor7 Demo was unable to convert a date to a string. ") },
+        { 2102, QStringLiteral("2102-ConvertDate. Arbor7 was unable to convert a date to a string. ") },
         { 2103,
             QStringLiteral(
                 "2103-TransferAnswers. This error may relate to a corrupt template if you just modified the template "
-                "for the doc you were trying to print. Try using the Option menu's Check Template command to check and "
+                "for the doc you were trying to print. Try using the Tools menu's Check Template command to check and "
                 "fix the template. If that doesn't work, try resaving the template using WordPad.") },
         { 2106, QStringLiteral("2106-GetNumFromText. Possible bad RTF template file. ") },
         { 2107, QStringLiteral("2107-GetNumFromText. Possible bad RTF template file. ") },
         { 2108, QStringLiteral("2108-DisplayAbbrFileName. ") },
         { 2109,
-            QStringLiteral("2109-Float2Dollar. An error occurred when Arbor7 Demo attempted to convert real number to "
+            QStringLiteral("2109-Float2Dollar. An error occurred when Arbor7 attempted to convert real number to "
                            "a text representation. ") },
         { 2110,
-            QStringLiteral("2110-InsertString. This error occurs as Arbor7 Demo substitutes text for the variables in "
+            QStringLiteral("2110-InsertString. This error occurs as Arbor7 substitutes text for the variables in "
                            "the RTF template. This can occur when the RTF has been corrupted and reinstalling Arbor7 "
-                           "Demo should fix the problem. ") },
+                           "should fix the problem. ") },
         { 2111,
-            QStringLiteral("2111-MakeReal. An error occurred while Arbor7 Demo was attempting to read a real number, "
+            QStringLiteral("2111-MakeReal. An error occurred while Arbor7 was attempting to read a real number, "
                            "ie., converting one of your text entries to a real number. Check your entries. ") },
         { 2112,
-            QStringLiteral("2112-MakeReal_2. An error occurred while Arbor7 Demo was attempting to read a real number, "
+            QStringLiteral("2112-MakeReal_2. An error occurred while Arbor7 was attempting to read a real number, "
                            "ie., converting one of your text entries to a real number. Check your entries. ") },
         { 2113,
             QStringLiteral("2113-MakeTab. An error occurred decoding a tab position in the screen/print TXT file. ") },
@@ -109,29 +109,29 @@ const QString* FindMessageText(int number)
         { 2116, QStringLiteral("2116-RemoveHyphens. ") },
         { 2117,
             QStringLiteral(
-                "2117-Str2Float_4. An error occurred while Arbor7 Demo was converting an entry to a real number. ") },
+                "2117-Str2Float_4. An error occurred while Arbor7 was converting an entry to a real number. ") },
         { 2118,
-            QStringLiteral("2118-Str2Float_P. An error occurred while Arbor7 Demo was converting an entry to a real "
+            QStringLiteral("2118-Str2Float_P. An error occurred while Arbor7 was converting an entry to a real "
                            "number. This can occur when a date field contains text that it cannot read. When in doubt, "
-                           "use MM/DD/YY format and let Arbor7 Demo do the conversions. If available: Page - ") },
+                           "use MM/DD/YY format and let Arbor7 do the conversions. If available: Page - ") },
         { 2119,
             QStringLiteral(
-                "2119-Str2Float_0. An error occurred while Arbor7 Demo was converting an entry to a real number. ") },
+                "2119-Str2Float_0. An error occurred while Arbor7 was converting an entry to a real number. ") },
         { 2120,
             QStringLiteral(
-                "2120-Str2Float_2. An error occurred while Arbor7 Demo was converting an entry to a real number: ") },
+                "2120-Str2Float_2. An error occurred while Arbor7 was converting an entry to a real number: ") },
         { 2121,
             QStringLiteral(
-                "2121-Str2Int. An error occurred while Arbor7 Demo was converting an entry to an integer number. ") },
+                "2121-Str2Int. An error occurred while Arbor7 was converting an entry to an integer number. ") },
         { 2123,
-            QStringLiteral("2123-TransferDocument. This error occurs as Arbor7 Demo substitutes text for the variables "
+            QStringLiteral("2123-TransferDocument. This error occurs as Arbor7 substitutes text for the variables "
                            "in the RTF template. This can occur when the RTF has been corrupted and reinstalling "
-                           "Arbor7 Demo may fix the problem. ") },
+                           "Arbor7 may fix the problem. ") },
         { 2124, QStringLiteral("2124-TrimStr. ") },
         { 2125,
-            QStringLiteral("2125-TransferAnswers. This error occurs as Arbor7 Demo substitutes text for the variables "
+            QStringLiteral("2125-TransferAnswers. This error occurs as Arbor7 substitutes text for the variables "
                            "in the RTF template. This can occur when the RTF has been corrupted and reinstalling "
-                           "Arbor7 Demo may fix the problem. ") },
+                           "Arbor7 may fix the problem. ") },
         { 2126, QStringLiteral("2126-NumberToWords. ") },
         { 2127, QStringLiteral("2127-NumberToWords. ") },
         { 2139,

@@ -131,8 +131,12 @@ void SetControlText(QWidget* widget, const QString& text)
 {
     // Only a real change touches the control: keeps the cursor and spares change signals.
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != text)
+        if (edit->text() != text) {
             edit->setText(text);
+            // A long entry shows its beginning, not its end, unless it is being typed in.
+            if (!edit->hasFocus())
+                edit->setCursorPosition(0);
+        }
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         if (memo->toPlainText() != text)
             memo->setPlainText(text);

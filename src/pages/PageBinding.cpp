@@ -53,8 +53,9 @@ void fillControl(QWidget* w, ControlKind kind, TAnswerList& list, int page)
     const int tag = TagOf(w);
     switch (kind) {
     case ControlKind::Label:
+        // Labels show what the reader of the document reads, never RTF code.
         if (tag != 0)
-            SetControlText(w, list.Get(tag));
+            SetControlText(w, RtfDisplayText(list.Get(tag)));
         break;
     case ControlKind::RadioButton:
         if (tag != 0)
@@ -68,7 +69,9 @@ void fillControl(QWidget* w, ControlKind kind, TAnswerList& list, int page)
     case ControlKind::EditBox: {
         const int kind = EditKind(tag);
         const int slot = EditSlot(tag);
-        if (kind >= 1 && kind <= 5)
+        if (kind == 1)
+            SetControlText(w, RtfDisplayText(list.Get(slot)));
+        else if (kind >= 2 && kind <= 5)
             SetControlText(w, FormatForDisplay(kind, list.Get(slot), page));
         if (IsDateField(w))
             SetEntryMarked(w, CheckDateEntry(ControlText(w)) == DateEntry::Impossible,
@@ -122,8 +125,12 @@ void storeWalk(QWidget* container, TAnswerList& list)
             switch (kind) {
             case ControlKind::EditBox: {
                 const int k = EditKind(tag);
+                // A text shown without its RTF code keeps the code while the user leaves it alone.
+                const int slot = EditSlot(tag);
+                if (k == 1 && ControlText(w) == RtfDisplayText(list.Get(slot)))
+                    break;
                 if (k >= 1 && k <= 5)
-                    list.Put(EditSlot(tag), StoredFromEditBox(k, ControlText(w)));
+                    list.Put(slot, StoredFromEditBox(k, ControlText(w)));
                 break;
             }
             case ControlKind::Memo:

@@ -72,9 +72,7 @@ void prepareMemo(QWidget* memo, IPageEvents& events)
         rich->setAcceptRichText(false);
         QObject::connect(rich, &QTextEdit::textChanged, memo, [&events] { events.ControlChange(); });
     }
-    QFont f(QStringLiteral("Segoe UI"));
-    f.setPixelSize(18);
-    memo->setFont(f);
+    // Memos take the fields' font and size from the style book, so they grow with the zoom.
     const QString style = StyleOf(memo);
     if (style == "MEMOOVERRIDEABLE" || style == "MEMOOVERRIDDEN") {
         memo->setProperty(kOverridableProperty, true);

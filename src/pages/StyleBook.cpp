@@ -6,8 +6,9 @@ namespace arbor7 {
 
 QString PageStyleSheet(double scale, bool shrinkFonts)
 {
-    // Half a point is two thirds of a pixel.
-    const double shrink = shrinkFonts ? 0.67 : 0.0;
+    // Shrink Fonts takes two pixels (a point and a half) off every text of the page: half a
+    // point could not be seen.
+    const double shrink = shrinkFonts ? 2.0 : 0.0;
     const auto px = [&](double size) {
         return QString::number(std::max(4, int(size * scale - shrink + 0.5))) + QStringLiteral("px");
     };
@@ -20,6 +21,7 @@ QLabel[StyleLookup="NOTE"] { font-size: @12; color: #5a6270; font-style: italic;
 QLabel[StyleLookup="VALUE"] { font-size: @13; color: #1b1b1b; background: #e6e9ee; border: 1px solid #cfd4dc;
     border-radius: 3px; padding: 1px 4px; }
 QFrame[StyleLookup="CALLOUT"] QLabel { font-size: @12; color: #3b3418; }
+QLineEdit, QPlainTextEdit, QTextEdit, QCheckBox, QRadioButton, QPushButton, QComboBox { font-size: @13; }
 QLineEdit, QPlainTextEdit, QTextEdit { background: #ffffff; border: 1px solid #b4bcc8; border-radius: 3px;
     padding: 1px 4px; color: #000000; selection-background-color: #3d6fb4; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { border: 1px solid #3d6fb4; background: #fbfdff; }

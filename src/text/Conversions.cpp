@@ -349,6 +349,58 @@ QString StripRtf(const QString& s)
     return plain;
 }
 
+QString RtfDisplayText(const QString& s)
+{
+    if (!s.contains(QLatin1Char('\\')) && !s.contains(QLatin1Char('{')) && !s.contains(QLatin1Char('}')))
+        return s;
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            continue;
+        if (c != QLatin1Char('\\') || i + 1 >= s.size()) {
+            out.append(c);
+            continue;
+        }
+        const QChar next = s[i + 1];
+        if (next == QLatin1Char('\\') || next == QLatin1Char('{') || next == QLatin1Char('}')) {
+            out.append(next);
+            ++i;
+        } else if (next == QLatin1Char('\'') && i + 3 < s.size()) {
+            bool ok = false;
+            const int code = s.mid(i + 2, 2).toInt(&ok, 16);
+            if (ok)
+                out.append(QChar(code));
+            i += 3;
+        } else if (next.isLetter()) {
+            qsizetype j = i + 1;
+            while (j < s.size() && s[j].isLetter() && s[j].unicode() < 128)
+                ++j;
+            const QString word = s.mid(i + 1, j - i - 1);
+            const qsizetype digits = j;
+            if (j < s.size() && s[j] == QLatin1Char('-'))
+                ++j;
+            while (j < s.size() && s[j].isDigit())
+                ++j;
+            if (word == QLatin1String("u") && j > digits) {
+                out.append(QChar(static_cast<char16_t>(s.mid(digits, j - digits).toInt())));
+                if (j < s.size() && s[j] == QLatin1Char('?'))
+                    ++j;
+            } else if (word == QLatin1String("par") || word == QLatin1String("line") || word == QLatin1String("tab")) {
+                out.append(QLatin1Char(' '));
+            }
+            // The blank that ends a control word belongs to it.
+            if (j < s.size() && s[j] == QLatin1Char(' '))
+                ++j;
+            i = j - 1;
+        } else {
+            ++i; // a control symbol such as \~ or \-
+        }
+    }
+    return out.simplified();
+}
+
 QString JoinLines(const QString& s)
 {
     // Text edits here break lines with LF alone; no answer may hold a break of either kind.

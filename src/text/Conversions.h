@@ -42,6 +42,9 @@ inline bool IsValidDate(const QString& s)
 bool IsNumberEntry(const QString& s);
 
 QString StripRtf(const QString& s);
+// The text a reader sees in an RTF fragment: control words, groups and escapes gone, paragraph
+// and tab marks as blanks. Text without a backslash or brace comes back as it is.
+QString RtfDisplayText(const QString& s);
 QString JoinLines(const QString& s);
 QString TrimStr(const QString& s);
 QString RemoveTrailingPeriod(const QString& s);

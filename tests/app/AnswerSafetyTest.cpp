@@ -110,10 +110,14 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QList<int>, fields);
-        TAnswer saved;
-        QVERIFY(LoadAnswerFile(saved, kSample).ok());
-        QVERIFY2(saved.AnswerList(page, 0).Get(4) != saved.AnswerList(page, 1).Get(4), "the sample's parcels differ");
         openSample();
+        // Each parcel's own prior instrument, whatever the sample holds.
+        App().TheAnswers->AnswerList(page, 0).Put(4, QStringLiteral("Instrument No. 1, Franklin County"));
+        App().TheAnswers->AnswerList(page, 1).Put(4, QStringLiteral("Official Records Volume 9, Page 2, Ottawa County"));
+        TAnswer saved;
+        for (int cont : { 0, 1 })
+            for (int s : fields)
+                saved.AnswerList(page, cont).Put(s, App().TheAnswers->AnswerList(page, cont).Get(s));
         show(page);
         QCOMPARE(edit(1004)->text(), saved.AnswerList(page, 0).Get(4));
         w->Navigator().NextClick();

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(App().CurrentContNo, 0);
         QVERIFY(w->pageRoot);
         QVERIFY(QFileInfo::exists(SettingsFilePath(App())));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Untitled.qv7"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Untitled.qv7[*] - Arbor7"));
         QCOMPARE(QApplication::focusWidget(), w->ControlByTag(1000));
         QVERIFY(w->Image1->isHidden());
         QVERIFY(!App().AnswersChanged);
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(QFileInfo::exists(saved));
         QVERIFY(!QFileInfo::exists(clientFile(QStringLiteral("client.txt"))));
         QCOMPARE(App().CurrentFileName, saved);
-        QCOMPARE(w->windowTitle(), QStringLiteral("client.qv7"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("client.qv7[*] - Arbor7"));
         QCOMPARE(App().RecentFiles, QStringList { saved });
         QVERIFY(!App().AnswersChanged);
         TAnswer check;
@@ -380,7 +380,7 @@ private slots:
         w->Files().OpenClick();
         QCOMPARE(App().CurrentPage, 5);
         QCOMPARE(edit(1001)->text(), QStringLiteral("12 Elm Street"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("realty.qv7"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("realty.qv7[*] - Arbor7"));
     }
 
     void reopenOfAVanishedFileOffersToForgetIt_data()

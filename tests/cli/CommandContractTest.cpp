@@ -7,6 +7,7 @@
 #include "answers/AppState.h"
 #include "answers/Settings.h"
 #include "assembly/Document.h"
+#include "cli/Cli.h"
 #include "cli/Office.h"
 #include "support/TestSupport.h"
 
@@ -292,3 +293,28 @@ TEST(PdfConversion, MissingLibreOfficeIsAClearError)
 }
 
 } // namespace
+
+// An answer file alone opens the desktop (as a file manager starts the program); command words
+// keep the command line.
+TEST(CommandLineOrDesktop, AnswerFileAloneOpensTheDesktop)
+{
+    const struct {
+        std::vector<const char*> args;
+        bool commandLine;
+    } cases[] = {
+        { { "arbor7" }, false },
+        { { "arbor7", "/home/u/Whitfield, Robert.qv7" }, false },
+        { { "arbor7", "CLIENT.QV7" }, false },
+        { { "arbor7", "-platform", "offscreen" }, false },
+        { { "arbor7", "--help" }, true },
+        { { "arbor7", "assemble", "client.qv7", "--all" }, true },
+        { { "arbor7", "check", "client.qv7" }, true },
+        { { "arbor7", "notes.txt" }, true },
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.args)
+            argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(arbor7::IsCommandLine(static_cast<int>(argv.size()), argv.data()), c.commandLine) << c.args.back();
+    }
+}

@@ -248,7 +248,7 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "individually and collectively called the \u201cTrustor\u201d",
                 "The Trustors are married to each other; they were married on June 14, 1986.",
                 "The Trustors have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
-                "1. Primary Trustee: Robert James Whitfield and Margaret Ann Whitfield",
+                "1. Primary Trustees: Robert James Whitfield and Margaret Ann Whitfield",
                 "2. Successor Trustee: Emily Whitfield Carter",
                 "for the surviving Trustor as successor beneficiary: the property contributed by a living Trustor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
@@ -395,7 +395,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "II. REAL PROPERTY",
         "III. BANK AND FINANCIAL INSTITUTIONS",
         "IV. RETIREMENT PLANS & ANNUITIES",
-        "(F) To waive the principal's right to be a beneficiary of a survivor benefit under a retirement plan, as an "
+        "(F) To waive my right to be a beneficiary of a survivor benefit under a retirement plan, as an "
         "express grant;",
         "(G) To elect or change a retirement allowance plan",
         "and to name or change any beneficiary under it, as an express grant.\n",
@@ -408,7 +408,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "X. COMPENSATION AND REIMBURSEMENT",
         "My Attorney in Fact shall not receive compensation",
         "XI. DUTIES OF MY ATTORNEY IN FACT",
-        "keep our Lakeside cottage in the family if it can reasonably be done.\n",
+        "tell my wife and my children of every important decision made for me.\n",
         "XII. RELIANCE BY THIRD PARTIES",
         "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
         "My Attorney in Fact shall not buy, lease or borrow my property",
@@ -792,7 +792,7 @@ TEST_F(EndToEnd, TrustsOfTheFirstSampleReadBackWithTheirDefiningClauses)
             { "Whitfield Irrevocable Insurance Trust\nIRREVOCABLE LIFE INSURANCE TRUST AGREEMENT",
                 "made by and between Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee.",
                 "This Agreement and the Trust are irrevocable.",
-                "on the Trustor's life: Northwestern Mutual whole life policy no. ending 5810, face amount "
+                "on the Trustor's life: Northwestern Mutual whole life policy number ending in 5810, face amount "
                 "$250,000.00; and the Trustor shall sign",
                 "The Trustor keeps no incident of ownership in any policy held by the Trustee.",
                 "The Trustee shall pay the premiums from the trust property available",
@@ -993,7 +993,7 @@ TEST_F(EndToEndLindqvist, WillWithTestamentaryTrustAndRevocationReadBack)
              "I, Marta Nu\xC3\xB1" "ez Lindqvist, the Trustor of the trust known as the Erik and Marta Lindqvist Trust, "
              "created by the trust agreement dated June 1, 2004",
              "died on March 4, 2022, and I am the surviving trustor.", "I hereby revoke the Trust",
-             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that the Trustor does not have",
+             "section 5806.02 of the Ohio Revised Code", "Any part of the Trust that lies beyond that power",
              "This revocation is delivered to the Trustee", "The Trustee shall transfer and deliver to me",
              "Signed in the City of Lakewood, Cuyahoga County, Ohio", "TRUSTOR:", "MARTA NU\xC3\x91" "EZ LINDQVIST",
              "Receipt of this revocation is acknowledged by the Trustee", "COUNTY OF CUYAHOGA, ss:",

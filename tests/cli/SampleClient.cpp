@@ -71,7 +71,7 @@ void assets(TAnswer& a)
             { 2, "Robert and Margaret, joint with survivorship" }, { 3, "156,300.00" }, { 4, "Series I Savings Bonds" },
             { 5, "TreasuryDirect" }, { 6, "Margaret" }, { 7, "10,000.00" } });
     fill(a.AnswerList(9),
-        { { 0, "Northwestern Mutual" }, { 1, "Whole life, policy no. ending 5810" },
+        { { 0, "Northwestern Mutual" }, { 1, "Whole life, policy number ending in 5810" },
             { 2, "Robert (insured and owner)" }, { 3, "Margaret Ann Whitfield" }, { 4, "250,000.00" } });
     fill(a.AnswerList(10),
         { { 0, "Fidelity 401(k) Plan" }, { 1, "Defined contribution" }, { 2, "Margaret Ann Whitfield" },

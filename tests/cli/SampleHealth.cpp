@@ -46,7 +46,7 @@ void powerOfAttorney(TAnswer& a)
     for (int box : { 100, 104, 108, 122, 110, 116, 129, 125, 128, 201, 202, 220, 206, 211, 212, 213 })
         p.Put(box, QStringLiteral("X"));
     fill(p,
-        { { 15, "My Attorney in Fact shall keep our Lakeside cottage in the family if it can reasonably be done" },
+        { { 15, "My Attorney in Fact shall tell my wife and my children of every important decision made for me" },
             { 32, kCity }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" }, { 39, "Franklin" },
             { 43, kCity }, { 44, kBlankDay }, { 45, "December" }, { 46, "2026" }, { 47, "Linda K. Morrow" },
             { 48, kAttorney }, { 49, kFirm }, { 50, kStreet }, { 51, kCityZip }, { 52, kPhone }, { 191, kEMail },

@@ -26,7 +26,7 @@ void whitfieldTrusts(TAnswer& a)
     fill(a.AnswerList(32),
         { { 24, "Whitfield Irrevocable Insurance Trust" }, { 100, "Thomas Edward Whitfield" }, { 101, "M" },
             { 9, "\\b Thomas Edward Whitfield\\b0 " },
-            { 51, "Northwestern Mutual whole life policy no. ending 5810, face amount $250,000.00" },
+            { 51, "Northwestern Mutual whole life policy number ending in 5810, face amount $250,000.00" },
             { 29, kBlankDay }, { 30, "December" }, { 31, "2026" }, { 34, "Franklin" }, { 35, "Worthington" },
             { 38, kBlankDay }, { 39, "December" }, { 40, "2026" }, { 41, "Linda K. Morrow" }, { 42, kAttorney },
             { 53, kAttorney }, { 43, kRegNo }, { 44, kFirm }, { 45, kStreet }, { 46, kCityZip }, { 47, kPhone },

@@ -15,16 +15,16 @@ TEST(ErrorMessages, CodesShowTheirMessage)
         const char* message;
     } cases[] = {
         { 21180, "",
-            "2118-Str2Float_P. An error occurred while Arbor7 Demo was converting an entry to a real number. "
+            "2118-Str2Float_P. An error occurred while Arbor7 was converting an entry to a real number. "
             "This can occur when a date field contains text that it cannot read. When in doubt, use MM/DD/YY "
-            "format and let Arbor7 Demo do the conversions. If available: Page - 30; Var - 12" },
+            "format and let Arbor7 do the conversions. If available: Page - 30; Var - 12" },
         { 21182, "ignored",
-            "2118-Str2Float_P. An error occurred while Arbor7 Demo was converting an entry to a real "
+            "2118-Str2Float_P. An error occurred while Arbor7 was converting an entry to a real "
             "number. This can occur when a date field contains text that it cannot read. When in "
-            "doubt, use MM/DD/YY format and let Arbor7 Demo do the conversions. If available: Page - "
+            "doubt, use MM/DD/YY format and let Arbor7 do the conversions. If available: Page - "
             "30; Var - 12" },
         { 21202, "12x",
-            "2120-Str2Float_2. An error occurred while Arbor7 Demo was converting an entry to a real number: 12x" },
+            "2120-Str2Float_2. An error occurred while Arbor7 was converting an entry to a real number: 12x" },
         { 11300, "",
             "1130-Your globals don't appear to be set. At least the attorney/preparer name field is empty. If "
             "you haven't set globals yet, go to the Options menu and Set Globals Defaults." },
@@ -40,11 +40,11 @@ TEST(ErrorMessages, CodesShowTheirMessage)
             "customized any templates, make sure to backup the Templates folder located at: "
             "C:\\Quorvane\\Arbor7\\Templates\\." },
         { 15010, "",
-            "1501-The directory choice is not valid. You'll need to reset the default kzx file location when "
-            "the dialog opens. The default path is C:\\Quorvane\\Arbor7 Demo\\Files\\" },
+            "1501-The directory choice is not valid. You'll need to reset the default qv7 file location when "
+            "the dialog opens. The default path is C:\\Quorvane\\Arbor7\\Files\\" },
         { 5, "",
             "0-There is no help topic for the control you selected. Help is mostly provided for blue fields to "
-            "indicate the source of the information Arbor7 Demo is placing in that field. " },
+            "indicate the source of the information Arbor7 is placing in that field. " },
         { 21390, "",
             "2139-Font reduction below zero. This error usually denotes a corrupt RTF file. Reinstallation may "
             "fix this problem. " },

@@ -166,7 +166,7 @@ TEST_F(HealthCare, GuardianParagraph)
     EXPECT_EQ(p23().Get(37),
         "If a guardian of my person is ever needed, I nominate Mary Major of 1 Elm St, Dayton, OH 45402 "
         "(telephone\\u160?555-0100) to serve as guardian of my person. This nomination revokes any nomination of a "
-        "guardian that I made in a document signed before this Health Care Power of Attorney.\\par\\par\\tab Should "
+        "guardian that I made in a document signed before this Health Care Power of Attorney. Should "
         "the guardian nominated above fail to qualify, or having qualified fail or become unable to serve, I "
         "nominate Al of Al Street, Kent, OH 44240 (telephone\\u160?555-0100) to serve in that guardian's place as "
         "guardian of my estate.");

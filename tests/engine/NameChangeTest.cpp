@@ -38,7 +38,7 @@ protected:
                     found << QStringLiteral("%1/%2").arg(page).arg(s);
         return found;
     }
-    static constexpr int kPages[] = { 15, 20, 21, 22, 24, 25, 32, 34, 35, 36, 39, 42, 43 };
+    static constexpr int kPages[] = { 15, 20, 21, 22, 24, 25, 32, 34, 35, 36, 39, 40, 42, 43 };
     test::CapturingReporter reporter;
     TAnswer a;
 };

@@ -226,7 +226,7 @@ TEST_F(PourOverWill, SuccessorSentenceOnlyWhenASuccessorIsNamed)
         { "married, one child of age", true, { { "Ann", BirthText(30), "F" } }, {},
             "If he" + tail
                 + "\\b Ann\\b0  as successor Executrix, and every right, power, discretion and immunity given by this "
-                  "Will to my Executor shall then belong equally to her. " },
+                  "Will to my Executor shall then belong to her. " },
         { "two entered successors", false, {}, { { "Sue", "F" }, { "Tom", "M" } },
             "If they" + tail
                 + "\\b Sue\\b0  and \\b Tom\\b0  as successor Executrix and Executor, and every right, power, discretion and "
@@ -263,7 +263,8 @@ TEST_F(PourOverWill, SuccessorSentenceOnlyWhenASuccessorIsNamed)
 TEST_F(PourOverWill, GuardianArticle)
 {
     // One heading paragraph and one justified article: no empty paragraphs, no left-aligned clause.
-    const QString lead = "ITEM IX\\b0\\par\\qj\\f0 \\b Appointment of Guardian.\\b0  I request the appointment of ";
+    const QString lead = "ITEM IX\\b0\\par\\pard\\qj\\sa240\\sl276\\slmult1\\f0 \\b Appointment of Guardian.\\b0  "
+                         "I request the appointment of ";
     const QString minors = " of any child of mine who is a minor at my death, if the child's other parent is not then "
                            "living or is unable or unwilling to act as guardian. ";
     // Not asked for: the article is empty and the guardian slots keep what they held.

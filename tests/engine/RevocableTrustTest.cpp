@@ -64,6 +64,7 @@ TEST_F(RevocableTrust, MarriedCouplesFirstRunIsWordedLikeEveryLaterRun)
         "\\par Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property under "
         "Section 5.4 to \\b Ann\\b0 , as successor beneficiary.");
     EXPECT_EQ(p().Get(109), "trustees") << "the trustees' acknowledgment";
+    EXPECT_EQ(p().Get(42), "\\tab 1. Primary Trustees: \\b \\b John Doe\\b0  and \\b Mary Doe\\b0 \\b0 ");
     // Each living Trustor keeps the lifetime terms for what that Trustor put in.
     EXPECT_TRUE(p().Get(171).startsWith("After the death of the first of the Trustors to die, the Trustee shall hold"));
     EXPECT_TRUE(p().Get(171).endsWith("the property contributed by a living Trustor on the terms of Article IV, and all "

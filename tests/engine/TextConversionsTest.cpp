@@ -75,7 +75,7 @@ TEST_F(ConversionsTest, Str2FloatReportsCarryTheEntry)
     Str2Float_2("12x");
     ASSERT_EQ(reporter.entries.size(), 1u);
     EXPECT_EQ(reporter.entries[0].message,
-        "2120-Str2Float_2. An error occurred while Arbor7 Demo was converting an entry to a real number: 12x");
+        "2120-Str2Float_2. An error occurred while Arbor7 was converting an entry to a real number: 12x");
     LastMergePage = 30;
     LastMergeSlot = 12;
     Str2Float_P("abc");
@@ -281,4 +281,19 @@ TEST_F(ConversionsTest, StringHelpers)
     for (const auto& h : helpers)
         for (const auto& c : h.cases)
             EXPECT_EQ(h.helper(c.in), QString::fromLatin1(c.out)) << h.name << "(\"" << c.in << "\")";
+}
+
+TEST_F(ConversionsTest, RtfDisplayText)
+{
+    const TextCase cases[] = {
+        { "\\b Robert James Whitfield\\b0", "Robert James Whitfield" },
+        { "\\b Robert\\b0  and \\b Margaret\\b0 ", "Robert and Margaret" },
+        { "I am married to \\b Jane\\b0 .\\par I have two children.", "I am married to Jane. I have two children." },
+        { "Caf{\\uc1\\u233?} and 50{\\'25}", "Caf\u00e9 and 50%" },
+        { "a \\{braces\\} and \\\\ backslash", "a {braces} and \\ backslash" },
+        { "plain text, untouched  ", "plain text, untouched  " },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RtfDisplayText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }

@@ -223,12 +223,14 @@ TEST_F(Wills, BequestClauseAndLapseSentences)
     TAnswer t;
     putBequest(t.AnswerList(kTestamentary), 0, { "car", "Al", "son", "", "absolutely", "", "", "", "Bo" });
     Calc33(t, 0);
+    // The testamentary will's articles are justified body paragraphs with space after, never left-aligned clauses
+    // parted by empty paragraphs, and "give" serves a gift of goods as well as of land.
+    const QString body = "\\pard\\qj\\sa240\\sl276\\slmult1 ";
     EXPECT_EQ(t.Get(kTestamentary, 5),
-        "\\b\\qc\\keepn Item III - Specific Bequest\\b0\\par\\par \\pard\\ql\\tab I give, devise and "
-        "bequeath my car to my son, \\b Al\\b0 , absolutely.\\par\\par "
-            + lapse
-            + "days, then in that event I give, devise and bequeath the property "
-              "described in this Item to \\b Bo\\b0 .\\par\\par ");
+        "\\pard\\qc\\keepn\\sb120\\sa120\\b Item III - Specific Bequest\\b0\\par " + body
+            + "I give my car to my son, \\b Al\\b0 , absolutely.\\par Should however my said son, \\b Al\\b0 , "
+              "predecease me or fail to survive me by thirty (30) days, then in that event I give the property "
+              "described in this Item to \\b Bo\\b0 .\\par ");
 }
 
 TEST_F(Wills, GuardianArticle)
@@ -265,8 +267,8 @@ TEST_F(Wills, GuardianArticle)
     q.Put(69, "\\b Bo\\b0 ");
     Calc33(t, 0);
     EXPECT_EQ(q.Get(8),
-        "\\b\\qc\\keepn Item III - Appointment of Guardian\\b0\\par\\par\\pard\\ql \\tab I request the appointment of "
-        "\\b "
+        "\\pard\\qc\\keepn\\sb120\\sa120\\b Item III - Appointment of Guardian\\b0\\par "
+        "\\pard\\qj\\sa240\\sl276\\slmult1 I request the appointment of \\b "
         "Ann\\b0  as Guardian of the person and estate of any child of mine who is a minor at my death, if the "
         "child's other parent is not then living or is unable or unwilling to act as guardian. Should however \\b "
         "Ann\\b0  fail to qualify, or "

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -160,17 +161,20 @@ TEST(WordProcessor, FindWordSearchesDepthFirstAndToggles)
     EXPECT_TRUE(SearchFile(dir.filePath("empty"), "soffice").isEmpty());
 
     TAppState state;
-    EXPECT_EQ(FindWordCaption(state), "Find Word");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Windows), "Find Word");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Unix), "Find LibreOffice Writer");
     EXPECT_EQ(FindWord(state, HostOs::Unix, { dir.filePath("empty"), dir.path() }), FindWordOutcome::Found);
     EXPECT_EQ(state.WordPath, dir.filePath("a/b/c/SOFFICE"));
-    EXPECT_EQ(FindWordCaption(state), "Find Word: FOUND");
-    EXPECT_EQ(FindWordMessage(FindWordOutcome::Found), "Found Word installation.");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Windows), "Find Word: FOUND");
+    EXPECT_EQ(FindWordCaption(state, HostOs::Unix), "Find LibreOffice Writer: FOUND");
+    EXPECT_EQ(FindWordMessage(FindWordOutcome::Found, HostOs::Windows), "Found Word installation.");
+    EXPECT_EQ(FindWordMessage(FindWordOutcome::NotFound, HostOs::Unix), "Did not find LibreOffice installation.");
     // Set already: the toggle only clears it.
     EXPECT_EQ(FindWord(state, HostOs::Unix, { dir.path() }), FindWordOutcome::Cleared);
     EXPECT_TRUE(state.WordPath.isEmpty());
     EXPECT_TRUE(FindWordMessage(FindWordOutcome::Cleared).isEmpty());
     EXPECT_EQ(FindWord(state, HostOs::Unix, { dir.filePath("empty") }), FindWordOutcome::NotFound);
-    EXPECT_EQ(FindWordMessage(FindWordOutcome::NotFound), "Did not find Word installation.");
+    EXPECT_EQ(FindWordMessage(FindWordOutcome::NotFound, HostOs::Windows), "Did not find Word installation.");
 
     ToggleForceWord(state);
     EXPECT_TRUE(state.ForceWord);
@@ -235,4 +239,83 @@ TEST(OfficeFonts, CheckBoxesComeOutAsBoxesInPdf)
     fonts.start("pdffonts", { dir.filePath("boxes.pdf") });
     ASSERT_TRUE(fonts.waitForFinished());
     EXPECT_TRUE(fonts.readAllStandardOutput().contains("OpenSymbol"));
+}
+
+// A LibreOffice without a window plug-in, or without a screen, is named with the way out; one
+// that can show a window is not held back.
+TEST(WordProcessor, OfficeThatCannotShowAWindowIsNamed)
+{
+    QTemporaryDir root;
+    const auto makeOffice = [&](const QString& name, const QStringList& plugins) {
+        const QString folder = root.filePath(name + QStringLiteral("/program"));
+        QDir().mkpath(folder);
+        for (const QString& file : QStringList { QStringLiteral("soffice.bin"), QStringLiteral("soffice") } + plugins) {
+            QFile f(QDir(folder).filePath(file));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QFile::setPermissions(QDir(folder).filePath(QStringLiteral("soffice")), QFile::ReadOwner | QFile::ExeOwner);
+        return QDir(folder).filePath(QStringLiteral("soffice"));
+    };
+    QProcessEnvironment screen;
+    screen.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    QProcessEnvironment wayland;
+    wayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    const QString nogui = makeOffice(QStringLiteral("nogui"), { QStringLiteral("libvclplug_svplo.so") });
+    const QString gui = makeOffice(QStringLiteral("gui"), { QStringLiteral("libvclplug_genlo.so") });
+    const QString gtk = makeOffice(QStringLiteral("gtk"), { QStringLiteral("libvclplug_gtk3lo.so") });
+
+    const struct {
+        const char* what;
+        QString program;
+        QProcessEnvironment environment;
+        const char* says; // empty: no problem
+    } cases[] = {
+        { "no interface", nogui, screen, "sudo apt install libreoffice-writer" },
+        { "X11 plug-in", gui, screen, "" },
+        { "GTK plug-in on Wayland", gtk, wayland, "" },
+        { "no screen", gui, QProcessEnvironment(), "DISPLAY" },
+    };
+    for (const auto& c : cases) {
+        const QString problem = OfficeWindowProblem(c.program, c.environment, {});
+        if (QString::fromLatin1(c.says).isEmpty())
+            EXPECT_TRUE(problem.isEmpty()) << c.what << ": " << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.contains(QLatin1String(c.says))) << c.what << ": " << problem.toStdString();
+    }
+    // A launcher script outside the program folder is traced to the folder it starts.
+    EXPECT_EQ(OfficeProgramFolder(root.filePath(QStringLiteral("elsewhere/lowriter")), { QFileInfo(nogui).absolutePath() }),
+        QFileInfo(nogui).absolutePath());
+    EXPECT_EQ(OfficeProgramFolder(root.filePath(QStringLiteral("elsewhere/lowriter")), {}), QString());
+}
+
+// The real launcher does not start a LibreOffice that nobody would see, and the message says why.
+TEST(WordProcessor, NoGuiOfficeIsNotStartedAndTheReasonReported)
+{
+    test::CapturingReporter reporter;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("program"));
+    QDir().mkpath(folder);
+    const QString marker = root.filePath(QStringLiteral("started"));
+    for (const char* file : { "soffice.bin", "libvclplug_svplo.so" }) {
+        QFile f(QDir(folder).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Were it started, this stand-in would leave a file behind.
+    QFile script(QDir(folder).filePath(QStringLiteral("soffice")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TAppState state;
+    state.WordFound = true;
+    state.WordPath = script.fileName();
+    EXPECT_FALSE(LaunchWordProcessor(state, root.path(), QStringLiteral("send_temp.RTF"), HostOs::Unix));
+    ASSERT_EQ(reporter.Codes(), std::vector<int> { 11500 });
+    const QString message = reporter.entries.front().message;
+    EXPECT_TRUE(message.contains(QLatin1String("LibreOffice Writer"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QLatin1String("MS Word"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("sudo apt install libreoffice-writer"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("send_temp.RTF"))) << message.toStdString();
+    QThread::msleep(300);
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }

@@ -13,15 +13,16 @@
 
 namespace arbor7 {
 
-TfrmPartyID::TfrmPartyID(const TPartyDialogParams& params, QWidget* parent)
+TfrmPartyID::TfrmPartyID(const TPartyDialogParams& params, QWidget* parent, const QString& role)
     : QDialog(parent)
     , p_(params)
 {
     setObjectName(QStringLiteral("frmPartyID"));
-    setWindowTitle(QStringLiteral("Party Identification Dialog"));
+    const QString title = role.isEmpty() ? QStringLiteral("Parties") : role;
+    setWindowTitle(title + QStringLiteral(" - Arbor7"));
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Party Identification Dialog"), this);
+    auto* caption = new QLabel(title, this);
     QFont f = caption->font();
     f.setPointSizeF(f.pointSizeF() * 1.4);
     f.setBold(true);

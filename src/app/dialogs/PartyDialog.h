@@ -1,5 +1,5 @@
 #pragma once
-// "Party Identification Dialog": a grid of parties of the page shown.
+// The party dialog: a grid of the parties of one role on the page shown, titled by the role.
 #include "dialogs/PartyDialog.h"
 
 #include <QDialog>
@@ -14,7 +14,8 @@ namespace arbor7 {
 class TfrmPartyID : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPartyID(const TPartyDialogParams& params, QWidget* parent = nullptr);
+    // role: who the table holds ("Grantors", "Executors"); it titles the dialog.
+    explicit TfrmPartyID(const TPartyDialogParams& params, QWidget* parent = nullptr, const QString& role = {});
 
     // Ok: the grid into the party block and the name list into its slot of the page shown.
     void Save();

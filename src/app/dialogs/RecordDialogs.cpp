@@ -56,7 +56,7 @@ TfrmSpecBeqDlg::TfrmSpecBeqDlg(TAnswerList& list, int base, QWidget* parent)
     , base_(base)
 {
     setObjectName(QStringLiteral("frmSpecBeqDlg"));
-    setWindowTitle(QStringLiteral("Specific Bequest Dialog"));
+    setWindowTitle(QStringLiteral("Specific Bequest"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headline(QStringLiteral("Specific Bequest"), this));
     auto* form = new QFormLayout;
@@ -87,9 +87,10 @@ TfrmSpecBeqDlg::TfrmSpecBeqDlg(TAnswerList& list, int base, QWidget* parent)
     memTerms->setFixedHeight(56);
     auto* termsLabel = new QLabel(
         QStringLiteral("Optional Terms or Conditions (i.e. \"on the condition that he complete high school\")"), this);
+    // Too long for the label column: above the memo, across the dialog, so it is never cut off.
     termsLabel->setWordWrap(true);
-    termsLabel->setMaximumWidth(220);
-    form->addRow(termsLabel, memTerms);
+    form->addRow(termsLabel);
+    form->addRow(memTerms);
     auto* lapse = new QHBoxLayout;
     rbtnPerStirpes = new QRadioButton(QStringLiteral("per stirpes"), this);
     rbtnPerStirpes->setObjectName(QStringLiteral("rbtnPerStirpes"));
@@ -152,7 +153,7 @@ TfrmSelectRealty::TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QW
     , choices_(choices)
 {
     setObjectName(QStringLiteral("frmSelectRealty"));
-    setWindowTitle(QStringLiteral("Global Variables"));
+    setWindowTitle(QStringLiteral("Select the Parcel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headline(QStringLiteral("Real Estate Selection"), this));
     layout->addWidget(new QLabel(QStringLiteral("Select Real Estate Parcel:"), this));
@@ -177,7 +178,7 @@ TfrmGlobalsDlg::TfrmGlobalsDlg(TGlobalDefaults& globals, QWidget* parent)
     , globals_(globals)
 {
     setObjectName(QStringLiteral("frmGlobalsDlg"));
-    setWindowTitle(QStringLiteral("Global Variables"));
+    setWindowTitle(QStringLiteral("Global Defaults"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headline(QStringLiteral("Set Global Values"), this));
     auto* form = new QFormLayout;

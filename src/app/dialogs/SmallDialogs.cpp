@@ -20,7 +20,7 @@ TfrmWindowScale::TfrmWindowScale(double scale, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmWindowScale"));
-    setWindowTitle(QStringLiteral("Set Default Hourly Rate"));
+    setWindowTitle(QStringLiteral("Zoom"));
     resize(411, 235);
     auto* layout = new QGridLayout(this);
     auto* label1 = new QLabel(QStringLiteral("Drag the sliding cursor toward -0- to shrink form, toward 200% to "
