@@ -1,4 +1,5 @@
 #include "app/PacketCommand.h"
+#include "BuildPaths.h"
 
 #include "answers/AnswerFile.h"
 #include "answers/AppState.h"
@@ -19,14 +20,18 @@
 namespace arbor7 {
 
 namespace {
-// The program that assembles: this one, or "arbor7" beside it when this is another binary.
+// The program that assembles: this one, "arbor7" beside it, or the one this build made (the
+// desktop tests run from their own folder).
 QString assembler()
 {
     const QString self = QCoreApplication::applicationFilePath();
     if (QFileInfo(self).baseName() == QStringLiteral("arbor7"))
         return self;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("arbor7");
-    return QFileInfo(beside).isExecutable() ? beside : QString();
+    for (const QString& candidate :
+        { QDir(QCoreApplication::applicationDirPath()).filePath("arbor7"), QStringLiteral(ARBOR7_EXE) })
+        if (QFileInfo(candidate).isExecutable())
+            return candidate;
+    return {};
 }
 } // namespace
 
