@@ -4,7 +4,9 @@
 #include "calc/WorksheetPrintout.h"
 #include "text/Clock.h"
 
+#include <QList>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -46,7 +48,7 @@ constexpr std::array kFormalities = {
         21, "the owner; a married owner's spouse", kNone, kSworn, "", "the county recorder, before the owner's death" },
     SigningFormalities { 41, "the beneficiary, after the owner's death", kNone, kSworn, "",
         "the county recorder, with a certified death certificate" },
-    SigningFormalities { 20, "the client, as assignor", kNone, "optional", "", "the trustee, with the trust" },
+    SigningFormalities { 20, "the owner(s), as assignor(s)", kNone, "optional", "", "the trustee, with the trust" },
     SigningFormalities { 24, "the donor", kNone, "optional", "", "the donee" },
     SigningFormalities { 26, "the donee", kNone, "optional", "", "the donor; a copy to the donee" },
     SigningFormalities { 27, "the person renouncing", kNone, "yes when real property is renounced", "",
@@ -67,6 +69,9 @@ constexpr std::array kFormalities = {
     SigningFormalities { 12, "the donor", "none (two adults if another signs for the donor)", kNoNotary, "",
         "the client; a copy to the donor registry" },
 };
+
+// Documents that the client alone signs; the signers' text names the client after the role.
+const QList<int> kClientSigns = { 15, 33, 36, 29, 23, 28, 37, 72, 12 };
 
 int rank(int page)
 {
@@ -158,7 +163,15 @@ QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>&
             continue;
         rtf += rowStart("\\clbrdrb\\brdrs\\brdrw5 ");
         rtf += cell(QStringLiteral("%1. ").arg(++number) + RtfText(e.title), true);
-        rtf += cell(RtfText(QString::fromLatin1(f->signers)));
+        QString signers = QString::fromLatin1(f->signers);
+        // The client's own papers name the client; the others name their parties by role.
+        if (kClientSigns.contains(e.page) && !client.isEmpty()) {
+            static const QRegularExpression roleEnd(QStringLiteral("[,;]"));
+            const qsizetype end = signers.indexOf(roleEnd);
+            const QString named = QStringLiteral(", ") + client;
+            signers = end < 0 ? signers + named : signers.left(end) + named + signers.mid(end);
+        }
+        rtf += cell(RtfText(signers));
         rtf += cell(RtfText(QString::fromLatin1(f->witnesses)));
         rtf += cell(RtfText(QString::fromLatin1(f->notary)));
         rtf += cell(*f->mayNotWitness ? RtfText(QString::fromLatin1(f->mayNotWitness)) : QStringLiteral("\\endash "));

@@ -54,6 +54,8 @@ TEST(SigningPacket, CoverSheetSaysWhoMayNotWitnessAndEscapesNames)
     EXPECT_TRUE(rtf.contains("December 12, 2026"));
     EXPECT_TRUE(rtf.contains("1. Health Care Power of Attorney"));
     EXPECT_TRUE(rtf.contains("2. Will"));
+    EXPECT_TRUE(rtf.contains("the principal, Ann \\{Lee\\}, with the date"));
+    EXPECT_TRUE(rtf.contains("the testator, Ann \\{Lee\\}, at the end"));
     for (const char* rule :
         { "relatives by blood, marriage or adoption", "the attending physician", "the administrator of a nursing home",
             "the agent and any alternate agent", "R.C. 1337.12", "two, who see the signing" })
