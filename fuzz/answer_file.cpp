@@ -1,5 +1,6 @@
 // The answer file reader: any bytes read without a crash or an escaping exception; a
-// failed read says why; whatever store results is written and read back unchanged.
+// failed read says why; a short file reads as incomplete; whatever store results is written
+// and read back unchanged and whole.
 #include "support/FuzzSupport.h"
 
 #include "answers/AnswerFile.h"
@@ -41,18 +42,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    TAnswer first;
-    const IoStatus status = ReadAnswerFile(first, Bytes(data, size));
+    // Two stores made once: a reading puts every slot, so nothing of one input reaches the next,
+    // except after an invalid number, and the round trip below holds for any store.
+    static TAnswer first;
+    static TAnswer second;
+    AnswerFileRead read;
+    const IoStatus status = ReadAnswerFile(first, Bytes(data, size), &read);
     FUZZ_REQUIRE(status.ok() || !status.message.isEmpty());
     FUZZ_REQUIRE(!status.ok() || first.VersionNo == 3.1);
+    FUZZ_REQUIRE(read.complete == (status.ok() && read.lines >= kAnswerFileLines) || read.lines < kAnswerFileLines);
+    FUZZ_REQUIRE(!read.complete || size > 0);
 
     const int page = static_cast<int>(size % 101) - 1;
     const QByteArray saved = WriteAnswerFile(first, QStringLiteral("client.qv7"), page);
-    TAnswer second;
-    const IoStatus again = ReadAnswerFile(second, saved);
-    FUZZ_REQUIRE(again.ok(), again.message);
+    AnswerFileRead again;
+    const IoStatus reread = ReadAnswerFile(second, saved, &again);
+    FUZZ_REQUIRE(reread.ok(), reread.message);
+    FUZZ_REQUIRE(again.complete, EndsEarlyMessage(again));
     FUZZ_REQUIRE(second.LastDocNo == page);
-    const QString diff = Difference(first, second);
-    FUZZ_REQUIRE(diff.isEmpty(), diff);
+    // The same bytes again mean the same store; the slot-by-slot comparison names a difference.
+    if (WriteAnswerFile(second, QStringLiteral("client.qv7"), page) != saved) {
+        const QString diff = Difference(first, second);
+        FUZZ_REQUIRE(false, diff.isEmpty() ? QStringLiteral("the file written again differs") : diff);
+    }
     return 0;
 }

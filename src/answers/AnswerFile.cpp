@@ -28,10 +28,15 @@ QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int curren
     out.WriteLine(QString::number(answers.LastDocNo));
     answers.ForEachList([&](int page, int, TAnswerList& list) {
         out.WriteLine(header(page));
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            out.WriteLine(list.Get(slot));
-            out.WriteLine(list.GetObject(slot).OvRide ? "1" : "0");
-        }
+        list.ForEachSlot([&](const QString& text, const TAObj& obj) {
+            // Most slots are empty: their two lines go out in one piece.
+            if (text.isEmpty()) {
+                out.WriteAsciiLines(obj.OvRide ? QByteArrayView("\r\n1\r\n") : QByteArrayView("\r\n0\r\n"));
+                return;
+            }
+            out.WriteLine(text);
+            out.WriteLine(obj.OvRide ? "1" : "0");
+        });
     });
     return out.Bytes();
 }
@@ -64,8 +69,19 @@ IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes, AnswerFileRea
     answers.ForEachList([&](int, int, TAnswerList& list) {
         if (!status.ok())
             return;
+        if (in.AtEnd()) {
+            in.ReadLine();
+            list.ClearFrom(0);
+            return;
+        }
         in.ReadLine(); // header, never checked
         for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (in.AtEnd()) {
+                // Past the end every text reads empty and every flag 0.
+                in.ReadLine();
+                list.ClearFrom(slot);
+                break;
+            }
             list.Put(slot, in.ReadLine());
             const auto flag = in.ReadInt();
             if (!flag) {

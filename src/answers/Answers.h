@@ -3,6 +3,7 @@
 // for each of the two deed pages (22 and 42), one per further parcel.
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -39,6 +40,20 @@ public:
     TAObj& GetObject(int slot) { return at(slot).obj; }
     const TAObj& GetObject(int slot) const { return at(slot).obj; }
     static constexpr int Count() { return kSlotCount; }
+    // Every slot in order, for the readers and writers of whole files.
+    template <typename F> void ForEachSlot(F&& f) const
+    {
+        for (const Slot& slot : slots_)
+            f(slot.text, slot.obj);
+    }
+    // Empties the slots from first on and clears their override flags.
+    void ClearFrom(int first)
+    {
+        for (size_t s = size_t(std::max(first, 0)); s < slots_.size(); ++s) {
+            slots_[s].text = QString();
+            slots_[s].obj.OvRide = false;
+        }
+    }
 
 private:
     struct Slot {

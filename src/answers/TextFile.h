@@ -69,6 +69,8 @@ public:
     void WriteLine(QStringView line);
     void WriteLine(const QString& line) { WriteLine(QStringView(line)); }
     void WriteLine(const char* asciiLine);
+    // Whole lines of ASCII, each already ended by CR LF: the same bytes in either encoding.
+    void WriteAsciiLines(QByteArrayView lines) { out_.append(lines); }
     const QByteArray& Bytes() const { return out_; }
 
 private:

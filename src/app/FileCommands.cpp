@@ -5,6 +5,7 @@
 #include "app/EditingTools.h"
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
+#include "app/PageTable.h"
 #include "app/Prompts.h"
 #include "errors/ErrorMessages.h"
 #include "text/Conversions.h"
@@ -51,8 +52,15 @@ bool FileCommands::SaveQuestion(bool writeControlsFirst)
     return true;
 }
 
+void FileCommands::Forget()
+{
+    known_.clear();
+    knownRead_ = {};
+}
+
 void FileCommands::ResetStore(bool withDefaults)
 {
+    Forget();
     TAppState& app = App();
     app.TheAnswers = std::make_unique<TAnswer>();
     if (withDefaults && QFileInfo::exists(defaultAnswerFile())) {
@@ -80,12 +88,22 @@ void FileCommands::NewClick()
 
 bool FileCommands::ReadInto(const QString& path)
 {
-    const IoStatus status = LoadAnswerFile(*App().TheAnswers, path);
-    if (status.ok())
+    AnswerFileRead read;
+    const IoStatus status = LoadAnswerFile(*App().TheAnswers, path, &read);
+    known_ = path;
+    knownRead_ = read;
+    if (!status.ok())
+        knownRead_.complete = false;
+    if (status.ok() && read.complete)
         return true;
-    ShowWarning(QStringLiteral("The answer file \"%1\" could not be read completely.\n\n%2\n\n"
-                               "What could be read is shown; the file itself is unchanged.")
-                    .arg(QDir::toNativeSeparators(path), status.message));
+    // What could be read stays on screen; Save will not put it in the file's place unasked.
+    const QString why = status.ok()
+        ? QStringLiteral("The answer file \"%1\" could not be read completely: %2.")
+              .arg(QDir::toNativeSeparators(path), EndsEarlyMessage(read))
+        : status.message;
+    ShowWarning(why
+        + QStringLiteral("\n\nWhat could be read is shown; the file itself is unchanged. Save asks for a name, so "
+                         "that the file is not replaced by what could be read."));
     return false;
 }
 
@@ -107,7 +125,10 @@ void FileCommands::ShowAfterRead()
     } else {
         app.CurrentPage = -1;
         app.CurrentContNo = 0;
-        const int page = app.TheAnswers->LastDocNo;
+        int page = app.TheAnswers->LastDocNo;
+        // A damaged file may name a page the program does not have: show the first worksheet instead.
+        if (page != -1 && !FindPage(page))
+            page = 2;
         w_.Navigator().DisplayAPage(page);
     }
     w_.Navigator().Recalculate(false);
@@ -175,12 +196,51 @@ void FileCommands::OpenPath(const QString& path)
     w_.Navigator().SetBusyCursor(false);
 }
 
+bool FileCommands::MayWriteOver(const QString& path, bool fromSaveAs)
+{
+    if (known_.isEmpty() || !(IsSameFile(path, known_) || QFileInfo(path).absoluteFilePath() == QFileInfo(known_).absoluteFilePath()))
+        return true;
+    const QString name = QDir::toNativeSeparators(path);
+    if (!knownRead_.complete) {
+        if (!fromSaveAs)
+            return false; // Save goes to Save As
+        const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+            QStringLiteral("\"%1\" could not be read completely when it was opened. Saving over it replaces "
+                           "what could not be read with the answers shown.\n\nSave over it anyway?")
+                .arg(name),
+            { PromptButton::Yes, PromptButton::No });
+        return answer == PromptButton::Yes;
+    }
+    // Unchanged, or gone (then saving puts it back).
+    const FileStamp now = StampOf(path);
+    if (now == knownRead_.stamp || !now.exists)
+        return true;
+    const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+        QStringLiteral("\"%1\" was changed by another program since it was opened here. Saving over it "
+                       "undoes that change.\n\nSave over it anyway?")
+            .arg(name),
+        { PromptButton::Yes, PromptButton::No });
+    return answer == PromptButton::Yes;
+}
+
 bool FileCommands::SaveFile()
 {
     TAppState& app = App();
     w_.Navigator().Components2Answers();
     if (isUntitled(app.CurrentFileName))
         return SaveAsClick();
+    if (!knownRead_.complete && !known_.isEmpty() && IsSameFile(app.CurrentFileName, known_))
+        return SaveAsClick();
+    if (!MayWriteOver(app.CurrentFileName, false)) {
+        saveFailed_ = true; // the user keeps the window and the answers
+        return false;
+    }
+    return WriteCurrent();
+}
+
+bool FileCommands::WriteCurrent()
+{
+    TAppState& app = App();
     w_.Navigator().SetBusyCursor(true);
     const IoStatus status = SaveAnswerFile(*app.TheAnswers, app.CurrentFileName, app.CurrentPage);
     w_.Navigator().SetBusyCursor(false);
@@ -191,6 +251,9 @@ bool FileCommands::SaveFile()
                         .arg(QDir::toNativeSeparators(app.CurrentFileName), status.message));
         return false;
     }
+    known_ = app.CurrentFileName;
+    knownRead_.complete = true;
+    knownRead_.stamp = StampOf(known_);
     app.AnswersChanged = false;
     w_.Navigator().UpdateMenuItems(nullptr);
     return true;
@@ -219,7 +282,14 @@ bool FileCommands::SaveAsClick()
         }
         const QString previous = app.CurrentFileName;
         app.CurrentFileName = path;
-        saved = SaveFile();
+        if (isUntitled(path)) {
+            saved = SaveFile();
+        } else if (MayWriteOver(path, true)) {
+            w_.Navigator().Components2Answers();
+            saved = WriteCurrent();
+        } else {
+            saveFailed_ = true;
+        }
         if (saved) {
             if (!isUntitled(path))
                 AddRecent(path);

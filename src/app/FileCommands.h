@@ -1,5 +1,7 @@
 #pragma once
 // New, Open, Save, Save As, Reopen and the recent-files menu.
+#include "answers/AnswerFile.h"
+
 #include <QString>
 
 namespace arbor7 {
@@ -35,9 +37,18 @@ private:
     bool ReadInto(const QString& path);
     void ShowAfterRead();
     void AddRecent(const QString& path);
+    // Writes the store to CurrentFileName and remembers the file as saved.
+    bool WriteCurrent();
+    // Before writing over the file that was read: one that was not read whole, or that another
+    // program changed since, is replaced only when the user says so. False to stop.
+    bool MayWriteOver(const QString& path, bool fromSaveAs);
+    void Forget();
 
     TfrmMain& w_;
     bool saveFailed_ = false;
+    // The answer file as it was read or last saved here.
+    QString known_;
+    AnswerFileRead knownRead_;
 };
 
 } // namespace arbor7

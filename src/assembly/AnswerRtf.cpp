@@ -1,6 +1,7 @@
 #include "assembly/AnswerRtf.h"
 
 #include <array>
+#include <vector>
 
 namespace arbor7 {
 
@@ -91,18 +92,36 @@ bool IsAnswerControlWord(QStringView name, std::optional<long long> parameter)
 
 QString AnswerToRtf(QStringView answer)
 {
-    QString out;
-    out.reserve(answer.size() + 8);
     const qsizetype n = answer.size();
+    // A group the answer opens and closes itself is formatting; a brace without its partner is text.
+    std::vector<bool> paired(size_t(n), false);
+    std::vector<qsizetype> open;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (answer[i] == u'{') {
+            open.push_back(i);
+        } else if (answer[i] == u'}' && !open.empty()) {
+            paired[size_t(open.back())] = paired[size_t(i)] = true;
+            open.pop_back();
+        }
+    }
+    QString out;
+    out.reserve(n + 8);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = answer[i];
         if (c == u'{' || c == u'}') {
-            out += u'\\';
+            if (!paired[size_t(i)])
+                out += u'\\';
             out += c;
             continue;
         }
         if (c != u'\\') {
             out += c;
+            continue;
+        }
+        // The non-breaking space is the one control symbol the calculations write.
+        if (i + 1 < n && answer[i + 1] == u'~') {
+            out += QStringLiteral("\\~");
+            ++i;
             continue;
         }
         // A control word: lower-case letters, an optional signed number, an optional blank.

@@ -1,9 +1,10 @@
 #pragma once
 // The one boundary between answers and the RTF of a document. The formatting the calculations
-// write (bold, paragraphs, tabs and tab stops, alignment, keep-with-next, underline, font and
-// size, Unicode characters) passes; everything else in an answer - braces, a lone backslash,
-// any other control word - is text, escaped so that it prints as typed. Templates are trusted
-// and never pass through here.
+// write (bold, paragraphs and their spacing and indents, line breaks, tabs and tab stops,
+// alignment, keep-with-next, underline, font and size, quotes, non-breaking spaces, Unicode
+// characters, and groups the answer opens and closes itself) passes; everything else in an
+// answer - a brace without its partner, a lone backslash, any other control word - is text,
+// escaped so that it prints as typed. Templates are trusted and never pass through here.
 #include <QString>
 #include <QStringView>
 

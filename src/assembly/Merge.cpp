@@ -277,6 +277,10 @@ private:
             throw MergeAbandoned("too many expansions");
         const qsizetype length = slot < 10 ? 4 : slot < 100 ? 5 : 6;
         for (qsizetype k = 0; k < length && ensure(0); ++k) {
+            // Three digits take the next character as their closing slash; a brace or backslash
+            // there is structure and stays.
+            if (at(0) == u'{' || at(0) == u'}' || at(0) == u'\\')
+                break;
             look_.pop_front();
             --pending_;
         }

@@ -173,6 +173,9 @@ QString FixRtfText(const QString& document)
 
 QString TemplateFixReport::Summary(const QString& templateName) const
 {
+    auto placeholders = [](int n) {
+        return n == 1 ? QStringLiteral("1 placeholder") : QStringLiteral("%1 placeholders").arg(n);
+    };
     QStringList lines;
     int repaired = 0;
     int left = 0;
@@ -195,12 +198,10 @@ QString TemplateFixReport::Summary(const QString& templateName) const
     else if (repaired == 0)
         head = QStringLiteral("%1: nothing to repair; the template was not changed.").arg(templateName);
     else
-        head = QStringLiteral("%1: %2 placeholders repaired; the version before is in \"%3\".")
-                   .arg(templateName)
-                   .arg(repaired)
-                   .arg(backupPath);
+        head = QStringLiteral("%1: %2 repaired; the version before is in \"%3\".")
+                   .arg(templateName, placeholders(repaired), backupPath);
     if (left > 0)
-        head += QStringLiteral(" %1 placeholders could not be repaired.").arg(left);
+        head += QStringLiteral(" %1 could not be repaired.").arg(placeholders(left));
     return lines.isEmpty() ? head : head + u'\n' + lines.join(u'\n');
 }
 

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace arbor7::cli {
 
 namespace {
@@ -194,6 +196,7 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     int notWritten = 0; // called for, but no template or no parcel
     int withHoles = 0;
     QStringList written;
+    QStringList worksheetsWithoutTemplate; // printouts on request, not documents the answers call for
     auto progress = [](const QString& line) { Err(line); };
     const DocumentPlan plan = PlanDocuments(answers);
     for (const PlannedDocument& planned : plan.calledFor) {
@@ -201,8 +204,7 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
         const QString templateFile = templatePath(dir, planned.doc.page);
         if (!QFileInfo::exists(templateFile)) {
             if (planned.worksheet) {
-                progress(QStringLiteral("%1: not written: there is no template \"%2\" for this worksheet")
-                             .arg(fileName, TemplateFileName(planned.doc.page)));
+                worksheetsWithoutTemplate << planned.base;
                 continue;
             }
             ++notWritten;
@@ -247,6 +249,9 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
                                 "Real Property worksheet")
                      .arg(base));
     }
+    if (!worksheetsWithoutTemplate.isEmpty())
+        progress(QStringLiteral("worksheets not written, they have no template: %1")
+                     .arg(worksheetsWithoutTemplate.join(", ")));
     if (!plan.notCalledFor.isEmpty())
         progress(QStringLiteral("not called for (nothing typed on the page): %1").arg(plan.notCalledFor.join(", ")));
 
@@ -255,9 +260,6 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     const int pdfFailed = copiesFailed.total();
 
     QString summary = QStringLiteral("%1 documents written, %2 failed").arg(written.size()).arg(failed);
-    if (notWritten > 0)
-        summary += QStringLiteral(", %1 called for but not written").arg(notWritten);
-    summary += QStringLiteral(", %1 with holes").arg(withHoles);
     if (copies.pdf)
         summary += QStringLiteral("; %1 PDF files written, %2 failed")
                        .arg(written.size() - copiesFailed.pdf)
@@ -269,8 +271,13 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     if (!copies.packet.isEmpty())
         summary += copiesFailed.packet ? QStringLiteral("; the signing packet failed")
                                        : QStringLiteral("; the signing packet written");
+    if (notWritten > 0)
+        summary += QStringLiteral("; %1 called for but not written").arg(notWritten);
+    summary += QStringLiteral("; %1 with holes").arg(withHoles);
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
-    if (plan.calledFor.empty() && plan.withoutParcel.isEmpty())
+    const bool anyDocument = std::any_of(plan.calledFor.begin(), plan.calledFor.end(),
+        [](const PlannedDocument& d) { return !d.worksheet; });
+    if (!anyDocument && written.isEmpty() && plan.withoutParcel.isEmpty())
         return Fail(QStringLiteral("the answers call for no document: nothing is typed on a document page"));
     return failed + notWritten + pdfFailed == 0 ? kDone : kFailed;
 }

@@ -112,7 +112,11 @@ public:
             }
             LastMergePage = page_;
             LastMergeSlot = slot;
-            const qsizetype length = std::min<qsizetype>(slot < 10 ? 4 : slot < 100 ? 5 : 6, L() - i + 1);
+            qsizetype length = std::min<qsizetype>(slot < 10 ? 4 : slot < 100 ? 5 : 6, L() - i + 1);
+            // A brace or backslash taken for the closing slash stays.
+            for (qsizetype k = 0; k < length; ++k)
+                if (ch(i + k) == u'{' || ch(i + k) == u'}' || ch(i + k) == u'\\')
+                    length = k;
             d_.remove(i - 1, length);
             origin_.erase(origin_.begin() + (i - 1), origin_.begin() + (i - 1 + length));
             RenderContext ctx;

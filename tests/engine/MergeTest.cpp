@@ -74,6 +74,9 @@ TEST_F(MergeTest, PlaceholdersAreReadAsWritten)
         { "/*012/", "twelve/" },
         // The character after a third digit is taken for the closing slash.
         { "/#123x", "123" },
+        // ...unless it is a brace or a backslash: the document's groups stay as they were.
+        { "{\\b /#123}", "{\\b 123}" },
+        { "/#123\\par", "123\\par" },
         { "/*1000/", "hundred/" },
         { "/*1//*2/", "onetwo" },
         { "/*500/", "five hundred" },

@@ -102,7 +102,7 @@ TEST(FixRtf, BackupIsTheVersionBeforeTheRepairAndARunThatRepairsNothingKeepsIt)
     EXPECT_EQ(test::ReadFileBytes(page), "{\\rtf1 A /*12/ B\r\nC /&1\\x/ D}\r\n");
     // The user is told each change, and what is left to do by hand.
     const QString summary = first.Summary("page15.rtf");
-    EXPECT_TRUE(summary.contains("1 placeholders repaired")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("1 placeholder repaired")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("line 1: /*{\\b 12}/ -> /*12/")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("line 2: /&1\\x/ not repaired")) << summary.toStdString();
 

@@ -1,0 +1,187 @@
+// The desktop never writes over a client file it could not read whole, nor over one another
+// program changed since, without asking; Check/Fix Template says what it changed.
+#include "app/MainWindow.h"
+#include "answers/AnswerFile.h"
+#include "answers/AppState.h"
+#include "app/FileCommands.h"
+#include "app/PrintCommands.h"
+#include "app/dialogs/SelectedFormsDialog.h"
+#include "support/AppTest.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace arbor7;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+class FileSafetyTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::AppEnvironment> env;
+    std::unique_ptr<test::ScriptedPrompts> prompts;
+    std::unique_ptr<TfrmMain> w;
+
+    QString clientFile(const QString& name) { return QDir(App().ClientFileDir).filePath(name); }
+    void open(const QString& path)
+    {
+        prompts->fileNames.push_back(path);
+        w->Files().OpenClick();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::AppEnvironment>();
+        prompts = std::make_unique<test::ScriptedPrompts>();
+        DesktopOptions options;
+        options.screenWidth = 1920;
+        options.screenHeight = 1080;
+        w = std::make_unique<TfrmMain>(options);
+        w->show();
+        App().AnswersChanged = false;
+    }
+    void cleanup()
+    {
+        App().AnswersChanged = false;
+        w->close();
+        w.reset();
+        const QStringList unexpected = prompts->unexpected;
+        prompts.reset();
+        env.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(" / ")));
+    }
+
+    void fileNotReadWholeIsNeverSavedOverUnasked_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("picture renamed .qv7") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
+                                              << QStringLiteral("Invalid numeric input");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("the file ends early (line 0 of 216327)");
+        QTest::newRow("one line") << QByteArray("Arbor7\r\n")
+                                  << QStringLiteral("the file ends early (line 1 of 216327): it may be damaged");
+    }
+    void fileNotReadWholeIsNeverSavedOverUnasked()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        const QString file = clientFile(QStringLiteral("photo.qv7"));
+        writeBytes(file, bytes);
+        prompts->answers.push_back(PromptButton::Ok);
+        open(file);
+        QVERIFY2(prompts->asked.last().contains(says), qPrintable(prompts->asked.last()));
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("photo.qv7")));
+
+        // Ctrl+S goes to Save As; cancelled, nothing is written.
+        prompts->fileNames.push_back(QString());
+        QVERIFY(!w->Files().SaveFile());
+        QCOMPARE(readBytes(file), bytes);
+
+        // Saving over it asks, and No keeps it.
+        prompts->fileNames.push_back(file);
+        prompts->answers.push_back(PromptButton::No);
+        QVERIFY(!w->Files().SaveFile());
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("could not be read completely when it was opened")));
+        QCOMPARE(readBytes(file), bytes);
+
+        // Another name is saved without a question, and from then on Save writes there.
+        const QString copy = clientFile(QStringLiteral("recovered.qv7"));
+        prompts->fileNames.push_back(copy);
+        QVERIFY(w->Files().SaveFile());
+        QCOMPARE(App().CurrentFileName, copy);
+        QCOMPARE(readBytes(file), bytes);
+        QVERIFY(w->Files().SaveFile());
+
+        // Saving over it when the user says so.
+        prompts->answers.push_back(PromptButton::Ok);
+        open(file);
+        prompts->fileNames.push_back(file);
+        prompts->answers.push_back(PromptButton::Yes);
+        QVERIFY(w->Files().SaveFile());
+        AnswerFileRead read;
+        TAnswer answers;
+        QVERIFY(LoadAnswerFile(answers, file, &read).ok());
+        QVERIFY(read.complete);
+    }
+
+    void fileChangedByAnotherProgramIsNotSavedOverUnasked()
+    {
+        const QString file = clientFile(QStringLiteral("shared.qv7"));
+        TAnswer answers;
+        answers.Put(2, 0, QStringLiteral("Robert"));
+        QVERIFY(SaveAnswerFile(answers, file, 2).ok());
+        open(file);
+        QVERIFY(prompts->asked.isEmpty());
+
+        // The other program saves its own change.
+        answers.Put(2, 0, QStringLiteral("Changed elsewhere"));
+        QVERIFY(SaveAnswerFile(answers, file, 2).ok());
+        const QByteArray theirs = readBytes(file);
+
+        prompts->answers.push_back(PromptButton::No);
+        QVERIFY(!w->Files().SaveFile());
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("was changed by another program")));
+        QCOMPARE(readBytes(file), theirs);
+
+        prompts->answers.push_back(PromptButton::Yes);
+        QVERIFY(w->Files().SaveFile());
+        QVERIFY(readBytes(file) != theirs);
+        // Our own save is no change by another program.
+        const int questions = int(prompts->asked.size());
+        QVERIFY(w->Files().SaveFile());
+        QCOMPARE(int(prompts->asked.size()), questions);
+    }
+
+    void checkFixTemplateSaysWhatItChangedAndKeepsOneBackup()
+    {
+        const QString dir = App().TemplateDir;
+        QVERIFY(QDir().mkpath(dir));
+        const QString tpl = QDir(dir).filePath(QStringLiteral("page15.rtf"));
+        const QByteArray original = "{\\rtf1 Name: /*{\\b 12}/\\par}\r\n";
+        writeBytes(tpl, original);
+        auto checkPage15 = [](QDialog& d) {
+            auto& forms = dynamic_cast<TfrmSelectedForms&>(d);
+            for (QAbstractButton* box : d.findChildren<QAbstractButton*>())
+                if (box->isCheckable())
+                    box->setChecked(false);
+            forms.BoxForPage(15)->setChecked(true);
+            return int(QDialog::Accepted);
+        };
+        for (int run = 0; run < 2; ++run) {
+            prompts->answers.push_back(PromptButton::Ok); // the warning
+            prompts->dialogs.push_back(checkPage15);
+            prompts->answers.push_back(PromptButton::Ok); // what was done
+            w->Print().CheckFixTemplate();
+            const QString told = prompts->asked.last();
+            if (run == 0)
+                QVERIFY2(told.contains(QStringLiteral("/*{\\b 12}/ -> /*12/")), qPrintable(told));
+            else
+                QVERIFY2(told.contains(QStringLiteral("nothing to repair")), qPrintable(told));
+            QCOMPARE(readBytes(QDir(dir).filePath(QStringLiteral("page15_backup.rtf"))), original);
+        }
+        QCOMPARE(readBytes(tpl), QByteArray("{\\rtf1 Name: /*12/\\par}\r\n"));
+        QCOMPARE(QDir(dir).entryList({ QStringLiteral("page15*") }).size(), 2);
+    }
+};
+
+QTEST_MAIN(FileSafetyTest)
+#include "FileSafetyTest.moc"
