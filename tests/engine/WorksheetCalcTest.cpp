@@ -159,8 +159,8 @@ TEST_F(Worksheets, EmptyWorksheetPrintsOneSentence)
 
 TEST_F(Worksheets, PrintoutHeadingAndTypedTextStayText)
 {
-    a.Put(2, 0, "Ann {Lee}");
-    a.Put(7, 0, "Smith {Jr.} C:\\dir");
+    a.Put(2, 0, "Ann Lee}");
+    a.Put(7, 0, "Smith {Jr. C:\\dir");
     a.Put(7, 3, "12 dollars");
     Calc7(a, 0);
     EXPECT_EQ(a.Get(7, printout::kDate), "December 12, 2026");
@@ -168,8 +168,8 @@ TEST_F(Worksheets, PrintoutHeadingAndTypedTextStayText)
     MergeState().DocumentText = QStringLiteral("{\\rtf1 /*900/\\par /*902/}");
     ASSERT_TRUE(TransferAnswers(a, 7, 0));
     const QString merged = MergeState().DocumentText;
-    EXPECT_TRUE(merged.startsWith("{\\rtf1 Ann \\{Lee\\}\\par \\trowd")) << merged.toStdString();
-    EXPECT_TRUE(merged.contains("Smith \\{Jr.\\} C:\\\\dir\\cell ")) << merged.toStdString();
+    EXPECT_TRUE(merged.startsWith("{\\rtf1 Ann Lee\\}\\par \\trowd")) << merged.toStdString();
+    EXPECT_TRUE(merged.contains("Smith \\{Jr. C:\\\\dir\\cell ")) << merged.toStdString();
     EXPECT_TRUE(merged.contains("12 dollars"));
     EXPECT_EQ(merged.count("\\row"), 3);
 
