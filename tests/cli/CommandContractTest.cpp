@@ -263,16 +263,16 @@ TEST_F(CommandContract, BatchNamesTheDeedsItCannotWriteWithoutParcels)
 
 TEST_F(CommandContract, BatchWritesOnlyWhatTheAnswersCallFor)
 {
-    // A client with worksheets only: no document page has an entry, so nothing is called for.
+    // A client with worksheets only: no document page has an entry, so no document is called for;
+    // the worksheet typed on is printed for the client to check.
     TAnswer answers;
     answers.Put(2, 0, "Ann Client");
     const QString file = path("worksheets only.qv7");
     ASSERT_TRUE(SaveAnswerFile(answers, file, 2).ok());
     const CliRun r = run({ "assemble", file, "--all", "--out-dir", path("out") });
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("the answers call for no document")) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QRegularExpression("not called for \\(nothing typed on the page\\): .*page12 Gift, Anatomical, "))) << r.err.toStdString();
-    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), QStringList { "page2 Personal Information.rtf" });
 }
 
 TEST_F(CommandContract, CheckTemplateSaysWhereAndFixTemplateRepairsWithABackup)
