@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/PacketCommand.h"
 
 #include "answers/AnswerFile.h"
 #include "answers/AppState.h"
@@ -399,6 +400,8 @@ void TfrmMain::buildMenus()
     addAction(mnuFile, "actPrint", "&Print...", QKeySequence("Ctrl+P"), [this] {
         print_->PreviewPrint();
     })->setToolTip(QStringLiteral("Print selected forms"));
+    addAction(mnuFile, "actSigningPacket", "Signing Pac&ket...", {}, [this] { MakeSigningPacket(*this); })
+        ->setToolTip(QStringLiteral("All the client's documents in one PDF, in signing order"));
     addAction(nullptr, "actQuickPrint", "Quick Print", {}, [this] { print_->QuickPrint(); });
     mnuFile->addSeparator();
     addAction(mnuFile, "actExit", "E&xit", QKeySequence("Ctrl+Q"), [this] { close(); });

@@ -1,6 +1,7 @@
 #include "app/PrintCommands.h"
 
 #include "answers/AppState.h"
+#include "app/dialogs/MissingItemsDialog.h"
 #include "app/dialogs/ProgressWindow.h"
 #include "app/dialogs/RecordDialogs.h"
 #include "app/dialogs/SelectedFormsDialog.h"
@@ -13,6 +14,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStyle>
+
+#include <algorithm>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace arbor7 {
 
@@ -20,7 +26,7 @@ std::optional<int> PrintCommands::SelectPage(SelectionMode mode)
 {
     TAppState& app = App();
     WarnIfWordForcedButMissing(app);
-    TfrmSelectedForms dialog(mode, app.CurrentPage, &w_);
+    TfrmSelectedForms dialog(mode, app.CurrentPage, &w_, app.TemplateDir);
     if (Prompts().Exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     SelectedPage = SelectedPageFromChecks(dialog.CheckedPages(), SelectedPage);
@@ -52,7 +58,7 @@ void PrintCommands::report(const PrintOutcome& outcome)
 void PrintCommands::PreviewPrint()
 {
     w_.Tools().CommitField();
-    report(arbor7::PreviewPrint(App(), this, this, &w_.Navigator()));
+    report(arbor7::PreviewPrint(App(), this, this, &w_.Navigator(), CurrentHostOs(), this));
 }
 
 void PrintCommands::QuickPrint()
@@ -60,7 +66,100 @@ void PrintCommands::QuickPrint()
     if (App().CurrentPage == -1)
         return;
     w_.Tools().CommitField();
-    report(arbor7::QuickPrint(App(), &w_.Navigator()));
+    report(arbor7::QuickPrint(App(), &w_.Navigator(), CurrentHostOs(), this));
+}
+
+bool PrintCommands::ReviewHoles(int page, int cont, const std::vector<THole>& holes)
+{
+    QString document = QStringLiteral("The document of page %1").arg(page);
+    for (const SelectablePage& p : SelectablePages())
+        if (p.page == page)
+            document = QStringLiteral("\u201C%1\u201D").arg(QString::fromUtf8(p.caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    if (HasContinuations(page))
+        document += QStringLiteral(" (parcel %1)").arg(cont + 1);
+    TfrmMissingItems dialog(document, holes, &w_);
+    if (Prompts().Exec(dialog) != QDialog::Accepted)
+        return false;
+    if (dialog.Chosen() == TfrmMissingItems::PrintAnyway)
+        return true;
+    if (dialog.Chosen() == TfrmMissingItems::GoTo && dialog.GoToIndex() >= 0
+        && dialog.GoToIndex() < static_cast<int>(holes.size())) {
+        const THole& hole = holes[static_cast<size_t>(dialog.GoToIndex())];
+        App().CurrentContNo = HasContinuations(hole.Page) ? hole.Cont : 0;
+        w_.Navigator().DisplayAPage(hole.Page);
+        QWidget* field = nullptr;
+        if (w_.pageRoot && !hole.Control.isEmpty())
+            field = w_.pageRoot->findChild<QWidget*>(hole.Control);
+        if (field)
+            field->setFocus(Qt::OtherFocusReason);
+        else if (hole.Slot >= 0)
+            w_.Navigator().FocusByTag(hole.Slot);
+    }
+    return false;
+}
+
+PrintCommands::PrintCommands(TfrmMain& window)
+    : w_(window)
+{
+    // The caption changes with every page shown and every file opened: the moments the marks may change.
+    QObject::connect(&w_, &QWidget::windowTitleChanged, &w_, [this] {
+        try {
+            MarkDocumentsWithHoles();
+        } catch (...) {
+            // A mark is a help; a failure to compute it must not disturb the page being shown.
+        }
+    });
+}
+
+void PrintCommands::DocumentChecked(int page, int, const std::vector<THole>& holes)
+{
+    QStringList labels;
+    for (const THole& h : holes)
+        labels << h.Label;
+    printed_[page] = labels;
+    markTree(page, labels);
+}
+
+void PrintCommands::MarkDocumentsWithHoles()
+{
+    TAppState& app = App();
+    if (!app.TheAnswers || !w_.TreeView1)
+        return;
+    TAnswer& answers = *app.TheAnswers;
+    for (const SelectablePage& p : SelectablePages()) {
+        if (p.page <= 11)
+            continue; // worksheets hold the answers; they have no holes of their own
+        QStringList missing;
+        const int parcels = HasContinuations(p.page) ? std::min(CountDeeds(answers), kMaxContinuation + 1) : 1;
+        for (int cont = 0; cont < parcels; ++cont)
+            if (HoldsTypedEntries(answers, p.page, cont))
+                for (const TMissingEntry& m : MissingAfterCalculation(answers, p.page, cont))
+                    missing << m.Label;
+        if (const auto it = printed_.find(p.page); it != printed_.end())
+            for (const QString& label : it->second)
+                if (!missing.contains(label))
+                    missing << label;
+        markTree(p.page, missing);
+    }
+}
+
+void PrintCommands::markTree(int page, const QStringList& missing)
+{
+    if (!w_.TreeView1)
+        return;
+    for (QTreeWidgetItemIterator it(w_.TreeView1); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() != page)
+            continue;
+        // The mark: a warning icon, and what is missing in the tool tip.
+        const bool marked = (*it)->data(0, Qt::UserRole + 1).toInt() > 0;
+        if (missing.isEmpty() && !marked)
+            continue;
+        (*it)->setIcon(0, missing.isEmpty() ? QIcon() : w_.style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        (*it)->setToolTip(0,
+            missing.isEmpty() ? QString()
+                              : QStringLiteral("Missing before printing: %1").arg(missing.join(QStringLiteral("; "))));
+        (*it)->setData(0, Qt::UserRole + 1, static_cast<int>(missing.size()));
+    }
 }
 
 void PrintCommands::ModifyTemplates()

@@ -46,6 +46,20 @@ constexpr std::array kAllowed {
     AllowedWord { u"pagebb", Param::None, 0, 0 },
     AllowedWord { u"ldblquote", Param::None, 0, 0 },
     AllowedWord { u"rdblquote", Param::None, 0, 0 },
+    // Tables of the worksheet printouts: rows, cells and their rules.
+    AllowedWord { u"trowd", Param::None, 0, 0 },
+    AllowedWord { u"trgaph", Param::Required, 0, 1440 },
+    AllowedWord { u"trleft", Param::Required, -31680, 31680 },
+    AllowedWord { u"trkeep", Param::None, 0, 0 },
+    AllowedWord { u"trhdr", Param::None, 0, 0 },
+    AllowedWord { u"clbrdrt", Param::None, 0, 0 },
+    AllowedWord { u"clbrdrb", Param::None, 0, 0 },
+    AllowedWord { u"brdrs", Param::None, 0, 0 },
+    AllowedWord { u"brdrw", Param::Required, 1, 75 },
+    AllowedWord { u"cellx", Param::Required, 0, 31680 },
+    AllowedWord { u"intbl", Param::None, 0, 0 },
+    AllowedWord { u"cell", Param::None, 0, 0 },
+    AllowedWord { u"row", Param::None, 0, 0 },
 };
 
 // A reader takes every letter into a control word's name, capitals too.

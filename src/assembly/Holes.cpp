@@ -53,8 +53,10 @@ template <typename Ch> QString plainText(const Ch* p, qsizetype n)
         bool hidden;
         int uc;
     };
-    QString out;
-    out.reserve(n / 2);
+    // Every character written consumes at least one read, so the text fits in n.
+    QString out(n, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    qsizetype length = 0;
     std::vector<Group> stack;
     bool hidden = false;
     int uc = 1; // fallback characters that follow "\u"
@@ -75,7 +77,7 @@ template <typename Ch> QString plainText(const Ch* p, qsizetype n)
             --fallback;
             return;
         }
-        out += c;
+        o[length++] = c.unicode();
     };
     qsizetype i = 0;
     while (i < n) {
@@ -110,9 +112,12 @@ template <typename Ch> QString plainText(const Ch* p, qsizetype n)
         const char16_t next = at(i + 1);
         if (isAsciiLetter(next)) {
             qsizetype j = i + 1;
-            QString word;
-            while (j < n && isAsciiLetter(at(j)))
-                word += QChar(at(j++));
+            char16_t buffer[32];
+            qsizetype size = 0;
+            for (; j < n && isAsciiLetter(at(j)); ++j)
+                if (size < 32)
+                    buffer[size++] = at(j);
+            const QStringView word(buffer, size);
             bool hasParam = false;
             int param = 0;
             bool negative = false;
@@ -183,41 +188,130 @@ template <typename Ch> QString plainText(const Ch* p, qsizetype n)
             put(u'\n');
         i += 2;
     }
+    out.truncate(length);
     return out;
 }
 
-struct Pattern {
+// A place where the text shows a hole, before overlapping finds are merged.
+struct Candidate {
+    int rank; // earlier kinds of find win over later ones at the same place
     THoleKind kind;
-    QRegularExpression re;
-    int holeGroup; // the capture whose start is where the words are missing
+    qsizetype hole; // where the missing words belong
+    qsizetype start, end; // the text that shows it
+    bool mark; // the excerpt marks the place of the missing words
 };
 
-const std::vector<Pattern>& patterns()
+bool isWordish(QChar c)
 {
-    static const std::vector<Pattern> all = [] {
-        const auto opts = QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
-        std::vector<Pattern> p = {
-            { THoleKind::DraftingNote, QRegularExpression(QStringLiteral(R"re(\*{3,})re"), opts), 0 },
-            { THoleKind::PlaceholderShowing, QRegularExpression(QStringLiteral(R"re(/[*$%#&@^<+][0-9]{1,3}/?)re"), opts),
-                0 },
-            { THoleKind::RtfCodeShowing, QRegularExpression(QStringLiteral(R"re(\\[A-Za-z]+-?[0-9]*|\{\\|\\$)re"), opts),
-                0 },
+    return c.isLetterOrNumber() || c == u'_' || c == u')' || c == u'"' || c == u'\'';
+}
+
+bool opensWords(QChar c)
+{
+    return c.isLetter() || c == u'(' || c == u'"' || c == u'\'';
+}
+
+bool isSigilChar(QChar c)
+{
+    return c == u'*' || c == u'$' || c == u'%' || c == u'#' || c == u'&' || c == u'@' || c == u'^' || c == u'<'
+        || c == u'+';
+}
+
+bool isClause(QChar c)
+{
+    return c == u',' || c == u';' || c == u':' || c == u'.';
+}
+
+bool opensPattern(char16_t u)
+{
+    return u == u'*' || u == u'/' || u == u'\\' || u == u'{' || u == u',' || u == u'(';
+}
+
+// One pass over the text for every pattern an empty answer leaves; far cheaper than one regular
+// expression per pattern, which matters because every document of a batch is read.
+std::vector<Candidate> scan(QStringView t)
+{
+    std::vector<Candidate> out;
+    const qsizetype n = t.size();
+    auto at = [&](qsizetype i) { return i >= 0 && i < n ? t[i] : QChar(); };
+    auto blanksFrom = [&](qsizetype i) {
+        while (i < n && t[i] == u' ')
+            ++i;
+        return i;
+    };
+    const char16_t* p = t.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        // Most characters start nothing: not a mark that opens a pattern, not before a blank, not
+        // at the start of a line.
+        const char16_t u = p[i];
+        if (u < 128 && !opensPattern(u) && (i + 1 >= n || p[i + 1] != u' ') && i > 0 && p[i - 1] != u'\n')
+            continue;
+        const QChar c(u);
+        // A paragraph that begins with punctuation: its first words are missing.
+        if (i == 0 || t[i - 1] == u'\n') {
+            qsizetype j = i;
+            while (j < n && (t[j] == u' ' || t[j] == u'\t'))
+                ++j;
+            if (j < n && isClause(t[j]) && at(j + 1) != u'.')
+                out.push_back({ 5, THoleKind::MissingWords, j, i, j + 1, true });
+        }
+        if (c == u'*' && at(i + 1) == u'*' && at(i + 2) == u'*') {
+            qsizetype j = i;
+            while (j < n && t[j] == u'*')
+                ++j;
+            out.push_back({ 0, THoleKind::DraftingNote, i, i, j, false });
+            i = j - 1;
+            continue;
+        }
+        if (c == u'/' && isSigilChar(at(i + 1)) && at(i + 2).isDigit()) {
+            out.push_back({ 1, THoleKind::PlaceholderShowing, i, i, std::min(n, i + 6), false });
+            continue;
+        }
+        if ((c == u'\\' && (at(i + 1).isLetter() || at(i + 1) == u'\n' || i + 1 == n))
+            || (c == u'{' && at(i + 1) == u'\\')) {
+            qsizetype j = i + 1;
+            while (j < n && (t[j].isLetterOrNumber() || t[j] == u'\\' || t[j] == u'-'))
+                ++j;
+            out.push_back({ 2, THoleKind::RtfCodeShowing, i, i, j, false });
+            continue;
+        }
+        if (at(i + 1) == u' ' && isWordish(c)) {
+            const qsizetype j = blanksFrom(i + 1);
             // "appoint  to be": two blanks where a name belongs.
-            { THoleKind::MissingWords, QRegularExpression(QStringLiteral(R"re([\w)"'] ( +)[\p{L}("'])re"), opts), 1 },
+            if (j - i - 1 >= 2 && j < n && opensWords(t[j]))
+                out.push_back({ 3, THoleKind::MissingWords, i + 2, i, j + 1, true });
             // "my , as", "married on .", "the , Franklin County": a blank, then punctuation.
-            { THoleKind::MissingWords, QRegularExpression(QStringLiteral(R"re([\w)"'] ( *)[,;:.](?![.\w]))re"), opts), 1 },
-            // A paragraph that begins with punctuation: its first words are missing.
-            { THoleKind::MissingWords, QRegularExpression(QStringLiteral(R"re(^[ \t]*()[,;:.](?!\.))re"), opts), 1 },
-            // ", ," ", ." ",)": a comma with nothing after it (one that ends a paragraph may lead into a block).
-            { THoleKind::DanglingComma, QRegularExpression(QStringLiteral(R"re(,( *)[,;:.)])re"), opts), 1 },
-            { THoleKind::EmptyParentheses,
-                QRegularExpression(QStringLiteral(R"re(\(( *)\)|\([^()\n]{0,40}[-:]( *)\)|\(( *)[,;:])re"), opts), 1 },
-        };
-        for (auto& x : p)
-            x.re.optimize();
-        return p;
-    }();
-    return all;
+            if (j < n && isClause(t[j]) && at(j + 1) != u'.' && !(at(j + 1).isLetterOrNumber() || at(j + 1) == u'_'))
+                out.push_back({ 4, THoleKind::MissingWords, i + 2, i, j + 1, true });
+        }
+        // ", ," ", ." ",)": a comma with nothing after it (one that ends a paragraph may lead into a block).
+        if (c == u',') {
+            const qsizetype j = blanksFrom(i + 1);
+            if (j < n && (isClause(t[j]) || t[j] == u')'))
+                out.push_back({ 6, THoleKind::DanglingComma, i + 1, i, j + 1, true });
+        }
+        if (c == u'(') {
+            const qsizetype j = blanksFrom(i + 1);
+            if (j < n && (t[j] == u')' || t[j] == u',' || t[j] == u';' || t[j] == u':')) {
+                out.push_back({ 7, THoleKind::EmptyParentheses, i + 1, i, j + 1, true });
+            } else {
+                // "(Phone - )": a label with nothing after it.
+                for (qsizetype k = i + 1; k < n && k <= i + 41; ++k) {
+                    const QChar d = t[k];
+                    if (d == u'(' || d == u')' || d == u'\n')
+                        break;
+                    if (d == u'-' || d == u':') {
+                        const qsizetype e = blanksFrom(k + 1);
+                        if (e < n && t[e] == u')') {
+                            out.push_back({ 7, THoleKind::EmptyParentheses, k + 1, i, e + 1, true });
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return out;
 }
 
 QString excerptAround(QStringView text, qsizetype start, qsizetype end, qsizetype hole, bool mark)
@@ -332,21 +426,21 @@ QString RtfPlainText(QStringView rtf)
 
 std::vector<TTextHole> FindTextHoles(QStringView text)
 {
+    std::vector<Candidate> candidates = scan(text);
+    std::stable_sort(candidates.begin(), candidates.end(),
+        [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
     std::vector<TTextHole> found;
-    for (const Pattern& p : patterns()) {
-        for (auto it = p.re.globalMatch(text); it.hasNext();) {
-            const auto m = it.next();
-            int group = p.holeGroup;
-            while (group > 0 && group <= p.re.captureCount() && m.capturedStart(group) < 0)
-                ++group;
-            const qsizetype hole = group > 0 && m.capturedStart(group) >= 0 ? m.capturedStart(group) : m.capturedStart();
-            const bool overlaps = std::any_of(found.begin(), found.end(),
-                [&](const TTextHole& h) { return std::abs(h.Position - hole) <= 1; });
-            if (overlaps)
-                continue;
-            const bool mark = p.holeGroup > 0;
-            found.push_back({ p.kind, hole, excerptAround(text, m.capturedStart(), m.capturedEnd(), hole, mark) });
-        }
+    for (const Candidate& c : candidates) {
+        // One run of code or one note is one hole, however many words of it match.
+        const bool runOn = c.kind == THoleKind::RtfCodeShowing || c.kind == THoleKind::PlaceholderShowing
+            || c.kind == THoleKind::DraftingNote;
+        const bool overlaps = std::any_of(found.begin(), found.end(), [&](const TTextHole& h) {
+            return std::abs(h.Position - c.hole) <= 1
+                || (runOn && h.Kind == c.kind && c.hole >= h.Position && c.hole - h.Position <= 48);
+        });
+        if (overlaps)
+            continue;
+        found.push_back({ c.kind, c.hole, excerptAround(text, c.start, c.end, c.hole, c.mark) });
     }
     std::sort(found.begin(), found.end(), [](const TTextHole& a, const TTextHole& b) { return a.Position < b.Position; });
     return found;
@@ -473,6 +567,28 @@ bool HoldsTypedEntries(TAnswer& answers, int page, int cont)
         if (!list.Get(s).isEmpty() && derived.Get(s).isEmpty())
             return true;
     return false;
+}
+
+std::vector<TMissingEntry> MissingAfterCalculation(TAnswer& answers, int page, int cont)
+{
+    const int listCont = HasContinuations(page) ? cont : 0;
+    TAnswerList& list = answers.AnswerList(page, listCont);
+    TAnswerList saved = list;
+    const int deeds = answers.NoOfDeeds;
+    std::vector<TMissingEntry> missing;
+    {
+        SilentReporter silent;
+        ScopedErrorReporter quiet(&silent);
+        try {
+            answers.CalculatePage(page, listCont);
+            missing = MissingRequirements(answers, page, listCont);
+        } catch (...) {
+            missing.clear();
+        }
+    }
+    list = std::move(saved);
+    answers.NoOfDeeds = deeds;
+    return missing;
 }
 
 } // namespace arbor7

@@ -57,4 +57,8 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
 // override. A page the user never filled is not a document the client's answers call for.
 bool HoldsTypedEntries(TAnswer& answers, int page, int cont);
 
+// The entries the page cannot do without that are missing once its calculation has run, leaving the
+// answers as they were (no message is shown).
+std::vector<TMissingEntry> MissingAfterCalculation(TAnswer& answers, int page, int cont);
+
 } // namespace arbor7

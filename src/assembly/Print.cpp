@@ -2,6 +2,9 @@
 
 #include "errors/ErrorMessages.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace arbor7 {
 
 const std::vector<SelectablePage>& SelectablePages()
@@ -89,8 +92,8 @@ void WarnIfWordForcedButMissing(const TAppState& state)
         ReportError(11500);
 }
 
-PrintOutcome PreviewPrint(
-    TAppState& state, IPageSelection* selection, IParcelChooser* parcels, IPageView* view, HostOs os)
+PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelChooser* parcels, IPageView* view,
+    HostOs os, IHoleReview* review)
 {
     PrintOutcome outcome;
     TAnswer& answers = *state.TheAnswers;
@@ -125,6 +128,20 @@ PrintOutcome PreviewPrint(
     if (!assembled.ok())
         return outcome;
 
+    if (review) {
+        const int parcel = HasContinuations(page) ? MergeState().SelectedParcel : 0;
+        const QString templatePath = QDir(state.TemplateDir).filePath(TemplateFileName(page));
+        const std::vector<THole> holes = DocumentHoles(answers, page, parcel, assembled.rtf, [&] {
+            QFile file(templatePath);
+            return file.open(QIODevice::ReadOnly) ? DecodeTemplateBytes(file.readAll()) : QString();
+        });
+        review->DocumentChecked(page, parcel, holes);
+        if (!holes.empty() && !review->ReviewHoles(page, parcel, holes)) {
+            outcome.status = MergeStatus::Cancelled;
+            return outcome;
+        }
+    }
+
     const TempDocumentResult written = WriteTempDocument(state.SendToWordDir, assembled.rtf);
     if (!written.ok) {
         outcome.message = written.message;
@@ -136,13 +153,13 @@ PrintOutcome PreviewPrint(
     return outcome;
 }
 
-PrintOutcome QuickPrint(TAppState& state, IPageView* view, HostOs os)
+PrintOutcome QuickPrint(TAppState& state, IPageView* view, HostOs os, IHoleReview* review)
 {
     TMergeState& st = MergeState();
     st.QuickPrintMode = true;
     PrintOutcome outcome;
     try {
-        outcome = PreviewPrint(state, nullptr, nullptr, view, os);
+        outcome = PreviewPrint(state, nullptr, nullptr, view, os, review);
     } catch (...) {
         st.QuickPrintMode = false;
         throw;

@@ -2,6 +2,7 @@
 // Preview and Print, Quick Print, and the choice of page the selection dialog offers.
 #include "answers/AppState.h"
 #include "assembly/Document.h"
+#include "assembly/Holes.h"
 #include "assembly/WordProcessor.h"
 
 #include <QString>
@@ -37,6 +38,16 @@ public:
     virtual std::optional<int> SelectPage(SelectionMode mode) = 0;
 };
 
+// Shown the holes of a merged document before anything is written; false stops the print
+// (the user went to a field or cancelled), true prints anyway.
+class IHoleReview {
+public:
+    virtual ~IHoleReview() = default;
+    virtual bool ReviewHoles(int page, int cont, const std::vector<THole>& holes) = 0;
+    // Every print is checked; a document without holes is reported too, to clear its mark.
+    virtual void DocumentChecked(int page, int cont, const std::vector<THole>& holes) { (void)page, (void)cont, (void)holes; }
+};
+
 struct PrintOutcome {
     MergeStatus status = MergeStatus::NotPrintable;
     bool written = false;
@@ -48,9 +59,11 @@ struct PrintOutcome {
 
 // Preview and Print: the selection (unless quick print), the page's calculation, the merge,
 // "send_temp.RTF" and the word processor. Nothing is written or opened when a step fails.
-PrintOutcome PreviewPrint(
-    TAppState& state, IPageSelection* selection, IParcelChooser* parcels, IPageView* view, HostOs os = CurrentHostOs());
-// The page shown, without dialogs.
-PrintOutcome QuickPrint(TAppState& state, IPageView* view, HostOs os = CurrentHostOs());
+// With a review, the document's holes are listed to the user before anything is written.
+PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelChooser* parcels, IPageView* view,
+    HostOs os = CurrentHostOs(), IHoleReview* review = nullptr);
+// The page shown, without the selection dialogs (the list of holes is still shown).
+PrintOutcome QuickPrint(
+    TAppState& state, IPageView* view, HostOs os = CurrentHostOs(), IHoleReview* review = nullptr);
 
 } // namespace arbor7

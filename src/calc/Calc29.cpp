@@ -56,15 +56,17 @@ int proposeAttorneys(TAnswerList& p, const TAnswer& answers)
         if (!me.Get(personal::kSpouseCity).isEmpty()) {
             p.Put(135,
                 CityLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-            phrases << p.Get(133) + QStringLiteral(" of ") + p.Get(134) + QStringLiteral(", ") + p.Get(135);
+            phrases << p.Get(133) + OfAddress(p.Get(134), p.Get(135));
         }
     } else {
         const int most = IsChecked(p.Get(kOneAttorneyBox)) ? 1 : 3;
         int named = 0;
         for (int row = 0; row < 3 && named < most; ++row) {
             const QString name = kids.Get(children::Slot(row, children::kName));
-            // A child marked deceased can neither act nor sign.
-            if (name.isEmpty() || IsChecked(kids.Get(children::Slot(row, children::kDeceased))))
+            // A child marked deceased can neither act nor sign; a minor, or a child whose age is not known,
+            // may not serve.
+            if (name.isEmpty() || IsChecked(kids.Get(children::Slot(row, children::kDeceased)))
+                || !IsOfAge(kids.Get(children::Slot(row, children::kBirthDate))))
                 continue;
             const int g = 133 + 3 * row;
             ++named;
@@ -76,7 +78,7 @@ int proposeAttorneys(TAnswerList& p, const TAnswer& answers)
             p.Put(g + 2,
                 CityLine(city, kids.Get(children::Slot(row, children::kState)),
                     kids.Get(children::Slot(row, children::kZip))));
-            phrases << p.Get(g) + QStringLiteral(" of ") + p.Get(g + 1) + QStringLiteral(", ") + p.Get(g + 2);
+            phrases << p.Get(g) + OfAddress(p.Get(g + 1), p.Get(g + 2));
         }
     }
     // The number of people named decides the wording, never the letters of their names or addresses.

@@ -142,6 +142,12 @@ bool IsMinor(const QString& birthDate)
     return ReadBirthDate(birthDate) >= AgeLimit();
 }
 
+bool IsOfAge(const QString& birthDate)
+{
+    const QDate born = ReadBirthDate(birthDate);
+    return born != kZeroDate && born < AgeLimit();
+}
+
 std::vector<TChild> NamedChildren(const TAnswer& answers)
 {
     const TAnswerList& list = answers.AnswerList(children::kPage);

@@ -152,6 +152,8 @@ QDate AgeLimit();
 QDate ReadBirthDate(const QString& text);
 // Born on or after the age limit.
 bool IsMinor(const QString& birthDate);
+// Born before the age limit; a missing birth date is neither of age nor a minor.
+bool IsOfAge(const QString& birthDate);
 
 QString AllChildrenList(const TAnswer& answers);
 // Living children of age, at most maxNames of them when maxNames >= 0 (the size of the

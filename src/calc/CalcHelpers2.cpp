@@ -1,5 +1,7 @@
 #include "calc/CalcHelpers2.h"
 
+#include "text/Conversions.h"
+
 #include "calc/CalcHelpers.h"
 
 namespace arbor7 {
@@ -73,7 +75,36 @@ QString GuardianScope(const QString& personBox, const QString& estateBox)
 
 QString CityLine(const QString& city, const QString& state, const QString& zip, const QString& gap)
 {
-    return city + QStringLiteral(", ") + state + gap + zip;
+    const QString stateZip = state.trimmed().isEmpty() || zip.trimmed().isEmpty() ? state.trimmed() + zip.trimmed()
+                                                                                : state + gap + zip;
+    return JoinPresent({ city, stateZip });
+}
+
+QString JoinPresent(const QStringList& parts, const QString& separator)
+{
+    QStringList present;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            present << part;
+    return present.join(separator);
+}
+
+QString OfAddress(const QString& street, const QString& cityLine)
+{
+    const QString address = JoinPresent({ street, cityLine });
+    return address.isEmpty() ? QString() : QStringLiteral(" of ") + address;
+}
+
+QString PhoneSuffix(const QString& phone)
+{
+    return phone.trimmed().isEmpty() ? QString() : QStringLiteral(" (Phone - ") + phone + QLatin1Char(')');
+}
+
+QString MarriedOnSentence(const QString& marriageDate)
+{
+    if (marriageDate.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("We were married on ") + ConvertDate(marriageDate) + QStringLiteral(". ");
 }
 
 } // namespace arbor7

@@ -27,8 +27,19 @@ void PasteSigningDates(TAnswerList& list, int nameBase, int dateBase);
 // "person and estate", "person", "estate" or empty, from the two scope boxes.
 QString GuardianScope(const QString& personBox, const QString& estateBox);
 
-// "city, state ZIP" with the given gap before the ZIP code.
+// "city, state ZIP" with the given gap before the ZIP code; an empty part drops its separator.
 QString CityLine(
     const QString& city, const QString& state, const QString& zip, const QString& gap = QStringLiteral(" "));
+
+// Optional parts of a person's description, each with its own words and separators, so that an
+// empty entry leaves nothing behind:
+// " of street, city line" (either part may be empty; both empty give the empty text)
+QString OfAddress(const QString& street, const QString& cityLine);
+// " (Phone - number)", or empty
+QString PhoneSuffix(const QString& phone);
+// "We were married on <date>. " in words, or empty
+QString MarriedOnSentence(const QString& marriageDate);
+// The non-empty parts joined by the separator.
+QString JoinPresent(const QStringList& parts, const QString& separator = QStringLiteral(", "));
 
 } // namespace arbor7

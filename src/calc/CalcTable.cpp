@@ -15,7 +15,9 @@ struct Entry {
 constexpr std::array<Entry, 100> makeTable()
 {
     std::array<Entry, 100> t{};
+    t[2] = {Calc2, nullptr};
     t[3] = {Calc3, PasteGlobals3};
+    t[4] = {Calc4, nullptr};
     t[5] = {Calc5, nullptr};
     t[6] = {Calc6, nullptr};
     t[7] = {Calc7, nullptr};

@@ -4,7 +4,9 @@
 
 namespace arbor7 {
 
+void Calc2(TAnswer& answers, int cont);
 void Calc3(TAnswer& answers, int cont);
+void Calc4(TAnswer& answers, int cont);
 void PasteGlobals3(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc5(TAnswer& answers, int cont);
 void Calc6(TAnswer& answers, int cont);

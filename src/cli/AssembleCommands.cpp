@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/DocumentChecks.h"
 #include "cli/Office.h"
+#include "cli/Packet.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace arbor7::cli {
 
 namespace {
 const char* const kAssembleUsage
     = "arbor7 assemble ANSWERS --page N [--cont C] [--templates DIR] [--today YYYY-MM-DD] (--out FILE.rtf | --pdf "
       "FILE.pdf) [--strict]\n"
-      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--strict] [--templates DIR] [--today YYYY-MM-DD]";
+      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf] [--strict]\n"
+      "                      [--templates DIR] [--today YYYY-MM-DD]";
 const char* const kAssembleHelp
     = "Assembles documents from a client's answers as Quick Print does: the page's calculation, then\n"
       "the merge of its template.\n"
@@ -35,6 +39,10 @@ const char* const kAssembleHelp
       "                     \"pageN <document name>.rtf\" in --out-dir; worksheets with a template too\n"
       "  --out-dir DIR      where --all writes (created when missing)\n"
       "  --pdf (with --all) also convert the whole batch to PDF with one LibreOffice process\n"
+      "  --docx (with --all) also write each document for Microsoft Word, in the same process\n"
+      "  --packet FILE.pdf  (with --all) the signing packet: a cover sheet of who signs what, before whom,\n"
+      "                     and where each original goes, then the documents in signing order, one\n"
+      "                     bookmark each (needs LibreOffice and qpdf)\n"
       "  --templates DIR    the template folder (default: the shipped templates)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
       "  --strict           a document with holes is a failure and is not written\n"
@@ -43,7 +51,8 @@ const char* const kAssembleHelp
       "\"warning:\" line on standard error naming the document, what is missing and the field.\n"
       "With --all one line per document goes to standard error, then a summary; a document that fails\n"
       "is reported and the others are still written. The status is 0 only when every document the\n"
-      "answers call for was written (with --strict: and none has holes).";
+      "answers call for was written (with --strict: and none has holes). PDF, Word and packet copies\n"
+      "are printed in black; the RTF files keep the colour that marks overridden answers.";
 
 const char* const kFixUsage = "arbor7 fix-template FILE.rtf";
 const char* const kFixHelp
@@ -171,19 +180,23 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     const QString outDir = args.Value("--out-dir");
     if (!QDir().mkpath(outDir))
         return Fail(QStringLiteral("cannot create the folder \"%1\"").arg(outDir));
-    const bool pdf = args.flags.contains("--pdf");
+    BatchCopies copies { outDir, args.flags.contains("--pdf"), args.flags.contains("--docx"), args.Value("--packet") };
     const bool strict = args.flags.contains("--strict");
     QString office;
-    if (pdf) {
+    if (copies.pdf || copies.docx || !copies.packet.isEmpty()) {
         office = FindOfficeProgram();
         if (office.isEmpty())
-            return Fail(ConvertToPdf({}, {}, office).message);
+            return Fail(OfficeMissingMessage());
     }
+    if (!copies.packet.isEmpty() && FindQpdf().isEmpty())
+        return Fail(QpdfMissingMessage());
+    std::vector<BatchDocument> batch;
 
     int failed = 0;
     int notWritten = 0; // called for, but no template or no parcel
     int withHoles = 0;
     QStringList written;
+    QStringList worksheetsWithoutTemplate; // printouts on request, not documents the answers call for
     auto progress = [](const QString& line) { Err(line); };
     const DocumentPlan plan = PlanDocuments(answers);
     for (const PlannedDocument& planned : plan.calledFor) {
@@ -191,8 +204,7 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
         const QString templateFile = templatePath(dir, planned.doc.page);
         if (!QFileInfo::exists(templateFile)) {
             if (planned.worksheet) {
-                progress(QStringLiteral("%1: not written: there is no template \"%2\" for this worksheet")
-                             .arg(fileName, TemplateFileName(planned.doc.page)));
+                worksheetsWithoutTemplate << planned.base;
                 continue;
             }
             ++notWritten;
@@ -225,6 +237,10 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
             continue;
         }
         written << path;
+        batch.push_back({ planned.doc.page, planned.parcel,
+            planned.perParcel ? QStringLiteral("%1 (parcel %2)").arg(planned.doc.name).arg(planned.parcel + 1)
+                              : planned.doc.name,
+            path, assembled.rtf });
         progress(QStringLiteral("%1: written").arg(fileName));
     }
     for (const QString& base : plan.withoutParcel) {
@@ -233,35 +249,35 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
                                 "Real Property worksheet")
                      .arg(base));
     }
+    if (!worksheetsWithoutTemplate.isEmpty())
+        progress(QStringLiteral("worksheets not written, they have no template: %1")
+                     .arg(worksheetsWithoutTemplate.join(", ")));
     if (!plan.notCalledFor.isEmpty())
         progress(QStringLiteral("not called for (nothing typed on the page): %1").arg(plan.notCalledFor.join(", ")));
 
-    int pdfFailed = 0;
-    if (pdf && !written.isEmpty()) {
-        progress(QStringLiteral("converting %1 documents to PDF with LibreOffice").arg(written.size()));
-        const PdfConversion converted = ConvertToPdf(written, outDir, office);
-        if (!converted.ok) {
-            progress(QStringLiteral("error: %1").arg(converted.message));
-            pdfFailed = static_cast<int>(written.size());
-        } else {
-            for (const QString& rtf : written) {
-                const QFileInfo pdfFile(QFileInfo(rtf).path() + '/' + QFileInfo(rtf).completeBaseName() + ".pdf");
-                if (!pdfFile.exists() || pdfFile.lastModified() < QFileInfo(rtf).lastModified()) {
-                    ++pdfFailed;
-                    progress(QStringLiteral("%1: failed: LibreOffice wrote no PDF").arg(pdfFile.fileName()));
-                }
-            }
-        }
-    }
+    const CopiesFailed copiesFailed
+        = batch.empty() ? CopiesFailed {} : WriteBatchCopies(answers, batch, copies, office, progress);
+    const int pdfFailed = copiesFailed.total();
 
     QString summary = QStringLiteral("%1 documents written, %2 failed").arg(written.size()).arg(failed);
+    if (copies.pdf)
+        summary += QStringLiteral("; %1 PDF files written, %2 failed")
+                       .arg(written.size() - copiesFailed.pdf)
+                       .arg(copiesFailed.pdf);
+    if (copies.docx)
+        summary += QStringLiteral("; %1 Word files written, %2 failed")
+                       .arg(written.size() - copiesFailed.docx)
+                       .arg(copiesFailed.docx);
+    if (!copies.packet.isEmpty())
+        summary += copiesFailed.packet ? QStringLiteral("; the signing packet failed")
+                                       : QStringLiteral("; the signing packet written");
     if (notWritten > 0)
-        summary += QStringLiteral(", %1 called for but not written").arg(notWritten);
-    summary += QStringLiteral(", %1 with holes").arg(withHoles);
-    if (pdf)
-        summary += QStringLiteral("; %1 PDF files written, %2 failed").arg(written.size() - pdfFailed).arg(pdfFailed);
+        summary += QStringLiteral("; %1 called for but not written").arg(notWritten);
+    summary += QStringLiteral("; %1 with holes").arg(withHoles);
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
-    if (plan.calledFor.empty() && plan.withoutParcel.isEmpty())
+    const bool anyDocument = std::any_of(plan.calledFor.begin(), plan.calledFor.end(),
+        [](const PlannedDocument& d) { return !d.worksheet; });
+    if (!anyDocument && written.isEmpty() && plan.withoutParcel.isEmpty())
         return Fail(QStringLiteral("the answers call for no document: nothing is typed on a document page"));
     return failed + notWritten + pdfFailed == 0 ? kDone : kFailed;
 }
@@ -273,6 +289,10 @@ int RunAssemble(const QStringList& argList)
     const bool all = argList.contains("--all");
     QSet<QString> values = { "--page", "--cont", "--templates", "--today", "--out", "--out-dir" };
     QSet<QString> flags = { "--all", "--strict" };
+    if (all) {
+        values.insert("--packet");
+        flags.insert("--docx");
+    }
     (all ? flags : values).insert("--pdf");
     ParsedArgs args;
     if (const auto why = ParseArgs(argList, values, flags, args))

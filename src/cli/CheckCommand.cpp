@@ -124,7 +124,7 @@ int RunCheck(const QStringList& argList)
     int withHoles = 0;
     for (const PlannedDocument& d : documents) {
         const Checked checked = checkOne(*answers, dir, d.doc.page, d.parcel);
-        if (!checked.note.isEmpty())
+        if (!checked.note.isEmpty() && !(d.worksheet && checked.holes.empty()))
             Err(QStringLiteral("%1: %2").arg(d.base, checked.note));
         if (!checked.holes.empty())
             ++withHoles;

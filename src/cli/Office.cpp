@@ -1,8 +1,10 @@
 #include "cli/Office.h"
 #include "assembly/ShippedTemplates.h"
 
+#include "answers/TextFile.h"
 #include "assembly/OfficeFonts.h"
 #include "assembly/Print.h"
+#include "assembly/SigningPacket.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,10 @@
 #include <QUrl>
 
 #include <algorithm>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
 #include <map>
 
 namespace arbor7::cli {
@@ -86,48 +92,207 @@ QString DocumentFileBase(const PrintableDocument& doc, int parcel, bool perParce
     return base;
 }
 
-PdfConversion ConvertToPdf(const QStringList& rtfFiles, const QString& outDir, const QString& officeProgram)
+QString OfficeMissingMessage()
+{
+    return QStringLiteral("LibreOffice is needed to write PDF files and was not found (looked for "
+                          "soffice, libreoffice and lowriter on the PATH and in the usual folders); "
+                          "install it, for example with \"apt-get install libreoffice-writer-nogui\", "
+                          "or assemble into RTF with --out");
+}
+
+namespace {
+// --convert-to writes one format per process. A small Basic routine in the run's own profile
+// loads each document once and stores every copy asked for, so PDF and Word copies come out of
+// one LibreOffice process. It reads a list file: the formats, then the documents without ".rtf".
+const char* const kConvertModule = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
+<script:module xmlns:script="http://openoffice.org/2000/script" script:name="Module1" script:language="StarBasic">
+Sub Convert(listFile As String)
+  Dim n As Integer, wanted As String, entry As String
+  n = FreeFile
+  Open listFile For Input As #n
+  Line Input #n, wanted
+  Do While Not EOF(n)
+    Line Input #n, entry
+    If entry &lt;&gt; &quot;&quot; Then
+      ConvertOne entry, InStr(wanted, &quot;pdf&quot;) &gt; 0, InStr(wanted, &quot;docx&quot;) &gt; 0
+    End If
+  Loop
+  Close #n
+End Sub
+
+Sub ConvertOne(entry As String, wantPdf As Boolean, wantDocx As Boolean)
+  Dim doc As Object
+  Dim loadArgs(0) As New com.sun.star.beans.PropertyValue
+  Dim storeArgs(0) As New com.sun.star.beans.PropertyValue
+  On Error Goto Failed
+  loadArgs(0).Name = &quot;Hidden&quot; : loadArgs(0).Value = True
+  doc = StarDesktop.loadComponentFromURL(ConvertToURL(entry &amp; &quot;.rtf&quot;), &quot;_blank&quot;, 0, loadArgs())
+  storeArgs(0).Name = &quot;FilterName&quot;
+  If wantPdf Then
+    storeArgs(0).Value = &quot;writer_pdf_Export&quot;
+    doc.storeToURL(ConvertToURL(entry &amp; &quot;.pdf&quot;), storeArgs())
+  End If
+  If wantDocx Then
+    storeArgs(0).Value = &quot;MS Word 2007 XML&quot;
+    doc.storeToURL(ConvertToURL(entry &amp; &quot;.docx&quot;), storeArgs())
+  End If
+  doc.close(True)
+  Exit Sub
+Failed:
+  On Error Resume Next
+  If Not IsNull(doc) Then
+    doc.close(True)
+  End If
+End Sub
+</script:module>
+)";
+
+const char* const kLibraries = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE library:libraries PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "libraries.dtd">
+<library:libraries xmlns:library="http://openoffice.org/2000/library" xmlns:xlink="http://www.w3.org/1999/xlink">
+ <library:library library:name="Standard" library:link="false"/>
+</library:libraries>
+)";
+const char* const kScriptLibrary = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "library.dtd">
+<library:library xmlns:library="http://openoffice.org/2000/library" library:name="Standard" library:readonly="false" library:passwordprotected="false">
+ <library:element library:name="Module1"/>
+</library:library>
+)";
+const char* const kDialogLibrary = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "library.dtd">
+<library:library xmlns:library="http://openoffice.org/2000/library" library:name="Standard" library:readonly="false" library:passwordprotected="false"/>
+)";
+// Marks the profile as set up: LibreOffice would otherwise copy its presets over the routine.
+const char* const kRegistry = R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Setup/Office"><prop oor:name="ooSetupInstCompleted" oor:op="fuse"><value>true</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
+</oor:items>
+)";
+
+IoStatus writeProfile(const QString& profileDir)
+{
+    const QDir user(profileDir + "/user");
+    if (!QDir().mkpath(user.filePath("basic/Standard")))
+        return { kWriteFault, QStringLiteral("cannot create \"%1\"").arg(user.filePath("basic")) };
+    const std::pair<const char*, const char*> files[] = {
+        { "registrymodifications.xcu", kRegistry },
+        { "basic/script.xlc", kLibraries },
+        { "basic/dialog.xlc", kLibraries },
+        { "basic/Standard/script.xlb", kScriptLibrary },
+        { "basic/Standard/dialog.xlb", kDialogLibrary },
+        { "basic/Standard/Module1.xba", kConvertModule },
+    };
+    for (const auto& [name, text] : files)
+        if (const IoStatus saved = SaveFileAtomically(user.filePath(name), QByteArray(text)); !saved.ok())
+            return saved;
+    return {};
+}
+} // namespace
+
+OfficeResult ConvertDocuments(const std::vector<OfficeJob>& jobs, const QString& officeProgram)
 {
     if (officeProgram.isEmpty())
-        return { false,
-            QStringLiteral("LibreOffice is needed to write PDF files and was not found (looked for "
-                           "soffice, libreoffice and lowriter on the PATH and in the usual folders); "
-                           "install it, for example with \"apt-get install libreoffice-writer-nogui\", "
-                           "or assemble into RTF with --out") };
-    if (rtfFiles.isEmpty())
-        return { true, {} };
+        return { false, OfficeMissingMessage(), {} };
+    if (jobs.empty())
+        return { true, {}, {} };
     // A profile of its own: a LibreOffice the user has open would otherwise take the job over.
-    QTemporaryDir profile;
-    if (!profile.isValid())
-        return { false,
-            QStringLiteral("cannot create a temporary folder for LibreOffice: %1").arg(profile.errorString()) };
-    QStringList args = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+    // Plain file names in a folder of our own keep the routine clear of quoting and encodings.
+    QTemporaryDir work;
+    if (!work.isValid())
+        return { false, QStringLiteral("cannot create a temporary folder for LibreOffice: %1").arg(work.errorString()),
+            {} };
+    const QDir dir(work.path());
+    const QString profile = dir.filePath("profile");
+    if (const IoStatus made = writeProfile(profile); !made.ok())
+        return { false, made.message, {} };
+    bool pdf = false;
+    bool docx = false;
+    QStringList bases;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const QString base = dir.filePath(QStringLiteral("d%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+        if (const IoStatus saved = SaveFileAtomically(base + ".rtf", BlackText(jobs[i].rtf)); !saved.ok())
+            return { false, saved.message, {} };
+        bases << base;
+        pdf = pdf || !jobs[i].pdf.isEmpty();
+        docx = docx || !jobs[i].docx.isEmpty();
+    }
+    const QString listFile = dir.filePath("list.txt");
+    const QString formats = QStringList { pdf ? "pdf" : "", docx ? "docx" : "" }.join(' ').trimmed();
+    if (const IoStatus saved = SaveFileAtomically(listFile, (formats + '\n' + bases.join('\n') + '\n').toUtf8());
+        !saved.ok())
+        return { false, saved.message, {} };
+    if (listFile.contains('"'))
+        return { false, QStringLiteral("the temporary folder \"%1\" cannot be named to LibreOffice").arg(work.path()),
+            {} };
+
+    const QStringList args = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
-        QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"), QStringLiteral("pdf:writer_pdf_Export"),
-        QStringLiteral("--outdir"), QFileInfo(outDir).absoluteFilePath() };
-    // Absolute paths: a relative one starting with "-" would be taken as an option.
-    for (const QString& rtf : rtfFiles)
-        args << QFileInfo(rtf).absoluteFilePath();
+        QStringLiteral("--nolockcheck"), QStringLiteral("macro:///Standard.Module1.Convert(\"%1\")").arg(listFile) };
     QProcess office;
     // Wingdings (the check boxes) maps to OpenSymbol in this process's fonts.
     office.setProcessEnvironment(OfficeProcessEnvironment());
     office.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_UNIX
+    // A group of its own: the launcher starts soffice.bin, which a timeout must end too.
+    office.setChildProcessModifier([] { ::setsid(); });
+#endif
     office.start(officeProgram, args);
     if (!office.waitForStarted(30000))
         return { false,
-            QStringLiteral("LibreOffice (%1) could not be started: %2").arg(officeProgram, office.errorString()) };
-    const int timeoutMs = 120000 + 10000 * static_cast<int>(rtfFiles.size());
+            QStringLiteral("LibreOffice (%1) could not be started: %2").arg(officeProgram, office.errorString()), {} };
+    const int timeoutMs = 60000 + 5000 * static_cast<int>(jobs.size());
     if (!office.waitForFinished(timeoutMs)) {
+#ifdef Q_OS_UNIX
+        if (office.processId() > 0)
+            ::kill(-static_cast<pid_t>(office.processId()), SIGKILL);
+#endif
         office.kill();
         office.waitForFinished(5000);
-        return { false,
-            QStringLiteral("LibreOffice did not finish converting within %1 seconds").arg(timeoutMs / 1000) };
+        return { false, QStringLiteral("LibreOffice did not finish converting within %1 seconds").arg(timeoutMs / 1000),
+            {} };
     }
     if (office.exitStatus() != QProcess::NormalExit || office.exitCode() != 0)
         return { false,
             QStringLiteral("LibreOffice failed (exit code %1): %2")
                 .arg(office.exitCode())
-                .arg(QString::fromLocal8Bit(office.readAll()).trimmed()) };
+                .arg(QString::fromLocal8Bit(office.readAll()).trimmed()),
+            {} };
+
+    OfficeResult result { true, {}, {} };
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const std::pair<QString, QString> copies[] = { { ".pdf", jobs[i].pdf }, { ".docx", jobs[i].docx } };
+        for (const auto& [extension, target] : copies) {
+            if (target.isEmpty())
+                continue;
+            QByteArray bytes;
+            const IoStatus read = LoadWholeFile(bases[static_cast<qsizetype>(i)] + extension, bytes);
+            if (!read.ok() || bytes.isEmpty() || !SaveFileAtomically(target, bytes).ok())
+                result.missing << target;
+        }
+    }
+    return result;
+}
+
+PdfConversion ConvertToPdf(const QStringList& rtfFiles, const QString& outDir, const QString& officeProgram)
+{
+    if (officeProgram.isEmpty())
+        return { false, OfficeMissingMessage() };
+    std::vector<OfficeJob> jobs;
+    for (const QString& rtf : rtfFiles) {
+        OfficeJob job;
+        if (const IoStatus read = LoadWholeFile(rtf, job.rtf); !read.ok())
+            return { false, read.message };
+        job.pdf = QDir(outDir).filePath(QFileInfo(rtf).completeBaseName() + ".pdf");
+        jobs.push_back(std::move(job));
+    }
+    const OfficeResult result = ConvertDocuments(jobs, officeProgram);
+    if (!result.ok)
+        return { false, result.message };
+    if (!result.missing.isEmpty())
+        return { false, QStringLiteral("LibreOffice wrote no PDF for: %1").arg(result.missing.join(", ")) };
     return { true, {} };
 }
 

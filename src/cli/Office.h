@@ -25,8 +25,25 @@ struct PdfConversion {
     bool ok = false;
     QString message; // why nothing was converted
 };
-// Converts the RTF files with one LibreOffice process into outDir, each PDF named as its RTF.
+// Converts the RTF files with one LibreOffice process into outDir, each PDF named as its RTF, in black.
 // officeProgram empty: LibreOffice is missing, and the message says how to install it.
 PdfConversion ConvertToPdf(const QStringList& rtfFiles, const QString& outDir, const QString& officeProgram);
+
+// One document for paper: the RTF as merged, and where its PDF and Word copies go (empty: none).
+// The copies are made from the document in black (BlackText); the RTF itself is left as it is.
+struct OfficeJob {
+    QByteArray rtf;
+    QString pdf;
+    QString docx;
+};
+struct OfficeResult {
+    bool ok = false; // LibreOffice ran
+    QString message; // why it did not
+    QStringList missing; // the copies it did not write
+};
+// All the jobs in one LibreOffice process.
+OfficeResult ConvertDocuments(const std::vector<OfficeJob>& jobs, const QString& officeProgram);
+// Why there is no LibreOffice to convert with.
+QString OfficeMissingMessage();
 
 } // namespace arbor7::cli

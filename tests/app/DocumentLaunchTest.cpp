@@ -4,6 +4,7 @@
 #include "answers/AppState.h"
 #include "app/PageNavigator.h"
 #include "app/PrintCommands.h"
+#include "app/dialogs/MissingItemsDialog.h"
 #include "app/dialogs/SelectedFormsDialog.h"
 #include "errors/ErrorMessages.h"
 #include "support/AppTest.h"
@@ -94,13 +95,24 @@ private slots:
     {
         QFETCH(int, command);
         w->Navigator().DisplayAPage(15);
+        // The empty client's will has holes: the list of them comes first, and the user prints anyway.
+        const auto printAnyway = [](QDialog& d) {
+            auto* missing = qobject_cast<TfrmMissingItems*>(&d);
+            if (!missing)
+                return int(QDialog::Rejected);
+            missing->ChoosePrintAnyway();
+            return int(QDialog::Accepted);
+        };
         if (command == 0) {
+            prompts->dialogs.push_back(printAnyway);
             w->Print().QuickPrint();
         } else {
             prompts->dialogs.push_back([](QDialog& d) {
                 d.accept();
                 return int(QDialog::Accepted);
             });
+            if (command == 1)
+                prompts->dialogs.push_back(printAnyway);
             command == 1 ? w->Print().PreviewPrint() : w->Print().ModifyTemplates();
         }
         QCOMPARE(reporter->codes, QList<int> { 11500 });

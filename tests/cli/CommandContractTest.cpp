@@ -219,23 +219,29 @@ TEST_F(CommandContract, BatchReportsAFailedDocumentAndWritesTheOthers)
     ASSERT_TRUE(QDir().mkpath(templates));
     const QString shipped = QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/templates/");
     ASSERT_TRUE(QFile::copy(shipped + "page15.rtf", templates + "/page15.rtf"));
-    ASSERT_TRUE(QFile::copy(shipped + "page22.rtf", templates + "/page22.rtf"));
+    ASSERT_TRUE(QFile::copy(shipped + "page42.rtf", templates + "/page42.rtf"));
     ASSERT_TRUE(QDir().mkpath(templates + "/page39.rtf")); // a folder where the template should be
 
     const QString out = path("out");
     const CliRun r = run({ "assemble", sample, "--all", "--out-dir", out, "--templates", templates });
     EXPECT_EQ(r.exitCode, 1);
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 5) << r.err.toStdString();
-    EXPECT_EQ(lines[0], "page15 Will, Pour Over.rtf: written");
-    EXPECT_EQ(lines[1], "page22 Deed, Warranty with Survivorship (parcel 1).rtf: written");
-    EXPECT_EQ(lines[2], "page22 Deed, Warranty with Survivorship (parcel 2).rtf: written");
-    EXPECT_TRUE(lines[3].startsWith("page39 Trust, Revocable Living.rtf: failed: ")) << lines[3].toStdString();
-    EXPECT_TRUE(lines[4].startsWith("3 documents written, 1 failed")) << lines[4].toStdString();
+    for (const char* line : { "page15 Will, Pour Over.rtf: written",
+             "page42 Deed, Quit-Claim (parcel 1).rtf: written",
+             "page42 Deed, Quit-Claim (parcel 2).rtf: written" })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QRegularExpression("\npage39 Trust, Revocable Living.rtf: failed: "))) << r.err.toStdString();
+    // A document the answers call for without a template is named, and the batch is not done.
+    EXPECT_TRUE(r.err.contains(QString("page29 Durable Power of Attorney.rtf: not written: there is no template "
+                                       "\"page29.rtf\" in \"%1\"")
+                                   .arg(templates)))
+        << r.err.toStdString();
+    EXPECT_TRUE(lines.last().startsWith("3 documents written, 1 failed; ")) << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().contains("called for but not written")) << lines.last().toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 3);
 }
 
-TEST_F(CommandContract, BatchWithoutParcelsSkipsTheDeed)
+TEST_F(CommandContract, BatchNamesTheDeedsItCannotWriteWithoutParcels)
 {
     TAnswer answers = load(sample);
     for (int row = 0; row < 5; ++row)
@@ -244,14 +250,29 @@ TEST_F(CommandContract, BatchWithoutParcelsSkipsTheDeed)
     ASSERT_TRUE(SaveAnswerFile(answers, noLand, 2).ok());
     const QString out = path("out");
     const CliRun r = run({ "assemble", noLand, "--all", "--out-dir", out });
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("page22 Deed, Warranty with Survivorship: skipped, no property is listed"));
-    EXPECT_TRUE(r.err.contains("page42 Deed, Quit-Claim: skipped, no property is listed")) << r.err.toStdString();
-    // Every other page with a template is still written, and the deeds are not counted.
+    EXPECT_EQ(r.exitCode, 1) << "the deeds were typed on, so they are called for" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("page42 Deed, Quit-Claim: not written: entries are typed on the deed, but no property "
+                               "is listed on the Real Property worksheet"))
+        << r.err.toStdString();
+    // Every other document is still written, and the deeds are not counted as written.
     const int written = static_cast<int>(r.err.count(QStringLiteral(".rtf: written")));
     EXPECT_GE(written, 3);
     EXPECT_FALSE(r.err.contains("(parcel")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QString("%1 documents written, 0 failed").arg(written))) << r.err.toStdString();
+}
+
+TEST_F(CommandContract, BatchWritesOnlyWhatTheAnswersCallFor)
+{
+    // A client with worksheets only: no document page has an entry, so no document is called for;
+    // the worksheet typed on is printed for the client to check.
+    TAnswer answers;
+    answers.Put(2, 0, "Ann Client");
+    const QString file = path("worksheets only.qv7");
+    ASSERT_TRUE(SaveAnswerFile(answers, file, 2).ok());
+    const CliRun r = run({ "assemble", file, "--all", "--out-dir", path("out") });
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QRegularExpression("not called for \\(nothing typed on the page\\): .*page12 Gift, Anatomical, "))) << r.err.toStdString();
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), QStringList { "page2 Personal Information.rtf" });
 }
 
 TEST_F(CommandContract, CheckTemplateSaysWhereAndFixTemplateRepairsWithABackup)

@@ -57,7 +57,7 @@ const QString kInsuranceTrust = "page32 Trust, Life Insurance";
 const QString kDiscretionary = "page34 Trust, Discretionary";
 const QString kIncomeOnly = "page40 Trust, Medicaid";
 // ---- end of trusts ----
-// Documents each sample must produce; the batch writes every page that has a template.
+// Documents each sample must produce: the batch writes what the answers call for.
 const QStringList kDocuments = { kWill, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
     kPowerOfAttorney, kHipaa, kResidenceTrust, kAnatomicalGift, kBillOfTransfer, kGift, kAcceptance, kCreditShelter,
     kMarital, kInsuranceTrust };

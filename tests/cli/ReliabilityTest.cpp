@@ -197,25 +197,28 @@ TEST_F(Reliability, EndlessInputIsRefusedWithTheReason)
     }
 }
 
-TEST(PdfConversion, LibreOfficeIsGivenAbsolutePaths)
+TEST(PdfConversion, NoPathOfTheUsersReachesLibreOfficeAsAnOption)
 {
-    // A stand-in for LibreOffice that writes down its arguments.
+    // A stand-in for LibreOffice that writes down its arguments; a folder named like an option.
     QTemporaryDir dir;
     const QString office = dir.filePath("office");
     const QString argsFile = dir.filePath("args.txt");
     WriteBytes(office, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(argsFile) + "'\n");
     QFile(office).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(QDir(dir.path()).mkpath("-outdir"));
+    WriteBytes(dir.filePath("-outdir/page15 Will.rtf"), "{\\rtf1 Will\\par}");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const cli::PdfConversion r = cli::ConvertToPdf({ "-outdir/page15 Will.rtf" }, "-outdir", office);
     QDir::setCurrent(previous);
-    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    // The stand-in writes no PDF, so the conversion says so; what matters is what it was given.
+    EXPECT_FALSE(r.ok);
     const QStringList args = QString::fromUtf8(ReadBytes(argsFile)).split('\n', Qt::SkipEmptyParts);
-    const qsizetype outdir = args.indexOf("--outdir");
-    ASSERT_GE(outdir, 0);
-    EXPECT_EQ(args.mid(outdir + 1),
-        (QStringList { QDir(dir.path()).filePath("-outdir"), QDir(dir.path()).filePath("-outdir/page15 Will.rtf") }));
+    ASSERT_FALSE(args.isEmpty());
+    for (const QString& arg : args) {
+        EXPECT_FALSE(arg.contains("-outdir")) << arg.toStdString();
+        EXPECT_TRUE(arg.startsWith("-env:") || arg.startsWith("--") || arg.startsWith("macro:///")) << arg.toStdString();
+    }
 }
 
 } // namespace

@@ -83,6 +83,7 @@ TEST_F(CalcHelpers, CountChildrenSkipsEmptyRowsAndCountsTheLiving)
 
 TEST_F(CalcHelpers, ChildrenListsByNumberOfNames)
 {
+    const QString kAdult = BirthText(30);
     struct Case {
         std::vector<ChildSpec> kids;
         const char* all;
@@ -92,13 +93,13 @@ TEST_F(CalcHelpers, ChildrenListsByNumberOfNames)
         const char* deceased;
     } cases[] = {
         { {}, "", "", 0, "", "" },
-        { { { "Ann" } }, "\\b Ann\\b0 ", "\\b Ann\\b0 ", 1, "\\b Ann", "" },
-        { { { "Ann" }, { "Bob" } }, "\\b Ann\\b0  and \\b Bob\\b0 ", "\\b Ann\\b0  and \\b Bob\\b0 ", 2,
+        { { { "Ann", kAdult } }, "\\b Ann\\b0 ", "\\b Ann\\b0 ", 1, "\\b Ann", "" },
+        { { { "Ann", kAdult }, { "Bob", kAdult } }, "\\b Ann\\b0  and \\b Bob\\b0 ", "\\b Ann\\b0  and \\b Bob\\b0 ", 2,
             "\\b Ann\\b0  and \\b Bob", "" },
-        { { { "Ann" }, { "Bob" }, { "Cy" } }, "\\b Ann\\b0 , \\b Bob\\b0  and \\b Cy\\b0 ",
+        { { { "Ann", kAdult }, { "Bob", kAdult }, { "Cy", kAdult } }, "\\b Ann\\b0 , \\b Bob\\b0  and \\b Cy\\b0 ",
             "\\b Ann\\b0 , \\b Bob\\b0  and \\b Cy\\b0 ", 3, "\\b Ann, \\b Bob\\b0 \\b0  and \\b Cy", "" },
-        { { { "Ann", "", "", true } }, "\\b Ann\\b0 ", "", 0, "", "\\b Ann\\b0 " },
-        { { { "Ann", "", "", true }, { "Bob" }, { "Cy", "", "", true }, { "Di", "", "", true } },
+        { { { "Ann", kAdult, "", true } }, "\\b Ann\\b0 ", "", 0, "", "\\b Ann\\b0 " },
+        { { { "Ann", kAdult, "", true }, { "Bob", kAdult }, { "Cy", kAdult, "", true }, { "Di", kAdult, "", true } },
             "\\b Ann\\b0 , \\b Bob\\b0 , \\b Cy\\b0  and \\b Di\\b0 ", "\\b Bob\\b0 ", 1, "\\b Bob",
             "\\b Ann, Cy\\b0  and \\b Di\\b0 " },
     };
@@ -117,8 +118,9 @@ TEST_F(CalcHelpers, ChildrenListsByNumberOfNames)
 
 TEST_F(CalcHelpers, GapInTheChildrenTableIsSkippedNotListedAsAnEmptyName)
 {
-    SetChild(a, 0, { "Ann" });
-    SetChild(a, 2, { "Cy" });
+    const QString kAdult = BirthText(30);
+    SetChild(a, 0, { "Ann", kAdult });
+    SetChild(a, 2, { "Cy", kAdult });
     EXPECT_EQ(CountChildren(a).ChildCount, 2);
     EXPECT_EQ(AllChildrenList(a), "\\b Ann\\b0  and \\b Cy\\b0 ");
     EXPECT_EQ(LivingChildrenList(a), "\\b Ann\\b0  and \\b Cy");
@@ -132,7 +134,7 @@ TEST_F(CalcHelpers, GapInTheChildrenTableIsSkippedNotListedAsAnEmptyName)
 TEST_F(CalcHelpers, FillFromAdultChildrenKeepsFilledSlotsAndStopsAtTheTableEnd)
 {
     for (int r = 0; r < 7; ++r)
-        SetChild(a, r, { QStringLiteral("Child %1").arg(r), "", r % 2 ? "F" : "M" });
+        SetChild(a, r, { QStringLiteral("Child %1").arg(r), BirthText(30 + r), r % 2 ? "F" : "M" });
     TAnswerList list;
     SetParty(list, 260, 1, "Chosen", "F");
     list.Put(262, "third slot");

@@ -208,20 +208,31 @@ TEST_F(PowerOfAttorney, SpouseWithoutCityLeavesThePhraseEmpty)
     EXPECT_EQ(p().Get(41), "she");
 }
 
-TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenJointly)
+TEST_F(PowerOfAttorney, AgentWithoutAStreetLeavesNoStrayComma)
+{
+    setSpouse();
+    a.Put(2, 27, "");
+    Calc29(a, 0);
+    EXPECT_TRUE(p().Get(8).startsWith("\\b Mary Major\\b0  of Dayton, OH 45402")) << p().Get(8).toStdString();
+    EXPECT_FALSE(p().Get(8).contains(" of ,")) << p().Get(8).toStdString();
+}
+
+TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenOfAgeJointly)
 {
     setChildRow(0, "Al", BirthText(30), "2 Oak St", "Kent");
-    setChildRow(1, "Bo", BirthText(10), "3 Oak St", "Kent");
+    setChildRow(1, "Bo", BirthText(10), "3 Oak St", "Kent"); // a minor may not serve
     setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
     setChildRow(3, "Di", BirthText(20), "5 Oak St", "Kent");
     Calc29(a, 0);
     EXPECT_EQ(p().Get(8),
-        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Bo\\b0  of 3 Oak St, Kent, OH 45401 and "
-        "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, all of whom are referred to herein, jointly and severally, as "
+        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and "
+        "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, both of whom are referred to herein, jointly and severally, as "
         "my \"Attorney in Fact\" or \"agent,\"");
-    EXPECT_EQ(p().Get(199),
-        "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b BO\\b0 "
-        "\\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
+    EXPECT_EQ(p().Get(199), "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
+    // Without a birth date a child is not known to be of age either.
+    a.Put(3, children::Slot(0, children::kBirthDate), "");
+    Calc29(a, 0);
+    EXPECT_FALSE(p().Get(8).contains("Al")) << p().Get(8).toStdString();
 }
 
 TEST_F(PowerOfAttorney, DeceasedChildIsNeitherProposedNorASigner)

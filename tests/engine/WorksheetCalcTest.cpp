@@ -1,5 +1,10 @@
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/WorksheetPrintout.h"
+#include "answers/AnswerFile.h"
+#include "assembly/Merge.h"
+
+#include <QTemporaryDir>
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
 
@@ -99,3 +104,138 @@ TEST_F(Worksheets, ChildrenGlobalsFillOnlyNamedRowsAndEmptySlots)
 }
 
 } // namespace
+
+// ---- Printouts ---------------------------------------------------------------
+
+namespace printouts {
+
+int rows(const QString& rtf)
+{
+    return static_cast<int>(rtf.count(QStringLiteral("\\row")));
+}
+
+TEST_F(Worksheets, PrintoutsListFilledRowsWithTotalsAndLeaveBlankRowsOut)
+{
+    // Rows 0 and 2 filled, row 1 left blank; the table has a heading row, two rows and the total.
+    struct Case {
+        int page;
+        CalcRoutine calc;
+        int step;
+        int amount; // offset of the amount in a row
+    } cases[] = {
+        { 4, Calc4, 5, 4 },
+        { 6, Calc6, 2, 1 },
+        { 7, Calc7, 4, 3 },
+        { 8, Calc8, 4, 3 },
+        { 9, Calc9, 5, 4 },
+        { 10, Calc10, 4, 3 },
+        { 11, Calc11, 4, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        TAnswer t;
+        t.Put(c.page, 0, "Alpha holding");
+        t.Put(c.page, c.amount, "1,000");
+        t.Put(c.page, 2 * c.step, "Gamma holding");
+        t.Put(c.page, 2 * c.step + c.amount, "$2000");
+        c.calc(t, 0);
+        const QString table = t.Get(c.page, printout::kTable);
+        EXPECT_TRUE(table.contains("Alpha holding"));
+        EXPECT_TRUE(table.contains("Gamma holding"));
+        EXPECT_TRUE(table.contains("2,000.00"));
+        EXPECT_TRUE(table.contains("\\b 3,000.00\\b0 ")) << table.toStdString();
+        EXPECT_EQ(rows(table), 4) << table.toStdString();
+    }
+}
+
+TEST_F(Worksheets, EmptyWorksheetPrintsOneSentence)
+{
+    Calc9(a, 0);
+    EXPECT_EQ(rows(a.Get(9, printout::kTable)), 0);
+    EXPECT_TRUE(a.Get(9, printout::kTable).contains("No insurance policy or annuity is entered."));
+    Calc3(a, 0);
+    EXPECT_TRUE(a.Get(3, printout::kTable).contains("No child is entered."));
+}
+
+TEST_F(Worksheets, PrintoutHeadingAndTypedTextStayText)
+{
+    a.Put(2, 0, "Ann Lee}");
+    a.Put(7, 0, "Smith {Jr. C:\\dir");
+    a.Put(7, 3, "12 dollars");
+    Calc7(a, 0);
+    EXPECT_EQ(a.Get(7, printout::kDate), "December 12, 2026");
+    // Merged, what was typed prints as typed inside the table, and the table itself is RTF.
+    MergeState().DocumentText = QStringLiteral("{\\rtf1 /*900/\\par /*902/}");
+    ASSERT_TRUE(TransferAnswers(a, 7, 0));
+    const QString merged = MergeState().DocumentText;
+    EXPECT_TRUE(merged.startsWith("{\\rtf1 Ann Lee\\}\\par \\trowd")) << merged.toStdString();
+    EXPECT_TRUE(merged.contains("Smith \\{Jr. C:\\\\dir\\cell ")) << merged.toStdString();
+    EXPECT_TRUE(merged.contains("12 dollars"));
+    EXPECT_EQ(merged.count("\\row"), 3);
+
+    TAnswer none;
+    Calc5(none, 0);
+    EXPECT_TRUE(none.Get(5, printout::kClientName).contains("not entered"));
+}
+
+TEST_F(Worksheets, PersonalPrintoutShowsTheSpouseOnlyWhenThereIsOne)
+{
+    a.Put(2, 0, "Marta Lindqvist");
+    a.Put(2, 4, "X");
+    a.Put(2, 22, "X");
+    Calc2(a, 0);
+    QString table = a.Get(2, printout::kTable);
+    EXPECT_FALSE(table.contains("Spouse"));
+    EXPECT_TRUE(table.contains("Female"));
+    EXPECT_TRUE(table.contains("Widowed"));
+    EXPECT_FALSE(table.contains("Telephone")) << "an empty line is left out";
+
+    a.Put(2, 25, "Erik Lindqvist");
+    a.Put(2, 17, "6/1/1975");
+    Calc2(a, 0);
+    table = a.Get(2, printout::kTable);
+    EXPECT_TRUE(table.contains("Spouse"));
+    EXPECT_TRUE(table.contains("Erik Lindqvist"));
+    EXPECT_TRUE(table.contains("married on June 1, 1975"));
+}
+
+TEST_F(Worksheets, ChildrenPrintoutMarksDeathsAndMissingBirthDates)
+{
+    a.Put(3, children::Slot(0, children::kName), "Ann");
+    a.Put(3, children::Slot(0, 1), "daughter");
+    a.Put(3, children::Slot(0, children::kBirthDate), "2/14/2016");
+    a.Put(3, children::Slot(1, children::kName), "Ben");
+    a.Put(3, children::Slot(1, 1), "son");
+    a.Put(3, children::Slot(1, children::kDeceased), "X");
+    Calc3(a, 0);
+    const QString table = a.Get(3, printout::kTable);
+    EXPECT_TRUE(table.contains("February 14, 2016"));
+    EXPECT_TRUE(table.contains("son, deceased"));
+    EXPECT_TRUE(table.contains("not entered"));
+    EXPECT_TRUE(table.contains("2 named, 1 living"));
+}
+
+TEST_F(Worksheets, PrintoutsSurviveTheAnswerFile)
+{
+    // The answer file keeps one answer a line: a printout holding a line break would cut the file.
+    a.Put(2, 0, "Ann Lee");
+    a.Put(3, 0, "Ben Lee");
+    a.Put(7, 0, "First Bank");
+    a.Put(7, 2, "Ann | payable on death to Ben");
+    const CalcRoutine calcs[] = { Calc2, Calc3, Calc4, Calc5, Calc6, Calc7, Calc8, Calc9, Calc10, Calc11 };
+    for (CalcRoutine calc : calcs)
+        calc(a, 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("client.qv7");
+    ASSERT_TRUE(SaveAnswerFile(a, file, 2).ok());
+    TAnswer back;
+    ASSERT_TRUE(LoadAnswerFile(back, file).ok());
+    for (int page = 2; page <= 11; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(a.Get(page, printout::kTable).contains(u'\n'));
+        EXPECT_EQ(back.Get(page, printout::kTable), a.Get(page, printout::kTable));
+    }
+    EXPECT_EQ(back.Get(2, 60), a.Get(2, 60));
+}
+
+} // namespace printouts

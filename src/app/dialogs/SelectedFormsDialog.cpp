@@ -1,6 +1,9 @@
 #include "app/dialogs/SelectedFormsDialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,7 +13,7 @@
 
 namespace arbor7 {
 
-TfrmSelectedForms::TfrmSelectedForms(SelectionMode mode, int currentPage, QWidget* parent)
+TfrmSelectedForms::TfrmSelectedForms(SelectionMode mode, int currentPage, QWidget* parent, const QString& templateDir)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSelectedForms"));
@@ -41,6 +44,8 @@ TfrmSelectedForms::TfrmSelectedForms(SelectionMode mode, int currentPage, QWidge
         grids.append(grid);
         tabs->addTab(page, QString::fromLatin1(titles[t]));
     }
+    choice = new QButtonGroup(this);
+    choice->setExclusive(true);
     int frontTab = 2;
     QList<int> placed = { 0, 0, 0 };
     for (const SelectablePage& p : SelectablePages()) {
@@ -51,7 +56,16 @@ TfrmSelectedForms::TfrmSelectedForms(SelectionMode mode, int currentPage, QWidge
         grids[p.tab]->addWidget(box, 2 + placed[p.tab] % rows, placed[p.tab] / rows);
         ++placed[p.tab];
         boxes.append(box);
-        if (p.page == currentPage) {
+        choice->addButton(box);
+        const bool missing
+            = !templateDir.isEmpty() && !QFileInfo::exists(QDir(templateDir).filePath(TemplateFileName(p.page)));
+        if (missing) {
+            box->setText(box->text() + QStringLiteral(" (no template)"));
+            box->setToolTip(QStringLiteral("There is no template \"%1\" in the template folder.")
+                                .arg(TemplateFileName(p.page)));
+            box->setEnabled(false);
+        }
+        if (p.page == currentPage && !missing) {
             box->setChecked(true);
             frontTab = p.tab;
         }

@@ -1,0 +1,43 @@
+#pragma once
+// The client's signing packet: the documents in the order they are signed, a cover sheet of
+// who signs what and before whom, and copies for paper, in black.
+#include "answers/Answers.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace arbor7 {
+
+// What signing a document takes. Texts are for the cover sheet.
+struct SigningFormalities {
+    int page;
+    const char* signers;
+    const char* witnesses;
+    const char* notary;
+    const char* mayNotWitness;
+    const char* original;
+};
+// Null for a page that is no document to sign (the worksheets).
+const SigningFormalities* FormalitiesOf(int page);
+// True when a before b at the meeting: trusts before the wills that pour into them, then the
+// deeds and transfers that fund them, then the powers and the health-care papers. Ties by page.
+bool SignedBefore(int pageA, int pageB);
+
+struct PacketEntry {
+    int page = 0;
+    int parcel = 0;
+    QString title; // "Deed, Quit-Claim (parcel 2)"
+};
+// Puts the entries in signing order and drops those that are no document to sign.
+std::vector<PacketEntry> SigningOrder(std::vector<PacketEntry> entries);
+
+// The cover sheet as an RTF document: the client, the date, and a row per entry.
+QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>& entries);
+
+// The document for paper: every text colour back to automatic (black); the colour that marks an
+// overridden answer helps on screen only.
+QByteArray BlackText(const QByteArray& rtf);
+
+} // namespace arbor7

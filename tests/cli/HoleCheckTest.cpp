@@ -1,0 +1,168 @@
+// The sample clients and their variants: every hole a document has is named before it is printed.
+#include "CliRunner.h"
+#include "SampleClient.h"
+#include "SampleVariants.h"
+
+#include "answers/AnswerFile.h"
+#include "assembly/WordProcessor.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace arbor7::test {
+namespace {
+
+struct Expected {
+    const char* document;
+    const char* words; // part of the warning line
+};
+
+struct Variant {
+    const char* name;
+    void (*build)(TAnswer&);
+    std::vector<Expected> expected;
+};
+
+const std::vector<Variant>& variants()
+{
+    static const std::vector<Variant> all = {
+        { "nothing optional", BuildNothingOptionalVariant,
+            { { "page15 Will, Pour Over", "the birth date of Emily Whitfield Carter" } } },
+        { "single without children", BuildSingleWithoutChildrenVariant,
+            { { "page15 Will, Pour Over", "missing an executor" },
+                { "page29 Durable Power of Attorney", "missing an attorney in fact" },
+                { "page23 Health Care Power of Attorney", "missing the health care agent" } } },
+        { "agent not typed", BuildAgentNotTypedVariant,
+            { { "page29 Durable Power of Attorney", "missing an attorney in fact" },
+                { "page23 Health Care Power of Attorney", "missing the health care agent" },
+                { "page29 Durable Power of Attorney", "the birth date of Emily Whitfield Carter" } } },
+    };
+    return all;
+}
+
+class HoleCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureCoreApplication();
+        work = qEnvironmentVariable("ARBOR7_VARIANT_DIR", dir.path()); // set it to look at the documents
+        QDir().mkpath(work);
+    }
+    QString save(const Variant& v)
+    {
+        TAnswer answers;
+        v.build(answers);
+        const QString file = QDir(work).filePath(QString::fromUtf8(v.name) + ".qv7");
+        EXPECT_TRUE(SaveAnswerFile(answers, file, 2).ok());
+        return file;
+    }
+    CliRun run(QStringList args) { return RunArbor7(args << "--today" << "2026-12-13", dir.filePath("home")); }
+    QTemporaryDir dir;
+    QString work;
+};
+
+// The words of a written document as the word processor reads them, for an oracle of our own.
+QMap<QString, QString> readBack(const QStringList& rtfFiles, const QString& scratch)
+{
+    QMap<QString, QString> texts;
+    const QString office = FindOfficeProgram();
+    if (office.isEmpty() || rtfFiles.isEmpty())
+        return texts;
+    QProcess p;
+    p.start(office,
+        QStringList { "-env:UserInstallation=" + QUrl::fromLocalFile(scratch + "/profile").toString(), "--headless",
+            "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", scratch + "/text" }
+            + rtfFiles);
+    p.waitForFinished(300000);
+    for (const QString& rtf : rtfFiles) {
+        const QString base = QFileInfo(rtf).completeBaseName();
+        texts.insert(base, QString::fromUtf8(ReadBytes(scratch + "/text/" + base + ".txt")));
+    }
+    return texts;
+}
+
+// Plain signs of a hole, looked for without the program's own reading of the document.
+QStringList holeSigns(const QString& text)
+{
+    QStringList signs;
+    for (const char* literal : { "*****", "()", "( )", " - )", "/*" })
+        if (text.contains(QLatin1String(literal)))
+            signs << QString::fromLatin1(literal);
+    static const QRegularExpression gaps(QStringLiteral(R"re([a-z] ,|, ,|[a-z]  [a-z]|[a-z] \.$)re"),
+        QRegularExpression::MultilineOption);
+    for (auto it = gaps.globalMatch(text); it.hasNext();)
+        signs << it.next().captured();
+    return signs;
+}
+
+TEST_F(HoleCheck, VariantsHaveEveryHoleNamedAndStrictRefusesThem)
+{
+    QStringList written;
+    QMap<QString, QString> warnings; // document -> its warning lines
+    for (const Variant& v : variants()) {
+        SCOPED_TRACE(v.name);
+        const QString file = save(v);
+        const QString out = QDir(work).filePath(QString::fromUtf8(v.name));
+        const CliRun batch = run({ "assemble", file, "--all", "--out-dir", out });
+        EXPECT_EQ(batch.exitCode, 0) << batch.err.toStdString();
+        for (const Expected& e : v.expected) {
+            const QString prefix = QStringLiteral("warning: %1: ").arg(QString::fromUtf8(e.document));
+            bool named = false;
+            for (const QString& line : batch.err.split('\n'))
+                named = named || (line.startsWith(prefix) && line.contains(QString::fromUtf8(e.words)));
+            EXPECT_TRUE(named) << e.document << " / " << e.words << "\n" << batch.err.toStdString();
+        }
+        const QRegularExpression summary(QStringLiteral(R"re((\d+) with holes)re"));
+        const auto m = summary.match(batch.err);
+        ASSERT_TRUE(m.hasMatch()) << batch.err.toStdString();
+        EXPECT_GT(m.captured(1).toInt(), 0);
+
+        // check lists the same holes without writing anything.
+        const QString nowhere = QDir(work).filePath(QString::fromUtf8(v.name) + " check");
+        const CliRun check = run({ "check", file });
+        EXPECT_EQ(check.exitCode, 1);
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        for (const QString& line : batch.err.split('\n'))
+            if (line.startsWith("warning: "))
+                EXPECT_TRUE(check.out.contains(line.mid(9))) << line.toStdString();
+
+        const CliRun strict = run({ "assemble", file, "--all", "--strict", "--out-dir", out + " strict" });
+        EXPECT_EQ(strict.exitCode, 1);
+        EXPECT_TRUE(strict.err.contains("(--strict)"));
+
+        for (const QString& f : QDir(out).entryList({ "*.rtf" }, QDir::Files)) {
+            written << QDir(out).filePath(f);
+            for (const QString& line : batch.err.split('\n'))
+                if (line.startsWith("warning: " + QFileInfo(f).completeBaseName() + ": "))
+                    warnings[QString::fromUtf8(v.name) + "/" + QFileInfo(f).completeBaseName()] += line + "\n";
+        }
+    }
+
+    // What the word processor shows of each document: a sign of a hole means the batch warned of it.
+    const QMap<QString, QString> texts = readBack(written, dir.filePath("scratch"));
+    for (const QString& rtf : written) {
+        const QString base = QFileInfo(rtf).completeBaseName();
+        const QString variant = QFileInfo(QFileInfo(rtf).path()).fileName();
+        const QStringList signs = holeSigns(texts.value(base));
+        if (!signs.isEmpty())
+            EXPECT_FALSE(warnings.value(variant + "/" + base).isEmpty())
+                << variant.toStdString() << ": " << base.toStdString() << " shows " << signs.join(" | ").toStdString();
+    }
+}
+
+TEST_F(HoleCheck, ShippedSamplesHaveNoHoles)
+{
+    for (const QString& file : { SampleClientPath(), SecondSampleClientPath() }) {
+        const CliRun check = run({ "check", file });
+        EXPECT_EQ(check.exitCode, 0) << file.toStdString() << "\n" << check.out.toStdString();
+        EXPECT_TRUE(check.out.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace arbor7::test

@@ -1,0 +1,66 @@
+#include "assembly/SigningPacket.h"
+#include "support/CalcFixtures.h"
+#include "text/Clock.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace arbor7;
+using namespace arbor7::test;
+
+namespace {
+
+TEST(SigningPacket, TrustsComeBeforeWillsThenFundingThenPowersAndWorksheetsStayOut)
+{
+    const std::vector<PacketEntry> inPageOrder
+        = { { 2, 0, "Personal" }, { 12, 0, "Gift" }, { 15, 0, "Will" }, { 23, 0, "Health" }, { 29, 0, "Power" },
+              { 39, 0, "Trust" }, { 42, 1, "Deed 2" }, { 42, 0, "Deed 1" }, { 5, 0, "Real property" } };
+    QStringList order;
+    for (const PacketEntry& e : SigningOrder(inPageOrder))
+        order << e.title;
+    EXPECT_EQ(order, (QStringList { "Trust", "Will", "Deed 1", "Deed 2", "Power", "Health", "Gift" }));
+    EXPECT_TRUE(SignedBefore(43, 39)) << "the old trust is revoked before the new one is signed";
+    EXPECT_EQ(FormalitiesOf(3), nullptr);
+}
+
+TEST(SigningPacket, BlackTextTurnsOnlyTextColoursBlack)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        { "\\cf1 Whitfield Family Trust\\cf0 ", "\\cf0 Whitfield Family Trust\\cf0 " },
+        { "{\\colortbl;\\red0\\green0\\blue160;}\\cf12x", "{\\colortbl;\\red0\\green0\\blue160;}\\cf0x" },
+        { "typed \\\\cf1 stays", "typed \\\\cf1 stays" },
+        { "\\cfx \\cbpat1 \\cf", "\\cfx \\cbpat1 \\cf" },
+        // Binary data is not RTF: "\cf" inside it is left alone.
+        { "\\bin3 \\cf1 rest\\cf1 ", "\\bin3 \\cf1 rest\\cf0 " },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BlackText(c.in), QByteArray(c.out)) << c.in;
+}
+
+TEST(SigningPacket, CoverSheetSaysWhoMayNotWitnessAndEscapesNames)
+{
+    ScopedClock clock(CalcToday());
+    TAnswer a;
+    a.Put(2, 0, "Ann {Lee}");
+    a.Put(2, 25, QString::fromUtf8("Jos\u00e9 Lee"));
+    const QByteArray rtf = CoverSheetRtf(a, { { 23, 0, "Health Care Power of Attorney" }, { 15, 0, "Will" } });
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; })) << "7-bit ASCII";
+    EXPECT_TRUE(rtf.contains("Ann \\{Lee\\} and Jos{\\uc1\\u233?} Lee")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("December 12, 2026"));
+    EXPECT_TRUE(rtf.contains("1. Health Care Power of Attorney"));
+    EXPECT_TRUE(rtf.contains("2. Will"));
+    EXPECT_TRUE(rtf.contains("the principal, Ann \\{Lee\\}, with the date"));
+    EXPECT_TRUE(rtf.contains("the testator, Ann \\{Lee\\}, at the end"));
+    for (const char* rule :
+        { "relatives by blood, marriage or adoption", "the attending physician", "the administrator of a nursing home",
+            "the agent and any alternate agent", "R.C. 1337.12", "two, who see the signing" })
+        EXPECT_TRUE(rtf.contains(rule)) << rule;
+    EXPECT_EQ(rtf.count("\\row"), 3);
+}
+
+} // namespace
