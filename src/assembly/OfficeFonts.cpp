@@ -1,8 +1,9 @@
 #include "assembly/OfficeFonts.h"
 
+#include "answers/TextFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <mutex>
@@ -31,10 +32,8 @@ bool writeIfDifferent(const QString& path, const QByteArray& bytes)
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
         return true;
     existing.close();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // A font setting cut short by a full disk would make LibreOffice draw empty boxes.
+    return SaveFileAtomically(path, bytes).ok();
 }
 
 } // namespace
