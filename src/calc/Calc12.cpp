@@ -2,6 +2,7 @@
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 #include "text/Conversions.h"
 
@@ -12,6 +13,7 @@ void Calc12(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(12);
     CopyUnlessOverridden(p, 1, ClientName(answers));
     CopyUnlessOverridden(p, 11, ConvertDate(answers.Get(personal::kPage, personal::kClientBirthDate)));
+    p.Put(kBornPhraseSlot, BornPhrase(p.Get(11)));
     // Parts not named yet leave a line to be completed by hand.
     const QString parts = p.Get(4).trimmed();
     p.Put(20, parts.isEmpty() ? QStringLiteral("_____________________________________________") : parts);

@@ -1,5 +1,6 @@
 // Pour-over will.
 #include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
 #include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
 #include "calc/Wills.h"
@@ -121,6 +122,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(list, 3, p2.Get(personal::kPoliticalSubdivision));
     CopyUnlessOverridden(list, 4, p2.Get(personal::kClientCity));
     CopyUnlessOverridden(list, 5, p2.Get(personal::kClientCounty));
+    list.Put(kResidencePhraseSlot, ResidencePhrase(list.Get(3), list.Get(5), QStringLiteral("Ohio")));
 
     // A sentence the user typed over goes into the will as typed.
     const auto asTyped = [](const QString& typed) { return typed.trimmed() + QLatin1Char(' '); };

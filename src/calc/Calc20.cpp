@@ -3,6 +3,7 @@
 #include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 #include "calc/DeedCommon.h"
 #include "text/Conversions.h"
@@ -46,6 +47,8 @@ void Calc20(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 5, me.Get(personal::kClientCounty));
     CopyUnlessOverridden(p, 6, me.Get(personal::kClientState));
+    const QString address = AddressPhrase(p.Get(2), p.Get(3), p.Get(5), p.Get(6));
+    p.Put(kAddressPhraseSlot, address.isEmpty() ? QString() : QStringLiteral(", ") + address);
 
     QStringList signers;
     for (int i = 0; i < 5; ++i) {

@@ -80,6 +80,8 @@ void Calc23(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 2, me.Get(personal::kPoliticalSubdivision));
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCounty));
+    p.Put(kBornPhraseSlot, BornPhrase(p.Get(40)));
+    p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(2), p.Get(4), QStringLiteral("Ohio")));
 
     // Agent: the spouse, else the oldest child of age.
     if (married) {

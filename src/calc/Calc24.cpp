@@ -3,6 +3,7 @@
 #include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 #include "calc/DeedCommon.h"
 #include "text/Conversions.h"
@@ -37,6 +38,8 @@ void Calc24(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 5, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 6, me.Get(personal::kClientCounty));
     CopyUnlessOverridden(p, 7, me.Get(personal::kClientState));
+    const QString address = AddressPhrase(p.Get(3), p.Get(4), p.Get(6), p.Get(7));
+    p.Put(kAddressPhraseSlot, address.isEmpty() ? QString() : QStringLiteral(", ") + address);
 
     p.Put(16, p.Get(10));
     SetDisplayCopy(p, 10, 31);

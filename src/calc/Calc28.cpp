@@ -29,6 +29,7 @@ void Calc28(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 0, me.Get(personal::kClientName));
     p.Put(1, p.Get(0));
     CopyUnlessOverridden(p, 2, ConvertDate(me.Get(personal::kClientBirthDate)));
+    p.Put(kBornPhraseSlot, BornPhrase(p.Get(2)));
 
     // The spouse first, then the oldest child of age; without a spouse the two oldest children of age, so that the
     // first of the two columns is never left empty beside a name.

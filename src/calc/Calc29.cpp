@@ -258,6 +258,8 @@ void Calc29(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 3, me.Get(personal::kPoliticalSubdivision));
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 5, me.Get(personal::kClientCounty));
+    p.Put(kAddressPhraseSlot, AddressPhrase(p.Get(2), p.Get(4), {}, QStringLiteral("Ohio")));
+    p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(3), p.Get(5), QStringLiteral("Ohio")));
 
     const int agents = proposeAttorneys(p, answers);
     successorAgent(p, answers, agents);

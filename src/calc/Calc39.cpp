@@ -1,5 +1,6 @@
 // Revocable living trust.
 #include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
 #include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
 #include "calc/Wills.h"
@@ -97,6 +98,14 @@ void Calc39(TAnswer& answers, int /*cont*/)
     for (int source : { personal::kClientStreet, personal::kPoliticalSubdivision, personal::kClientCity,
              personal::kClientCounty, personal::kClientState })
         CopyUnlessOverridden(list, slot++, p2.Get(source));
+    {
+        // "of street, city, in the subdivision, county County, state, " without the empty parts.
+        const QString of = JoinPresent({ list.Get(5), list.Get(7) });
+        const QString in = ResidencePhrase(list.Get(6), list.Get(8), list.Get(9)).mid(QStringLiteral("a resident of ").size());
+        const QString address = JoinPresent({ of.isEmpty() ? QString() : QStringLiteral("of ") + of,
+            in.isEmpty() ? QString() : QStringLiteral("in ") + in });
+        list.Put(kAddressPhraseSlot, address.isEmpty() ? QString() : address + QStringLiteral(", "));
+    }
     list.Put(10, trustors > 1 ? kIndividually : QString());
 
     if (const TDefaultFill fill { list, kTrustees, kPartyGroups * kPartyStride }) {

@@ -2,6 +2,7 @@
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
+#include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 
 #include <QStringList>
@@ -16,6 +17,7 @@ void Calc72(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 2, me.Get(1));
     // The date of birth as typed.
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientBirthDate));
+    p.Put(kBornPhraseSlot, BornPhrase(p.Get(3)));
 
     // What the document needs in its own words: the other name, the recipients one to a line, and an
     // expiration, without which the authorization would not be valid.

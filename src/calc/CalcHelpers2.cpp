@@ -95,6 +95,31 @@ QString OfAddress(const QString& street, const QString& cityLine)
     return address.isEmpty() ? QString() : QStringLiteral(" of ") + address;
 }
 
+QString BornPhrase(const QString& birthDate)
+{
+    return birthDate.trimmed().isEmpty() ? QString() : QStringLiteral("born ") + birthDate + QStringLiteral(", ");
+}
+
+namespace {
+QString CountyPart(const QString& county)
+{
+    return county.trimmed().isEmpty() ? QString() : county + QStringLiteral(" County");
+}
+} // namespace
+
+QString ResidencePhrase(const QString& subdivision, const QString& county, const QString& state)
+{
+    const QString place = subdivision.trimmed().isEmpty() ? QString() : QStringLiteral("the ") + subdivision;
+    const QString where = JoinPresent({ place, CountyPart(county), state });
+    return where.isEmpty() ? QString() : QStringLiteral("a resident of ") + where;
+}
+
+QString AddressPhrase(const QString& street, const QString& city, const QString& county, const QString& state)
+{
+    const QString where = JoinPresent({ street, city, CountyPart(county), state });
+    return where.isEmpty() ? QString() : QStringLiteral("of ") + where;
+}
+
 QString PhoneSuffix(const QString& phone)
 {
     return phone.trimmed().isEmpty() ? QString() : QStringLiteral(" (Phone - ") + phone + QLatin1Char(')');

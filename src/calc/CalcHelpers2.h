@@ -42,4 +42,18 @@ QString MarriedOnSentence(const QString& marriageDate);
 // The non-empty parts joined by the separator.
 QString JoinPresent(const QStringList& parts, const QString& separator = QStringLiteral(", "));
 
+// Whole phrases of a client's introduction, written into a slot of their own so that an empty
+// entry drops its words and separators instead of leaving "born , a resident of the , ...".
+// Slots the document pages keep for them (never typed by the user):
+constexpr int kBornPhraseSlot = 950;
+constexpr int kResidencePhraseSlot = 951;
+constexpr int kAddressPhraseSlot = 952;
+// "born <date>, " or empty
+QString BornPhrase(const QString& birthDate);
+// "a resident of the <subdivision>, <county> County, <state>"; empty parts drop out
+// ("a resident of <county> County, <state>"); all empty give the empty text
+QString ResidencePhrase(const QString& subdivision, const QString& county, const QString& state);
+// "of <street>, <city>, <county> County, <state>" without the empty parts, or empty
+QString AddressPhrase(const QString& street, const QString& city, const QString& county, const QString& state);
+
 } // namespace arbor7
