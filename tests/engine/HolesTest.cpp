@@ -137,5 +137,30 @@ TEST(OptionalParts, EmptyPartsLeaveNoSeparators)
     EXPECT_EQ(MarriedOnSentence("6/14/1986"), "We were married on June 14, 1986. ");
 }
 
+TEST(OptionalParts, ClientPhrasesDropEmptyEntries)
+{
+    struct Case {
+        QString born, subdivision, street, city, county, state;
+        QString bornPhrase, residence, address;
+    } cases[] = {
+        { "April 22, 1958", "City of Worthington", "1428 Maple Ridge Drive", "Worthington", "Franklin", "Ohio",
+            "born April 22, 1958, ", "a resident of the City of Worthington, Franklin County, Ohio",
+            "of 1428 Maple Ridge Drive, Worthington, Franklin County, Ohio" },
+        { "", "City of Worthington", "1428 Maple Ridge Drive", "Worthington", "Franklin", "Ohio", "",
+            "a resident of the City of Worthington, Franklin County, Ohio",
+            "of 1428 Maple Ridge Drive, Worthington, Franklin County, Ohio" },
+        { " ", "", "", "Worthington", "Franklin", "Ohio", "", "a resident of Franklin County, Ohio",
+            "of Worthington, Franklin County, Ohio" },
+        { "April 22, 1958", "City of Worthington", "1428 Maple Ridge Drive", "", "", "Ohio", "born April 22, 1958, ",
+            "a resident of the City of Worthington, Ohio", "of 1428 Maple Ridge Drive, Ohio" },
+        { "", "", "", "", "", "", "", "", "" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BornPhrase(c.born), c.bornPhrase);
+        EXPECT_EQ(ResidencePhrase(c.subdivision, c.county, c.state), c.residence);
+        EXPECT_EQ(AddressPhrase(c.street, c.city, c.county, c.state), c.address);
+    }
+}
+
 } // namespace
 } // namespace arbor7
