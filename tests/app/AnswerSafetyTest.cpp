@@ -20,23 +20,7 @@ using namespace arbor7;
 
 namespace {
 
-class CodeRecorder : public IErrorReporter {
-public:
-    CodeRecorder()
-        : scope_(this)
-    {
-    }
-    void Show(int code, const QString& text) override
-    {
-        codes.append(code);
-        texts.append(text);
-    }
-    QList<int> codes;
-    QStringList texts;
-
-private:
-    ScopedErrorReporter scope_;
-};
+using test::CodeRecorder;
 
 const QString kSample = QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/Whitfield, Robert and Margaret.qv7");
 

@@ -19,20 +19,7 @@
 
 using namespace arbor7;
 
-namespace {
-class CodeRecorder : public IErrorReporter {
-public:
-    CodeRecorder()
-        : scope_(this)
-    {
-    }
-    void Show(int code, const QString&) override { codes.append(code); }
-    QList<int> codes;
-
-private:
-    ScopedErrorReporter scope_;
-};
-} // namespace
+using test::CodeRecorder;
 
 class DialogWindowsTest : public QObject {
     Q_OBJECT

@@ -44,18 +44,7 @@ using namespace arbor7;
 
 namespace {
 
-class CodeRecorder : public IErrorReporter {
-public:
-    CodeRecorder()
-        : scope_(this)
-    {
-    }
-    void Show(int code, const QString&) override { codes.append(code); }
-    QList<int> codes;
-
-private:
-    ScopedErrorReporter scope_;
-};
+using test::CodeRecorder;
 
 int accept(QDialog& d)
 {

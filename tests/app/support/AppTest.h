@@ -4,6 +4,7 @@
 #include "answers/AppState.h"
 #include "app/Prompts.h"
 #include "assembly/WordProcessor.h"
+#include "errors/ErrorMessages.h"
 #include "text/Clock.h"
 #include "text/Locale.h"
 
@@ -86,6 +87,25 @@ private:
         fileNames.pop_front();
         return f;
     }
+};
+
+// Collects the numbered messages shown while it lives.
+class CodeRecorder : public IErrorReporter {
+public:
+    CodeRecorder()
+        : scope_(this)
+    {
+    }
+    void Show(int code, const QString& text) override
+    {
+        codes.append(code);
+        texts.append(text);
+    }
+    QList<int> codes;
+    QStringList texts;
+
+private:
+    ScopedErrorReporter scope_;
 };
 
 // Records program starts instead of starting anything.
