@@ -10,6 +10,7 @@
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
 #include "support/AppTest.h"
+#include "support/WindowTest.h"
 #include "text/Conversions.h"
 
 #include <QApplication>
@@ -33,28 +34,16 @@ class AnswerSafetyTest : public QObject {
     std::unique_ptr<CodeRecorder> reporter;
     std::unique_ptr<TfrmMain> w;
 
-    QLineEdit* edit(int tag) { return qobject_cast<QLineEdit*>(w->ControlByTag(tag)); }
+    QLineEdit* edit(int tag) { return test::EditByTag(*w, tag); }
     QString slot(int page, int s, int cont = 0) { return App().TheAnswers->AnswerList(page, cont).Get(s); }
-    void show(int page) { w->Navigator().DisplayAPage(page); }
+    void show(int page) { test::ShowPage(*w, page); }
     void openSample()
     {
         prompts->fileNames.push_back(kSample);
         w->Files().OpenClick();
     }
-    void focus(QWidget* control)
-    {
-        control->setFocus(Qt::TabFocusReason);
-        QVERIFY(control->hasFocus());
-    }
-    void type(int tag, const QString& text)
-    {
-        QLineEdit* e = edit(tag);
-        QVERIFY2(e, qPrintable(QStringLiteral("no edit box with Tag %1").arg(tag)));
-        focus(e);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
+    void focus(QWidget* control) { test::FocusByTab(control); }
+    void type(int tag, const QString& text) { test::TypeInto(*w, tag, text); }
 
 private slots:
     void init()
@@ -62,19 +51,11 @@ private slots:
         env = std::make_unique<test::AppEnvironment>();
         prompts = std::make_unique<test::ScriptedPrompts>();
         reporter = std::make_unique<CodeRecorder>();
-        DesktopOptions options;
-        options.screenWidth = 1920;
-        options.screenHeight = 1080;
-        w = std::make_unique<TfrmMain>(options);
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(test::StartWindow(w));
     }
     void cleanup()
     {
-        App().AnswersChanged = false;
-        w->close();
-        w.reset();
+        test::CloseWindow(w);
         QVERIFY2(prompts->unexpected.isEmpty(), qPrintable(prompts->unexpected.join(" / ")));
         reporter.reset();
         prompts.reset();

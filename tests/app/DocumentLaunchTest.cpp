@@ -8,6 +8,7 @@
 #include "app/dialogs/SelectedFormsDialog.h"
 #include "errors/ErrorMessages.h"
 #include "support/AppTest.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,33 +17,11 @@
 
 using namespace arbor7;
 
-namespace {
-
-class MessageRecorder : public IErrorReporter {
-public:
-    MessageRecorder()
-        : scope_(this)
-    {
-    }
-    void Show(int code, const QString& text) override
-    {
-        codes.append(code);
-        texts.append(text);
-    }
-    QList<int> codes;
-    QStringList texts;
-
-private:
-    ScopedErrorReporter scope_;
-};
-
-} // namespace
-
 class DocumentLaunchTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::AppEnvironment> env;
     std::unique_ptr<test::ScriptedPrompts> prompts;
-    std::unique_ptr<MessageRecorder> reporter;
+    std::unique_ptr<test::CodeRecorder> reporter;
     std::unique_ptr<TfrmMain> w;
     QTemporaryDir office;
     QString marker;
@@ -52,10 +31,8 @@ private slots:
     {
         env = std::make_unique<test::AppEnvironment>();
         prompts = std::make_unique<test::ScriptedPrompts>();
-        reporter = std::make_unique<MessageRecorder>();
-        w = std::make_unique<TfrmMain>(DesktopOptions { {}, 1920, 1080 });
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        reporter = std::make_unique<test::CodeRecorder>();
+        QVERIFY(test::StartWindow(w));
         // A LibreOffice built without its interface: soffice.bin and the off-screen plug-in only.
         const QString folder = office.filePath(QStringLiteral("program"));
         QDir().mkpath(folder);
@@ -75,9 +52,7 @@ private slots:
     }
     void cleanup()
     {
-        App().AnswersChanged = false;
-        w->close();
-        w.reset();
+        test::CloseWindow(w);
         QVERIFY2(prompts->unexpected.isEmpty(), qPrintable(prompts->unexpected.join(" / ")));
         reporter.reset();
         prompts.reset();

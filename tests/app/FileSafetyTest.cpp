@@ -7,6 +7,7 @@
 #include "app/PrintCommands.h"
 #include "app/dialogs/SelectedFormsDialog.h"
 #include "support/AppTest.h"
+#include "support/WindowTest.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -52,18 +53,12 @@ private slots:
     {
         env = std::make_unique<test::AppEnvironment>();
         prompts = std::make_unique<test::ScriptedPrompts>();
-        DesktopOptions options;
-        options.screenWidth = 1920;
-        options.screenHeight = 1080;
-        w = std::make_unique<TfrmMain>(options);
-        w->show();
+        QVERIFY(test::StartWindow(w));
         App().AnswersChanged = false;
     }
     void cleanup()
     {
-        App().AnswersChanged = false;
-        w->close();
-        w.reset();
+        test::CloseWindow(w);
         const QStringList unexpected = prompts->unexpected;
         prompts.reset();
         env.reset();

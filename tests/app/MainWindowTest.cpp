@@ -20,6 +20,7 @@
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
 #include "support/AppTest.h"
+#include "support/WindowTest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -61,38 +62,12 @@ class MainWindowTest : public QObject {
     std::unique_ptr<CodeRecorder> reporter;
     std::unique_ptr<TfrmMain> w;
 
-    void start(int screenWidth = 1920)
-    {
-        if (w) {
-            App().AnswersChanged = false;
-            w->close();
-            w.reset();
-        }
-        DesktopOptions options;
-        options.screenWidth = screenWidth;
-        options.screenHeight = 1080;
-        w = std::make_unique<TfrmMain>(options);
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    QLineEdit* edit(int tag) { return qobject_cast<QLineEdit*>(w->ControlByTag(tag)); }
+    void start(int screenWidth = 1920) { QVERIFY(test::StartWindow(w, screenWidth)); }
+    QLineEdit* edit(int tag) { return test::EditByTag(*w, tag); }
     QString slot(int page, int s, int cont = 0) { return App().TheAnswers->AnswerList(page, cont).Get(s); }
-    void show(int page) { w->Navigator().DisplayAPage(page); }
-    void focus(QWidget* control)
-    {
-        control->setFocus(Qt::TabFocusReason);
-        QVERIFY(control->hasFocus());
-    }
-    void type(int tag, const QString& text)
-    {
-        QLineEdit* e = edit(tag);
-        QVERIFY2(e, qPrintable(QStringLiteral("no edit box with Tag %1").arg(tag)));
-        focus(e);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
+    void show(int page) { test::ShowPage(*w, page); }
+    void focus(QWidget* control) { test::FocusByTab(control); }
+    void type(int tag, const QString& text) { test::TypeInto(*w, tag, text); }
     QString clientFile(const QString& name) { return QDir(App().ClientFileDir).filePath(name); }
 
 private slots:
@@ -105,11 +80,7 @@ private slots:
     }
     void cleanup()
     {
-        if (w) {
-            App().AnswersChanged = false;
-            w->close();
-            w.reset();
-        }
+        test::CloseWindow(w);
         QVERIFY2(prompts->unexpected.isEmpty(), qPrintable(prompts->unexpected.join(" / ")));
         reporter.reset();
         prompts.reset();

@@ -9,6 +9,7 @@
 #include "app/dialogs/MissingItemsDialog.h"
 #include "app/dialogs/SelectedFormsDialog.h"
 #include "support/AppTest.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,19 +61,11 @@ private slots:
     {
         env = std::make_unique<test::AppEnvironment>();
         prompts = std::make_unique<test::ScriptedPrompts>();
-        DesktopOptions options;
-        options.screenWidth = 1920;
-        options.screenHeight = 1080;
-        w = std::make_unique<TfrmMain>(options);
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(test::StartWindow(w));
     }
     void cleanup()
     {
-        App().AnswersChanged = false;
-        w->close();
-        w.reset();
+        test::CloseWindow(w);
         QVERIFY2(prompts->unexpected.isEmpty(), qPrintable(prompts->unexpected.join(" / ")));
         prompts.reset();
         env.reset();

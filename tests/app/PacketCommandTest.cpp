@@ -6,6 +6,7 @@
 #include "app/PageNavigator.h"
 #include "BuildPaths.h"
 #include "support/AppTest.h"
+#include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,14 +38,11 @@ private slots:
     {
         env = std::make_unique<test::AppEnvironment>();
         prompts = std::make_unique<test::ScriptedPrompts>();
-        w = std::make_unique<TfrmMain>(DesktopOptions { {}, 1600, 1000 });
-        w->show();
+        QVERIFY(test::StartWindow(w, 1600, 1000));
     }
     void cleanup()
     {
-        App().AnswersChanged = false;
-        w->close();
-        w.reset();
+        test::CloseWindow(w);
         QVERIFY2(prompts->unexpected.isEmpty(), qPrintable(prompts->unexpected.join(" / ")));
         prompts.reset();
         env.reset();

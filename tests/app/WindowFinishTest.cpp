@@ -12,6 +12,7 @@
 #include "errors/ErrorMessages.h"
 #include "pages/Controls.h"
 #include "support/AppTest.h"
+#include "support/WindowTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,20 +48,9 @@ class WindowFinishTest : public QObject {
     std::unique_ptr<CodeRecorder> reporter;
     std::unique_ptr<TfrmMain> w;
 
-    void start(int width, int height = 1000)
-    {
-        if (w) {
-            App().AnswersChanged = false;
-            w->close();
-            w.reset();
-        }
-        w = std::make_unique<TfrmMain>(DesktopOptions { {}, width, height });
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    QLineEdit* edit(int tag) { return qobject_cast<QLineEdit*>(w->ControlByTag(tag)); }
-    void show(int page) { w->Navigator().DisplayAPage(page); }
+    void start(int width, int height = 1000) { QVERIFY(test::StartWindow(w, width, height)); }
+    QLineEdit* edit(int tag) { return test::EditByTag(*w, tag); }
+    void show(int page) { test::ShowPage(*w, page); }
 
 private slots:
     void init()
@@ -72,9 +62,7 @@ private slots:
     }
     void cleanup()
     {
-        App().AnswersChanged = false;
-        w->close();
-        w.reset();
+        test::CloseWindow(w);
         QVERIFY2(prompts->unexpected.isEmpty(), qPrintable(prompts->unexpected.join(" / ")));
         reporter.reset();
         prompts.reset();
