@@ -1,4 +1,5 @@
 // What each command promises a script: exit statuses, the files it writes, what it says.
+#include "ClientCopyTest.h"
 #include "CliRunner.h"
 #include "BuildPaths.h"
 #include "SampleClient.h"
@@ -23,19 +24,8 @@ using namespace arbor7::test;
 
 namespace {
 
-class CommandContract : public ::testing::Test {
+class CommandContract : public ClientCopyTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(home()));
-        sample = path("client.qv7");
-        ASSERT_TRUE(QFile::copy(SampleClientPath(), sample));
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString home() const { return dir.filePath("home"); }
-    CliRun run(const QStringList& args) const { return RunArbor7(args, home()); }
-
     static TAnswer load(const QString& file)
     {
         TAnswer answers;
@@ -54,9 +44,6 @@ protected:
         WriteBytes(file, SettingsBytes(state));
         return file;
     }
-
-    QTemporaryDir dir;
-    QString sample;
 };
 
 struct UsageCase {

@@ -1,5 +1,6 @@
 // The command line under faults: a full disk, a size limit, damaged and endless input files,
 // an output that would replace an input, and another program saving the same answer file.
+#include "ClientCopyTest.h"
 #include "CliRunner.h"
 #include "BuildPaths.h"
 #include "SampleClient.h"
@@ -20,22 +21,7 @@ using namespace arbor7::test;
 
 namespace {
 
-class Reliability : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(home()));
-        sample = path("client.qv7");
-        ASSERT_TRUE(QFile::copy(SampleClientPath(), sample));
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString home() const { return dir.filePath("home"); }
-    CliRun run(const QStringList& args) const { return RunArbor7(args, home()); }
-
-    QTemporaryDir dir;
-    QString sample;
-};
+using Reliability = ClientCopyTest;
 
 TEST_F(Reliability, FullDiskKeepsEveryPreviousFileAndSaysWhy)
 {
