@@ -66,8 +66,10 @@ void Calc2(TAnswer& answers, int /*cont*/)
         if (list.Get(s.slot) == "X")
             status = QString::fromLatin1(s.text);
     const QString married = date(list.Get(kMarriageDate));
+    // "Married on June 14, 1986", not "Married, married on ...".
     if (!married.isEmpty())
-        status = joined({ status, QStringLiteral("married on ") + married }, ", ");
+        status = status == QStringLiteral("Married") ? status + QStringLiteral(" on ") + married
+                                                     : joined({ status, QStringLiteral("married on ") + married }, ", ");
 
     const std::vector<Line> lines = {
         both("Full legal name", slot(&PersonSlots::name)),

@@ -4,6 +4,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "text/Conversions.h"
 
 #include <QStringList>
 
@@ -15,9 +16,9 @@ void Calc72(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     CopyUnlessOverridden(p, 1, me.Get(personal::kClientName));
     CopyUnlessOverridden(p, 2, me.Get(1));
-    // The date of birth as typed.
+    // The date of birth as typed; the document spells it out as every other document does.
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientBirthDate));
-    p.Put(kBornPhraseSlot, BornPhrase(p.Get(3)));
+    p.Put(kBornPhraseSlot, BornPhrase(ConvertDate(p.Get(3))));
 
     // What the document needs in its own words: the other name, the recipients one to a line, and an
     // expiration, without which the authorization would not be valid.

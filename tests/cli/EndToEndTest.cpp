@@ -408,7 +408,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "X. COMPENSATION AND REIMBURSEMENT",
         "My Attorney in Fact shall not receive compensation",
         "XI. DUTIES OF MY ATTORNEY IN FACT",
-        "tell my wife and my children of every important decision made for me.\n",
+        "keep my children informed of every important decision made for me.\n",
         "XII. RELIANCE BY THIRD PARTIES",
         "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
         "My Attorney in Fact shall not buy, lease or borrow my property",
@@ -468,7 +468,7 @@ TEST_F(EndToEnd, HipaaAuthorizationCarriesEveryRequiredElement)
     ASSERT_FALSE(t.isEmpty()) << "LibreOffice did not read the document back";
     for (const char* phrase :
         { "AUTHORIZATION TO DISCLOSE\nPROTECTED HEALTH INFORMATION",
-            "I, Robert James Whitfield, also known as Bob Whitfield, born 4/22/1958, sign this authorization",
+            "I, Robert James Whitfield, also known as Bob Whitfield, born April 22, 1958, sign this authorization",
             "1. Who May Disclose.", "2. Who May Receive It.",
             "\nmy wife, Margaret Ann Whitfield\nmy daughter, Emily Whitfield Carter\n", "3. What May Be Disclosed.",
             "does not cover psychotherapy notes", "4. Purpose.", "disclosed at my request",
@@ -545,7 +545,7 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
                 "Part 3. Order of the Attending Physician", "Name:\tHelen T. Varga, M.D.", "DNR IDENTIFICATION" },
             {}, 4 },
         { kHipaa,
-            { "I, Marta Nu\u00F1ez Lindqvist, also known as Marta Lindqvist, born 7/19/1951",
+            { "I, Marta Nu\u00F1ez Lindqvist, also known as Marta Lindqvist, born July 19, 1951",
                 "\nmy daughter, Annika Lindqvist Moreau\nmy son-in-law, Paul R. Moreau\n",
                 "This authorization expires two years after my death", "MARTA NU\u00D1EZ LINDQVIST" },
             { "  " }, 3 },
@@ -792,8 +792,8 @@ TEST_F(EndToEnd, TrustsOfTheFirstSampleReadBackWithTheirDefiningClauses)
             { "Whitfield Irrevocable Insurance Trust\nIRREVOCABLE LIFE INSURANCE TRUST AGREEMENT",
                 "made by and between Robert James Whitfield as Trustor and Thomas Edward Whitfield as Trustee.",
                 "This Agreement and the Trust are irrevocable.",
-                "on the Trustor's life: Northwestern Mutual whole life policy number ending in 5810, face amount "
-                "$250,000.00; and the Trustor shall sign",
+                "on the Trustor's life described as follows: Northwestern Mutual whole life policy number ending in "
+                "5810, face amount $250,000.00; and the Trustor shall sign whatever forms each insurer requires",
                 "The Trustor keeps no incident of ownership in any policy held by the Trustee.",
                 "The Trustee shall pay the premiums from the trust property available",
                 "Within a reasonable time after each addition the Trustee shall give each Beneficiary who holds a "
@@ -835,7 +835,7 @@ TEST_F(EndToEndLindqvist, TrustsOfTheSecondSampleReadBackWithTheirDefiningClause
                 "Upon the Beneficiary's death the Trustee may pay the expenses of his funeral",
                 "should consider its effect on the Beneficiary's eligibility for public benefits",
                 "signed this Agreement for the Tom\u00e1s Lindqvist Supplemental Needs Trust in the City of Lakewood, "
-                "Cuyahoga County, Ohio, on the ________________ day of December, 2026.",
+                "Cuyahoga County, Ohio, on the 13th day of December, 2026.",
                 "acknowledged before me at Lakewood, Ohio, on the ________________ day of December, 2026, by Marta "
                 "Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee." },
             { "April", "her support", "she has" } },

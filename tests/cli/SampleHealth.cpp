@@ -46,7 +46,7 @@ void powerOfAttorney(TAnswer& a)
     for (int box : { 100, 104, 108, 122, 110, 116, 129, 125, 128, 201, 202, 220, 206, 211, 212, 213 })
         p.Put(box, QStringLiteral("X"));
     fill(p,
-        { { 15, "My Attorney in Fact shall tell my wife and my children of every important decision made for me" },
+        { { 15, "My Attorney in Fact shall keep my children informed of every important decision made for me" },
             { 32, kCity }, { 33, kBlankDay }, { 34, "December" }, { 35, "2026" }, { 39, "Franklin" },
             { 43, kCity }, { 44, kBlankDay }, { 45, "December" }, { 46, "2026" }, { 47, "Linda K. Morrow" },
             { 48, kAttorney }, { 49, kFirm }, { 50, kStreet }, { 51, kCityZip }, { 52, kPhone }, { 191, kEMail },
@@ -91,8 +91,9 @@ void healthCarePowerOfAttorney(TAnswer& a)
     fill(p,
         { { 56, "X" }, { 54, "X" }, { 55, "X" },
             { 35,
-                "I wish to remain at home with my son for as long as that is reasonably possible, and my agent "
-                "shall see that his care continues if I cannot provide it" },
+                "I wish to be cared for at home, where my son lives with me, for as long as that is reasonably "
+                "possible, and to be moved to a care facility only when my care can no longer be given safely "
+                "at home" },
             { 19, kCity }, { 20, kSigned }, { 22, kSigned }, { 23, kWitness1 }, { 24, kWitness2 },
             { 25, "CUYAHOGA" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" }, { 30, "GREGORY P. SANDS" },
             { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail },

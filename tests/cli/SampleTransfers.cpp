@@ -109,7 +109,7 @@ void lindqvistTodConfirmation(TAnswer& a)
 {
     const char* affiant
         = "Annika Lindqvist Moreau, individually and as Trustee of the Tom\xC3\xA1s Lindqvist Supplemental Needs "
-          "Trust";
+          "Trust dated December 13, 2026";
     TAnswerList& p = a.AnswerList(41);
     fill(p,
         { { 1, "CUYAHOGA" }, { 70, affiant }, { 71, "14 Birchwood Lane, Rocky River, Ohio 44116" }, { 240, kWidow },

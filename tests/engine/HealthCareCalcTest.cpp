@@ -266,6 +266,7 @@ TEST_F(HealthCare, DnrAndHipaaCopyTheWorksheetUnlessOverridden)
     EXPECT_EQ(a.Get(72, 1), "John Major");
     EXPECT_EQ(a.Get(72, 2), "Jack");
     EXPECT_EQ(a.Get(72, 3), "3/4/1950");
+    EXPECT_EQ(a.Get(72, 950), "born March 4, 1950, ");
 
     a.Put(2, 15, "sometime in spring");
     Calc37(a, 0);

@@ -196,7 +196,14 @@ TEST_F(Worksheets, PersonalPrintoutShowsTheSpouseOnlyWhenThereIsOne)
     table = a.Get(2, printout::kTable);
     EXPECT_TRUE(table.contains("Spouse"));
     EXPECT_TRUE(table.contains("Erik Lindqvist"));
-    EXPECT_TRUE(table.contains("married on June 1, 1975"));
+    EXPECT_TRUE(table.contains("Widowed, married on June 1, 1975"));
+
+    a.Put(2, 22, "");
+    a.Put(2, 20, "X");
+    Calc2(a, 0);
+    table = a.Get(2, printout::kTable);
+    EXPECT_TRUE(table.contains("Married on June 1, 1975")) << "the status is not said twice";
+    EXPECT_FALSE(table.contains("Married, married"));
 }
 
 TEST_F(Worksheets, ChildrenPrintoutMarksDeathsAndMissingBirthDates)
