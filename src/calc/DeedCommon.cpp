@@ -48,6 +48,12 @@ QString Pick(const TParties& p, const char* plural, const char* male, const char
 
 void Consideration(TAnswerList& list, int amountSlot, int wordsSlot)
 {
+    // Nothing typed stays a blank for the hole check; "$0.00" would contradict "for valuable consideration".
+    if (list.Get(amountSlot).trimmed().isEmpty()) {
+        list.Put(amountSlot, QString());
+        list.Put(wordsSlot, QString());
+        return;
+    }
     list.Put(amountSlot, FormatAmountText(list.Get(amountSlot)));
     list.Put(wordsSlot, Float2Dollar(Str2Float_2(list.Get(amountSlot))));
 }

@@ -104,6 +104,7 @@ TEST_F(Deeds, ConsiderationInFiguresAndWords)
         { "10", "10.00", "Ten and 00/100", {} },
         { "$1,250.5", "1,250.50", "One Thousand Two Hundred Fifty and 50/100", {} },
         { "ten dollars", "0.00", "No and 00/100", { 21202 } },
+        { " ", "", "", {} },
     };
     for (const auto& c : cases)
         for (int page : { 22, 42 }) {
