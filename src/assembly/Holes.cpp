@@ -3,6 +3,7 @@
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcTable.h"
 #include "errors/ErrorMessages.h"
+#include "text/Cp1252.h"
 
 #include <QRegularExpression>
 
@@ -20,15 +21,6 @@ bool isHiddenDestination(QStringView word)
         u"listtable", u"listoverridetable", u"rsidtbl", u"generator", u"xmlnstbl", u"themedata",
         u"colorschememapping", u"latentstyles", u"datastore" };
     return std::find(hidden.begin(), hidden.end(), word) != hidden.end();
-}
-
-// Windows-1252 for "\'hh"; the C1 range holds the typographic quotes and dashes.
-QChar fromCp1252(int byte)
-{
-    static const char16_t c1[32] = { 0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-        0x0160, 0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178 };
-    return byte >= 0x80 && byte < 0xA0 ? QChar(c1[byte - 0x80]) : QChar(byte);
 }
 
 int hexValue(char16_t c)
@@ -174,7 +166,7 @@ template <typename Ch> QString plainText(const Ch* p, qsizetype n)
             const int hi = hexValue(at(i + 2));
             const int lo = hexValue(at(i + 3));
             if (hi >= 0 && lo >= 0)
-                put(fromCp1252(hi * 16 + lo));
+                put(Cp1252Char(static_cast<unsigned char>(hi * 16 + lo)));
             i += 4;
             continue;
         }

@@ -24,6 +24,11 @@ int byteFor(char16_t c)
 }
 } // namespace
 
+QChar Cp1252Char(unsigned char byte)
+{
+    return QChar(byte >= 0x80 && byte < 0xA0 && kHigh[byte - 0x80] != 0 ? kHigh[byte - 0x80] : char16_t(byte));
+}
+
 QString DecodeCp1252(const char* data, qsizetype size)
 {
     bool latin1 = true;
@@ -35,13 +40,8 @@ QString DecodeCp1252(const char* data, qsizetype size)
         return QString::fromLatin1(data, size);
     QString out(size, Qt::Uninitialized);
     QChar* dst = out.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        char16_t c = b;
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            c = kHigh[b - 0x80];
-        dst[i] = QChar(c);
-    }
+    for (qsizetype i = 0; i < size; ++i)
+        dst[i] = Cp1252Char(static_cast<unsigned char>(data[i]));
     return out;
 }
 

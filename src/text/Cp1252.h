@@ -5,6 +5,8 @@
 
 namespace arbor7 {
 
+// The character of one byte; an undefined byte stays its C1 control.
+QChar Cp1252Char(unsigned char byte);
 QString DecodeCp1252(const char* data, qsizetype size);
 inline QString DecodeCp1252(const QByteArray& bytes) { return DecodeCp1252(bytes.constData(), bytes.size()); }
 // False when a character has no Windows-1252 byte.

@@ -11,8 +11,9 @@ TEST(RtfPlainText, ReadsTheDocumentAsAReaderSeesIt)
 {
     const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}{\\colortbl;\\red0;}{\\info{\\title T}}"
                            "{\\*\\generator x;}\\pard I, \\b Ann\\b0 , of \\ldblquote here\\rdblquote\\par\r\n"
-                           "Caf\\'e9 {\\uc1\\u8212?} end\\tab x \\{y\\}}";
-    EXPECT_EQ(RtfPlainText(QByteArrayView(rtf)), QString::fromUtf8("I, Ann, of \"here\"\nCaf\xC3\xA9 \xE2\x80\x94 end\tx {y}"));
+                           "Caf\\'e9 {\\uc1\\u8212?} end\\tab x \\{y\\} \\'93q\\'94}";
+    EXPECT_EQ(RtfPlainText(QByteArrayView(rtf)),
+        QString::fromUtf8("I, Ann, of \"here\"\nCaf\xC3\xA9 \xE2\x80\x94 end\tx {y} \xE2\x80\x9Cq\xE2\x80\x9D"));
 }
 
 TEST(TextHoles, PatternsAnEmptyAnswerLeaves)
