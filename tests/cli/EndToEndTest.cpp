@@ -393,41 +393,46 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "ends for any other reason, I name Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
         "(telephone\u00A0(614)\u00A0555-0178) as my successor agent",
         "II. REAL PROPERTY",
-        "III. BANK AND FINANCIAL INSTITUTIONS",
-        "IV. RETIREMENT PLANS & ANNUITIES",
+        "III. TANGIBLE PERSONAL PROPERTY",
+        "IV. STOCKS AND BONDS",
+        "V. BANK AND FINANCIAL INSTITUTIONS",
+        "VI. BUSINESSES",
+        "VII. INSURANCE AND ANNUITIES",
+        "VIII. RETIREMENT PLANS & ANNUITIES",
         "(F) To waive my right to be a beneficiary of a survivor benefit under a retirement plan, as an "
         "express grant;",
         "(G) To elect or change a retirement allowance plan",
         "and to name or change any beneficiary under it, as an express grant.\n",
-        "V. ESTATES, TRUSTS, GIFTS AND OTHER RELATIONSHIPS",
-        "VI. TAX MATTERS",
-        "VII. DIGITAL ASSETS",
-        "VIII. GENERAL AUTHORITY AND EXPRESS GRANTS",
-        "IX. PERSONAL HEALTH INFORMATION",
+        "IX. ESTATES, TRUSTS, GIFTS AND OTHER RELATIONSHIPS",
+        "X. PERSONAL AND FAMILY MAINTENANCE",
+        "XI. TAX MATTERS",
+        "XII. DIGITAL ASSETS",
+        "XIII. GENERAL AUTHORITY AND EXPRESS GRANTS",
+        "XIV. PERSONAL HEALTH INFORMATION",
         "My Attorney in Fact shall be treated as my personal representative",
-        "X. COMPENSATION AND REIMBURSEMENT",
+        "XV. COMPENSATION AND REIMBURSEMENT",
         "My Attorney in Fact shall not receive compensation",
-        "XI. DUTIES OF MY ATTORNEY IN FACT",
+        "XVI. DUTIES OF MY ATTORNEY IN FACT",
         "keep my children informed of every important decision made for me.\n",
-        "XII. RELIANCE BY THIRD PARTIES",
-        "XIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
+        "XVII. RELIANCE BY THIRD PARTIES",
+        "XVIII. TRANSACTIONS WITH MY ATTORNEY IN FACT",
         "My Attorney in Fact shall not buy, lease or borrow my property",
         "from managing property that we own together",
-        "XIV. PROPERTY COVERED",
+        "XIX. PROPERTY COVERED",
         "all of my property, real or personal, wherever located.",
-        "XV. DURABILITY AND EFFECTIVE DATE",
+        "XX. DURABILITY AND EFFECTIVE DATE",
         "pursuant to Ohio Revised Code Section 1337.24",
-        "XVI. NOMINATION OF GUARDIAN",
+        "XXI. NOMINATION OF GUARDIAN",
         "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 Maple Ridge "
         "Drive, Worthington, Ohio 43085 (telephone\u00A0(614)\u00A0555-0142) to serve as guardian of my person and "
         "estate. This nomination revokes any nomination of a guardian that I made in a document signed before this "
         "Power of Attorney.",
-        "XVII. SUCCESSOR/ALTERNATE GUARDIAN",
+        "XXII. SUCCESSOR/ALTERNATE GUARDIAN",
         "Should the guardian nominated above fail to qualify, or having qualified fail or become unable to serve, I "
         "nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 (telephone\u00A0(614)\u00A0555-0178) "
         "to serve in that guardian's place as guardian of my person and estate.",
-        "XVIII. TERMINATION OF AUTHORITY OF A SPOUSE",
-        "XIX. GOVERNING LAW AND SEVERABILITY",
+        "XXIII. TERMINATION OF AUTHORITY OF A SPOUSE",
+        "XXIV. GOVERNING LAW AND SEVERABILITY",
         "I have signed this Power of Attorney at Worthington, Ohio, on the ________________ day of December, 2026.",
         "ROBERT JAMES WHITFIELD\n\tPrincipal",
         "STATE OF OHIO\nCOUNTY OF FRANKLIN, ss:",
@@ -450,8 +455,8 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
             from = at;
     }
     // Unchosen articles and the unchosen retirement items stay out; nothing is left unmerged.
-    for (const char* absent : { "STOCKS AND BONDS", "CLAIMS AND LITIGATION", "section 145.814",
-             "withdrawing my accumulated", "XX.", "  ", ";.", " .", "both jointly", "CERTIFICATION BY ATTORNEY" })
+    for (const char* absent : { "COMMODITIES AND OPTIONS", "CLAIMS AND LITIGATION", "section 145.814",
+             "withdrawing my accumulated", "XXV.", "  ", ";.", " .", "both jointly", "CERTIFICATION BY ATTORNEY" })
         EXPECT_FALSE(t.contains(QString::fromUtf8(absent))) << absent;
     EXPECT_FALSE(t.contains(QRegularExpression(R"(/\s*[*$%#&@^<+]\s*\d)")));
     EXPECT_FALSE(t.contains(QRegularExpression(R"(\\[a-zA-Z]+)")));
@@ -524,7 +529,7 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
               "Attorney in Fact",
                 "I name Paul R. Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116 (telephone" + nbsp + "(440)"
                     + nbsp + "555-0164) as my successor agent",
-                "PERSONAL AND FAMILY MAINTENANCE", "SOCIAL SECURITY, MEDICARE AND MEDICAID",
+                "IV. STOCKS AND BONDS", "PERSONAL AND FAMILY MAINTENANCE", "SOCIAL SECURITY, MEDICARE AND MEDICAID",
                 "shall make no gift or payment to or for my son, Tom\u00E1s Erik Lindqvist",
                 "I nominate Annika Lindqvist Moreau of 14 Birchwood Lane",
                 "in accordance with her reasonable expectations", "or that she has died.",
@@ -532,7 +537,7 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
                 "GREGORY P. SANDS", "ANNIKA LINDQVIST MOREAU", "CERTIFICATION BY ATTORNEY IN FACT",
                 "certify under penalty of perjury that Marta Nu\u00F1ez Lindqvist (the \u201cPrincipal\u201d) granted "
                 "me authority as agent or as successor agent" },
-            { "Tom\u00E1s Erik Lindqvist of", "jointly and severally", "SUCCESSOR/ALTERNATE GUARDIAN", "XXII.",
+            { "Tom\u00E1s Erik Lindqvist of", "jointly and severally", "SUCCESSOR/ALTERNATE GUARDIAN", "XXIV.",
                 "  " },
             // The principal, the notary, the agent's acceptance; the certification's agent, name, address,
             // telephone, notary and four blanks of its text.

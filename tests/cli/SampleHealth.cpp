@@ -40,10 +40,12 @@ void livingWill(TAnswer& a)
 void powerOfAttorney(TAnswer& a)
 {
     TAnswerList& p = a.AnswerList(29);
-    // Real property, banks, retirement plans with the plan-of-payment item, estates and gifts, tax matters,
+    // Real property, tangible property, stocks and bonds, banks, his share of the cabinetry business, insurance,
+    // retirement plans with the plan-of-payment item, estates and gifts, support of the family, tax matters,
     // digital assets; health information yes, no compensation, no self-dealing, all property, durable; Margaret as
     // guardian of person and estate, Emily as the alternate.
-    for (int box : { 100, 104, 108, 122, 110, 116, 129, 125, 128, 201, 202, 220, 206, 211, 212, 213 })
+    for (int box : { 100, 101, 102, 104, 105, 107, 108, 122, 110, 113, 116, 129, 125, 128, 201, 202, 220, 206, 211,
+             212, 213 })
         p.Put(box, QStringLiteral("X"));
     fill(p,
         { { 15, "My Attorney in Fact shall keep my children informed of every important decision made for me" },
@@ -117,7 +119,8 @@ void livingWill(TAnswer& a)
 void powerOfAttorney(TAnswer& a)
 {
     TAnswerList& p = a.AnswerList(29);
-    for (int box : { 236, 100, 104, 107, 108, 110, 113, 114, 116, 129, 125, 128, 201, 202, 220, 206, 211, 212, 234 })
+    for (int box : { 236, 100, 101, 102, 104, 107, 108, 110, 113, 114, 116, 129, 125, 128, 201, 202, 220, 206, 211,
+             212, 234 })
         p.Put(box, QStringLiteral("X"));
     fill(p,
         { { 15,
