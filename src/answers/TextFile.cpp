@@ -2,6 +2,8 @@
 
 #include "text/Cp1252.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,7 +19,9 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <climits>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -97,6 +101,27 @@ std::optional<QByteArrayView> TextLineReader::readNumberToken()
     while (n < line.size() && n < 32 && !isBlank(line[n]))
         ++n;
     return line.first(n);
+}
+
+TextLineReader::Rest TextLineReader::RestOfFile(QByteArrayView prefix) const
+{
+    Rest rest;
+    const QByteArrayView left = QByteArrayView(bytes_).sliced(pos_);
+    if (std::all_of(left.begin(), left.end(), isBlank))
+        return rest;
+    qsizetype start = 0;
+    while (start < left.size()) {
+        qsizetype end = start;
+        while (end < left.size() && left[end] != '\n' && left[end] != '\r')
+            ++end;
+        ++rest.lines;
+        if (left.sliced(start, end - start).startsWith(prefix))
+            ++rest.startingWithPrefix;
+        if (end < left.size() && left[end] == '\r' && end + 1 < left.size() && left[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return rest;
 }
 
 std::optional<int> TextLineReader::ReadInt()
@@ -229,15 +254,70 @@ int writeAll(int fd, const char* data, qint64 size)
     return 0;
 }
 
+// The temporary copies of one target: "." + its name + "." + the saving process + "-" + a random
+// part + ".tmp". The process is in the name so that the next save knows a copy whose writer died.
+QByteArray tempPrefix(const QFileInfo& target)
+{
+    return "." + QFile::encodeName(target.fileName()) + '.';
+}
+
+// Removes what saves of this target that were killed left behind. A copy whose process still runs
+// is another save under way; one without a process in its name came from an older version and is
+// taken once it is an hour old.
+void removeLeftovers(const QFileInfo& target)
+{
+    const QString prefix = QFile::decodeName(tempPrefix(target));
+    const QDir dir(target.absolutePath());
+    const QStringList names
+        = dir.entryList({ prefix + QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString middle = name.mid(prefix.size(), name.size() - prefix.size() - 4);
+        const qsizetype dash = middle.indexOf('-');
+        bool isPid = false;
+        const qint64 pid = dash > 0 ? middle.left(dash).toLongLong(&isPid) : 0;
+        const QString file = dir.filePath(name);
+        if (isPid) {
+            if (pid == qint64(::getpid()) || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+                QFile::remove(file);
+        } else if (!middle.contains('.')
+            && QFileInfo(file).lastModified().secsTo(QDateTime::currentDateTime()) > 3600) {
+            QFile::remove(file);
+        }
+    }
+}
+
 } // namespace
 
-IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes)
+QString ResolveLinks(const QString& path, QString* why)
 {
-    // A link stays a link: the file it points to is the one replaced.
-    QString target = path;
-    const QFileInfo linkInfo(path);
-    if (linkInfo.isSymLink())
-        target = linkInfo.symLinkTarget();
+    QString current = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // As deep as the system itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QByteArray native = QFile::encodeName(current);
+        struct stat st {};
+        if (::lstat(native.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        QByteArray target(PATH_MAX + 1, '\0');
+        const ssize_t n = ::readlink(native.constData(), target.data(), size_t(target.size()));
+        if (n < 0 || n > PATH_MAX)
+            return current;
+        target.truncate(n);
+        const QString next = QFile::decodeName(target);
+        current = QFileInfo(next).isAbsolute() ? QDir::cleanPath(next)
+                                               : QDir::cleanPath(QFileInfo(current).absolutePath() + '/' + next);
+    }
+    if (why)
+        *why = systemReason(ELOOP);
+    return {};
+}
+
+IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes, const SaveOptions& options)
+{
+    // A link stays a link, and so does every link of a chain: the file at its end is the one replaced.
+    QString why;
+    const QString target = ResolveLinks(path, &why);
+    if (target.isEmpty())
+        return { kFileAccessDenied, cannotWrite(path, why, false) };
     const QByteArray native = QFile::encodeName(target);
     struct stat old {};
     const bool existed = ::stat(native.constData(), &old) == 0;
@@ -245,13 +325,26 @@ IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes)
         return { kFileAccessDenied, QStringLiteral("Cannot write \"%1\": it is a folder.").arg(path) };
     if (existed && !S_ISREG(old.st_mode))
         return { kFileAccessDenied, QStringLiteral("Cannot write \"%1\": it is not a regular file.").arg(path) };
+    // Renaming over a file the user made read-only would go through: the folder allows it.
+    // The mode bits count too, since the superuser may write anything.
+    if (existed && ((old.st_mode & 0222) == 0 || ::access(native.constData(), W_OK) != 0))
+        return { kFileAccessDenied, cannotWrite(path, QStringLiteral("it is read-only"), true) };
+    // A new file in the place of one of its names would leave the others with the old answers.
+    if (existed && old.st_nlink > 1)
+        return { kFileAccessDenied,
+            cannotWrite(path,
+                QStringLiteral("it has %1 other names (hard links), which would keep the old contents; "
+                               "save it under a name of its own")
+                    .arg(qulonglong(old.st_nlink - 1)),
+                true) };
 
     const QFileInfo targetInfo(target);
+    removeLeftovers(targetInfo);
     const QByteArray dir = QFile::encodeName(targetInfo.absolutePath());
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir + "/." + QFile::encodeName(targetInfo.fileName()) + '.'
+        temp = dir + '/' + tempPrefix(targetInfo) + QByteArray::number(qint64(::getpid())) + '-'
             + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         // A new file gets the usual mode; a replaced one its own, set below before anything is in it.
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
@@ -276,6 +369,14 @@ IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes)
         error = errno;
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
+    // Another program may have saved the file while this copy was written: the rename would undo it.
+    if (error == 0 && options.unchangedSince && StampOf(target) != *options.unchangedSince) {
+        ::unlink(temp.constData());
+        return { kFileChanged,
+            QStringLiteral("\"%1\" was not saved: another program changed it while it was being saved, and "
+                           "saving would undo that change.")
+                .arg(path) };
+    }
     if (error == 0 && ::rename(temp.constData(), native.constData()) != 0)
         error = errno;
     if (error != 0) {
@@ -304,6 +405,12 @@ FileStamp StampOf(const QString& path)
     return stamp;
 }
 
+bool IsRegularFile(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -311,7 +418,13 @@ void IgnoreFileSizeSignal()
 
 #else
 
-IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes)
+QString ResolveLinks(const QString& path, QString*)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes, const SaveOptions& options)
 {
     const bool existed = QFileInfo::exists(path);
     QSaveFile file(path);
@@ -322,6 +435,13 @@ IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes)
         const QString why = file.errorString();
         file.cancelWriting();
         return { kWriteFault, cannotWrite(path, why, existed) };
+    }
+    if (options.unchangedSince && StampOf(path) != *options.unchangedSince) {
+        file.cancelWriting();
+        return { kFileChanged,
+            QStringLiteral("\"%1\" was not saved: another program changed it while it was being saved, and "
+                           "saving would undo that change.")
+                .arg(path) };
     }
     if (!file.commit())
         return { kWriteFault, cannotWrite(path, file.errorString(), existed) };
@@ -338,6 +458,11 @@ FileStamp StampOf(const QString& path)
     stamp.size = info.size();
     stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
     return stamp;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
 }
 
 void IgnoreFileSizeSignal() { }

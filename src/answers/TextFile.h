@@ -42,6 +42,13 @@ public:
     bool RanOut() const { return ranOut_; }
     // The lines the file holds when it ran out.
     int LinesInFile() const { return ranOut_ ? linesAtEnd_ : lineNo_; }
+    // What is left after the last line read: its lines, and how many of them start with prefix.
+    // Blank lines at the end count as nothing left.
+    struct Rest {
+        int lines = 0;
+        int startingWithPrefix = 0;
+    };
+    Rest RestOfFile(QByteArrayView prefix) const;
 
 private:
     QByteArrayView readRawLine();
@@ -80,21 +87,6 @@ private:
 
 QString FormatPascalReal(double value);
 
-// Writes the bytes to a temporary file beside the target, flushes them to the disk and renames
-// the copy over the target only when every step succeeded; a failure (a full disk, a size limit)
-// leaves any previous file as it was and names the file and the system's reason. A replaced file
-// keeps its mode, and its owner where the process may set it; a symbolic link stays a link.
-IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes);
-
-// Bounds on what is read whole: far beyond any real file, short of what exhausts the memory.
-constexpr qint64 kMaxAnswerFileBytes = qint64(64) << 20;
-constexpr qint64 kMaxSettingsFileBytes = qint64(16) << 20;
-// Templates may carry pictures, written out in hexadecimal.
-constexpr qint64 kMaxTemplateFileBytes = qint64(128) << 20;
-// Reads the whole file; refuses one larger than maxBytes (endless devices included) with a message.
-IoStatus LoadWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes = kMaxAnswerFileBytes);
-constexpr int kFileTooLarge = 8;
-
 // What identifies one version of a file on the disk: a save by another program changes it.
 struct FileStamp {
     bool exists = false;
@@ -104,7 +96,39 @@ struct FileStamp {
     quint64 device = 0;
     bool operator==(const FileStamp&) const = default;
 };
+struct SaveOptions {
+    // The version the caller read: a file that differs from it just before the rename was replaced
+    // by someone else meanwhile, and is not undone.
+    const FileStamp* unchangedSince = nullptr;
+};
+
+// Writes the bytes to a temporary file beside the target, flushes them to the disk and renames
+// the copy over the target only when every step succeeded; a failure (a full disk, a size limit)
+// leaves any previous file as it was and names the file and the system's reason. A replaced file
+// keeps its mode, and its owner where the process may set it; a chain of symbolic links stays as
+// it is and the file at its end is replaced. A read-only file, or one with other names (hard
+// links) that would keep the old contents, is refused. Temporary files that a killed save left
+// beside the target are removed.
+IoStatus SaveFileAtomically(const QString& path, const QByteArray& bytes, const SaveOptions& options = {});
+
+// The file a path names at the end of its symbolic links (the path itself when it is none); empty
+// with why set when the links loop or go too deep.
+QString ResolveLinks(const QString& path, QString* why = nullptr);
+
+// Bounds on what is read whole: far beyond any real file, short of what exhausts the memory.
+constexpr qint64 kMaxAnswerFileBytes = qint64(64) << 20;
+constexpr qint64 kMaxSettingsFileBytes = qint64(16) << 20;
+// Templates may carry pictures, written out in hexadecimal.
+constexpr qint64 kMaxTemplateFileBytes = qint64(128) << 20;
+// Reads the whole file; refuses one larger than maxBytes (endless devices included) with a message.
+IoStatus LoadWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes = kMaxAnswerFileBytes);
+constexpr int kFileTooLarge = 8;
+// The file changed on the disk while it was being saved over.
+constexpr int kFileChanged = 9;
+
 FileStamp StampOf(const QString& path);
+// True for a plain file (or a link to one): not a folder, a pipe or a device.
+bool IsRegularFile(const QString& path);
 // True when both paths name one existing file (links and relative names resolved).
 bool IsSameFile(const QString& a, const QString& b);
 

@@ -7,6 +7,7 @@
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,4 +166,99 @@ TEST(LoadTemplate, TemplateWithALargePictureMerges)
     EXPECT_TRUE(result.rtf.startsWith("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\r\nName: Robert\\par"));
     EXPECT_TRUE(result.rtf.endsWith("End Margaret\\par}\r\n"));
     EXPECT_TRUE(reports.entries.empty());
+}
+
+TEST(SaveFile, LinksAndModesNeverLeaveAStaleOrReplacedClientFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("client.qv7");
+    const QString middle = dir.filePath("middle.qv7");
+    const QString first = dir.filePath("first.qv7");
+    WriteFileBytes(file, "old");
+    ASSERT_TRUE(QFile::link(file, middle));
+    ASSERT_TRUE(QFile::link(QStringLiteral("middle.qv7"), first)); // relative, as ln -s makes them
+
+    // Every link of a chain stays a link; the file at its end gets the answers.
+    ASSERT_TRUE(SaveFileAtomically(first, "new").ok());
+    EXPECT_TRUE(QFileInfo(first).isSymLink());
+    EXPECT_TRUE(QFileInfo(middle).isSymLink());
+    EXPECT_EQ(ReadFileBytes(file), "new");
+
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> make;
+        const char* says;
+    } refused[] = {
+        { "hard link", [&](const QString& p) { ASSERT_EQ(::link(QFile::encodeName(p).constData(),
+                                                   QFile::encodeName(dir.filePath("second name.qv7")).constData()),
+                                               0); },
+            "hard links" },
+        { "read-only", [](const QString& p) { ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0444), 0); },
+            "read-only" },
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const QString p = dir.filePath(QStringLiteral("%1.qv7").arg(c.what));
+        WriteFileBytes(p, "the client's answers");
+        c.make(p);
+        const IoStatus status = SaveFileAtomically(p, "replaced");
+        EXPECT_FALSE(status.ok());
+        EXPECT_TRUE(status.message.contains(c.says)) << status.message.toStdString();
+        EXPECT_TRUE(status.message.contains(p)) << status.message.toStdString();
+        EXPECT_EQ(ReadFileBytes(p), "the client's answers");
+    }
+    EXPECT_EQ(ReadFileBytes(dir.filePath("second name.qv7")), "the client's answers");
+
+    // A loop of links is a message.
+    ASSERT_TRUE(QFile::link(dir.filePath("b.qv7"), dir.filePath("a.qv7")));
+    ASSERT_TRUE(QFile::link(dir.filePath("a.qv7"), dir.filePath("b.qv7")));
+    EXPECT_FALSE(SaveFileAtomically(dir.filePath("a.qv7"), "x").ok());
+}
+
+TEST(SaveFile, AFileSavedByAnotherProgramMeanwhileIsNotUndone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("client.qv7");
+    WriteFileBytes(file, "as read");
+    const FileStamp read = StampOf(file);
+    // The other program's save lands between this one's reading and its rename.
+    WriteFileBytes(file, "saved by the other program");
+    SaveOptions options;
+    options.unchangedSince = &read;
+    const IoStatus status = SaveFileAtomically(file, "ours", options);
+    EXPECT_EQ(status.code, kFileChanged);
+    EXPECT_TRUE(status.message.contains("another program changed it")) << status.message.toStdString();
+    EXPECT_EQ(ReadFileBytes(file), "saved by the other program");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    const FileStamp now = StampOf(file);
+    options.unchangedSince = &now;
+    EXPECT_TRUE(SaveFileAtomically(file, "ours", options).ok());
+    EXPECT_EQ(ReadFileBytes(file), "ours");
+}
+
+TEST(SaveFile, WhatKilledSavesLeftIsCleanedAtTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("client.qv7");
+    WriteFileBytes(file, "old");
+    // Beyond any process number the system hands out: that save's process is gone.
+    const QString dead = dir.filePath(".client.qv7.2147483646-k3x.tmp");
+    const QString older = dir.filePath(".client.qv7.1y2k4a.tmp"); // an earlier version's, an hour old
+    const QString running = dir.filePath(QStringLiteral(".client.qv7.%1-abc.tmp").arg(::getppid()));
+    const QString otherFile = dir.filePath(".other.qv7.2147483646-k3x.tmp");
+    for (const QString& p : { dead, older, running, otherFile })
+        WriteFileBytes(p, QByteArray(1000, 'x'));
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3700);
+    QFile olderFile(older);
+    ASSERT_TRUE(olderFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(olderFile.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    olderFile.close();
+
+    ASSERT_TRUE(SaveFileAtomically(file, "new").ok());
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_FALSE(QFileInfo::exists(older));
+    // A save still under way, and another file's, are not this save's to clean.
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(otherFile));
 }
