@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const IoStatus status = ReadAnswerFile(first, Bytes(data, size), &read);
     FUZZ_REQUIRE(status.ok() || !status.message.isEmpty());
     FUZZ_REQUIRE(!status.ok() || first.VersionNo == 3.1);
-    FUZZ_REQUIRE(read.complete == (status.ok() && read.lines >= kAnswerFileLines) || read.lines < kAnswerFileLines);
+    FUZZ_REQUIRE(read.complete == (status.ok() && read.lines >= kAnswerFileLines && read.linesBeyond == 0)
+        || read.lines < kAnswerFileLines);
+    FUZZ_REQUIRE(read.linesBeyond == 0 || !DamageMessage(read).isEmpty());
     FUZZ_REQUIRE(!read.complete || size > 0);
 
     const int page = static_cast<int>(size % 101) - 1;
@@ -58,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AnswerFileRead again;
     const IoStatus reread = ReadAnswerFile(second, saved, &again);
     FUZZ_REQUIRE(reread.ok(), reread.message);
-    FUZZ_REQUIRE(again.complete, EndsEarlyMessage(again));
+    FUZZ_REQUIRE(again.complete, DamageMessage(again));
     FUZZ_REQUIRE(second.LastDocNo == page);
     // The same bytes again mean the same store; when they differ (a version line the reading
     // reset), the slot-by-slot comparison decides.

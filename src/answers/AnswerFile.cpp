@@ -13,8 +13,16 @@ IoStatus invalidNumber(const TextLineReader& reader)
 }
 } // namespace
 
-QString EndsEarlyMessage(const AnswerFileRead& read)
+QString DamageMessage(const AnswerFileRead& read)
 {
+    if (read.linesBeyond > 0)
+        return QStringLiteral("the file holds more than an answer file can: lines %1 to %2%3 lie beyond "
+                              "the format's 100 pages and would be lost")
+            .arg(kAnswerFileLines + 1)
+            .arg(kAnswerFileLines + read.linesBeyond)
+            .arg(read.pagesBeyond == 0 ? QString()
+                    : read.pagesBeyond == 1 ? QStringLiteral(" (1 more page)")
+                                            : QStringLiteral(" (%1 more pages)").arg(read.pagesBeyond));
     return QStringLiteral("the file ends early (line %1 of %2): it may be damaged").arg(read.lines).arg(kAnswerFileLines);
 }
 
@@ -93,15 +101,19 @@ IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes, AnswerFileRea
     });
     if (status.ok()) {
         answers.VersionNo = 3.1;
-        if (read)
-            read->complete = !in.RanOut();
+        if (read && !in.RanOut()) {
+            const TextLineReader::Rest rest = in.RestOfFile("Page ");
+            read->linesBeyond = rest.lines;
+            read->pagesBeyond = rest.startingWithPrefix;
+            read->complete = rest.lines == 0;
+        }
     }
     return status;
 }
 
-IoStatus SaveAnswerFile(TAnswer& answers, const QString& path, int currentPage)
+IoStatus SaveAnswerFile(TAnswer& answers, const QString& path, int currentPage, const SaveOptions& options)
 {
-    return SaveFileAtomically(path, WriteAnswerFile(answers, path, currentPage));
+    return SaveFileAtomically(path, WriteAnswerFile(answers, path, currentPage), options);
 }
 
 IoStatus LoadAnswerFile(TAnswer& answers, const QString& path, AnswerFileRead* read)
@@ -110,6 +122,9 @@ IoStatus LoadAnswerFile(TAnswer& answers, const QString& path, AnswerFileRead* r
         *read = {};
     // Taken before the bytes: a save that lands while reading then counts as a change.
     const FileStamp stamp = StampOf(path);
+    // A pipe or a device would be read until it ends, if ever.
+    if (stamp.exists && !IsRegularFile(path))
+        return { kFileAccessDenied, QStringLiteral("\"%1\" is not a regular file; it is not read as an answer file.").arg(path) };
     QByteArray bytes;
     IoStatus status = LoadWholeFile(path, bytes, kMaxAnswerFileBytes);
     if (!status.ok())

@@ -12,14 +12,18 @@ constexpr int kAnswerFileLines = 3 + 108 * (1 + 2 * kSlotCount);
 struct AnswerFileRead {
     // The lines the file holds, when it ended before the layout did.
     int lines = 0;
-    // Every line of the layout was there and every number could be read.
+    // Lines after the layout: more pages than the format holds, which a save would drop.
+    int linesBeyond = 0;
+    int pagesBeyond = 0;
+    // Every line of the layout was there, nothing after it, and every number could be read.
     bool complete = false;
     // The file as it was read, to notice a later change by another program.
     FileStamp stamp;
 };
 
-// "the file ends early (line N of M): it may be damaged"
-QString EndsEarlyMessage(const AnswerFileRead& read);
+// Why a read was not complete: "the file ends early (line N of M): it may be damaged", or what
+// lies beyond the format and would be lost.
+QString DamageMessage(const AnswerFileRead& read);
 
 // Sets LastDocNo (-1 for default.qv7, else the page shown) and returns the file's bytes.
 QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int currentPage);
@@ -28,7 +32,7 @@ QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int curren
 IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes, AnswerFileRead* read = nullptr);
 
 // Whole-file forms: saving never destroys the previous file; errors name the file.
-IoStatus SaveAnswerFile(TAnswer& answers, const QString& path, int currentPage);
+IoStatus SaveAnswerFile(TAnswer& answers, const QString& path, int currentPage, const SaveOptions& options = {});
 IoStatus LoadAnswerFile(TAnswer& answers, const QString& path, AnswerFileRead* read = nullptr);
 
 } // namespace arbor7

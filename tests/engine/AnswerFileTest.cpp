@@ -248,3 +248,42 @@ TEST(AnswerFile, FailedSaveLeavesThePreviousFileIntact)
     EXPECT_EQ(f.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"client.qv7"}) << "no temporary file left";
 }
+
+TEST(AnswerFile, WhatLiesBeyondTheFormatIsNamedNotDroppedInSilence)
+{
+    TAnswer store;
+    store.Put(2, 0, QStringLiteral("Nadia"));
+    const QByteArray whole = WriteAnswerFile(store, QStringLiteral("c.qv7"), 2);
+    QByteArray morePages = whole;
+    for (int page = 100; page < 103; ++page) {
+        morePages += QStringLiteral("Page %1; Continuation No. 0\r\n").arg(page).toLatin1();
+        for (int slot = 0; slot < 5; ++slot)
+            morePages += "text\r\n0\r\n";
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int linesBeyond;
+        int pagesBeyond;
+    } cases[] = {
+        { "exact", whole, 0, 0 },
+        { "blank lines after the last slot", whole + "\r\n\r\n  \r\n", 0, 0 },
+        { "three pages more", morePages, 3 * 11, 3 },
+        { "one stray line", whole + "stray", 1, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TAnswer read;
+        AnswerFileRead info;
+        ASSERT_TRUE(ReadAnswerFile(read, c.bytes, &info).ok());
+        EXPECT_EQ(info.complete, c.linesBeyond == 0);
+        EXPECT_EQ(info.linesBeyond, c.linesBeyond);
+        EXPECT_EQ(info.pagesBeyond, c.pagesBeyond);
+        EXPECT_EQ(read.Get(2, 0), QStringLiteral("Nadia"));
+        if (c.linesBeyond)
+            EXPECT_TRUE(DamageMessage(info).contains(QStringLiteral("lines 216328 to %1%2 lie beyond")
+                                                         .arg(216327 + c.linesBeyond)
+                                                         .arg(c.pagesBeyond ? " (3 more pages)" : "")))
+                << DamageMessage(info).toStdString();
+    }
+}
