@@ -56,6 +56,41 @@ void FileCommands::Forget()
 {
     known_.clear();
     knownRead_ = {};
+    lock_->Release();
+    inUseElsewhere_ = false;
+}
+
+bool FileCommands::TakeLock(AnswerFileLock& lock, const QString& path, bool& inUseElsewhere)
+{
+    // Opening the file that is open here again: its lock passes on.
+    if (lock_->Held() && ResolveLinks(path) == lock_->File())
+        lock_->Release();
+    inUseElsewhere = lock.Acquire(path) == AnswerFileLock::Outcome::HeldElsewhere;
+    if (!inUseElsewhere)
+        return true;
+    const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+        QStringLiteral("\"%1\" is in use by %2.\n\nOpen it anyway? Its answers can then be saved only under "
+                       "another name, so that neither program undoes the other's changes.")
+            .arg(QDir::toNativeSeparators(path), lock.Holder()),
+        { PromptButton::Yes, PromptButton::No });
+    return answer == PromptButton::Yes;
+}
+
+void FileCommands::OpenChosen(const QString& path, bool withDefaults)
+{
+    auto lock = std::make_unique<AnswerFileLock>();
+    bool elsewhere = false;
+    if (!TakeLock(*lock, path, elsewhere))
+        return;
+    TAppState& app = App();
+    ResetStore(withDefaults);
+    lock_ = std::move(lock);
+    app.CurrentFileName = path;
+    ReadInto(path);
+    inUseElsewhere_ = elsewhere;
+    app.AnswersChanged = false;
+    AddRecent(path);
+    ShowAfterRead();
 }
 
 void FileCommands::ResetStore(bool withDefaults)
@@ -99,7 +134,7 @@ bool FileCommands::ReadInto(const QString& path)
     // What could be read stays on screen; Save will not put it in the file's place unasked.
     const QString why = status.ok()
         ? QStringLiteral("The answer file \"%1\" could not be read completely: %2.")
-              .arg(QDir::toNativeSeparators(path), EndsEarlyMessage(read))
+              .arg(QDir::toNativeSeparators(path), DamageMessage(read))
         : status.message;
     ShowWarning(why
         + QStringLiteral("\n\nWhat could be read is shown; the file itself is unchanged. Save asks for a name, so "
@@ -148,12 +183,7 @@ void FileCommands::OpenClick()
         ShowWarning(QStringLiteral("The answer file \"%1\" does not exist.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    ResetStore(true);
-    app.CurrentFileName = path;
-    ReadInto(path);
-    app.AnswersChanged = false;
-    AddRecent(path);
-    ShowAfterRead();
+    OpenChosen(path, true);
 }
 
 void FileCommands::ReOpenClick(int index)
@@ -185,14 +215,8 @@ void FileCommands::OpenPath(const QString& path)
     }
     if (!SaveQuestion(true))
         return;
-    TAppState& app = App();
     w_.Navigator().SetBusyCursor(true);
-    ResetStore(false);
-    app.CurrentFileName = QFileInfo(path).absoluteFilePath();
-    ReadInto(app.CurrentFileName);
-    app.AnswersChanged = false;
-    AddRecent(app.CurrentFileName);
-    ShowAfterRead();
+    OpenChosen(QFileInfo(path).absoluteFilePath(), false);
     w_.Navigator().SetBusyCursor(false);
 }
 
@@ -229,7 +253,7 @@ bool FileCommands::SaveFile()
     w_.Navigator().Components2Answers();
     if (isUntitled(app.CurrentFileName))
         return SaveAsClick();
-    if (!knownRead_.complete && !known_.isEmpty() && IsSameFile(app.CurrentFileName, known_))
+    if ((!knownRead_.complete || inUseElsewhere_) && !known_.isEmpty() && IsSameFile(app.CurrentFileName, known_))
         return SaveAsClick();
     if (!MayWriteOver(app.CurrentFileName, false)) {
         saveFailed_ = true; // the user keeps the window and the answers
@@ -241,8 +265,27 @@ bool FileCommands::SaveFile()
 bool FileCommands::WriteCurrent()
 {
     TAppState& app = App();
+    // A file of another name is locked before it is written, and another program's file is left alone.
+    std::unique_ptr<AnswerFileLock> newLock;
+    const bool holdsIt = lock_->Held()
+        && (ResolveLinks(app.CurrentFileName) == lock_->File() || IsSameFile(app.CurrentFileName, lock_->File()));
+    if (!holdsIt) {
+        newLock = std::make_unique<AnswerFileLock>();
+        if (newLock->Acquire(app.CurrentFileName) == AnswerFileLock::Outcome::HeldElsewhere) {
+            saveFailed_ = true;
+            ShowWarning(QStringLiteral("\"%1\" is in use by %2; it was not replaced.\n\n"
+                                       "Your answers are still here; save them under another name.")
+                            .arg(QDir::toNativeSeparators(app.CurrentFileName), newLock->Holder()));
+            return false;
+        }
+    }
+    // The file as it stands now: a save by another program while this one writes is not undone.
+    const FileStamp before = StampOf(app.CurrentFileName);
+    SaveOptions options;
+    if (before.exists)
+        options.unchangedSince = &before;
     w_.Navigator().SetBusyCursor(true);
-    const IoStatus status = SaveAnswerFile(*app.TheAnswers, app.CurrentFileName, app.CurrentPage);
+    const IoStatus status = SaveAnswerFile(*app.TheAnswers, app.CurrentFileName, app.CurrentPage, options);
     w_.Navigator().SetBusyCursor(false);
     saveFailed_ = !status.ok();
     if (!status.ok()) {
@@ -251,8 +294,13 @@ bool FileCommands::WriteCurrent()
                         .arg(QDir::toNativeSeparators(app.CurrentFileName), status.message));
         return false;
     }
+    if (newLock) {
+        lock_ = std::move(newLock);
+        inUseElsewhere_ = false;
+    }
     known_ = app.CurrentFileName;
     knownRead_.complete = true;
+    knownRead_.linesBeyond = 0;
     knownRead_.stamp = StampOf(known_);
     app.AnswersChanged = false;
     w_.Navigator().UpdateMenuItems(nullptr);

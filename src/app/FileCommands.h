@@ -1,8 +1,11 @@
 #pragma once
 // New, Open, Save, Save As, Reopen and the recent-files menu.
 #include "answers/AnswerFile.h"
+#include "answers/FileLock.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace arbor7 {
 
@@ -43,12 +46,21 @@ private:
     // program changed since, is replaced only when the user says so. False to stop.
     bool MayWriteOver(const QString& path, bool fromSaveAs);
     void Forget();
+    // Locks a file about to be opened; when another program has it, asks whether to open it
+    // anyway (then only Save As writes). False when the user says no.
+    bool TakeLock(AnswerFileLock& lock, const QString& path, bool& inUseElsewhere);
+    // Opens the chosen file in place of the answers shown.
+    void OpenChosen(const QString& path, bool withDefaults);
 
     TfrmMain& w_;
     bool saveFailed_ = false;
     // The answer file as it was read or last saved here.
     QString known_;
     AnswerFileRead knownRead_;
+    // Held while a file is open here, so that another Arbor7 or a command does not save over it.
+    std::unique_ptr<AnswerFileLock> lock_ = std::make_unique<AnswerFileLock>();
+    // The file was open elsewhere when it was opened here: Save goes to Save As.
+    bool inUseElsewhere_ = false;
 };
 
 } // namespace arbor7

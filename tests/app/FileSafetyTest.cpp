@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "answers/AnswerFile.h"
 #include "answers/AppState.h"
+#include "answers/FileLock.h"
 #include "app/FileCommands.h"
 #include "app/PrintCommands.h"
 #include "app/dialogs/SelectedFormsDialog.h"
@@ -74,6 +75,10 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QStringLiteral("the file ends early (line 0 of 216327)");
         QTest::newRow("one line") << QByteArray("Arbor7\r\n")
                                   << QStringLiteral("the file ends early (line 1 of 216327): it may be damaged");
+        TAnswer store;
+        QTest::newRow("a page more than the format holds")
+            << WriteAnswerFile(store, QStringLiteral("c.qv7"), 2) + "Page 100; Continuation No. 0\r\nx\r\n0\r\n"
+            << QStringLiteral("lines 216328 to 216330 (1 more page) lie beyond the format");
     }
     void fileNotReadWholeIsNeverSavedOverUnasked()
     {
@@ -144,6 +149,52 @@ private slots:
         const int questions = int(prompts->asked.size());
         QVERIFY(w->Files().SaveFile());
         QCOMPARE(int(prompts->asked.size()), questions);
+    }
+
+    void fileInUseElsewhereIsOpenedOnlyAskedAndNeverSavedOver()
+    {
+        const QString file = clientFile(QStringLiteral("busy.qv7"));
+        TAnswer answers;
+        answers.Put(2, 0, QStringLiteral("Ingrid"));
+        QVERIFY(SaveAnswerFile(answers, file, 2).ok());
+        const QByteArray before = readBytes(file);
+        AnswerFileLock other; // another Arbor7 window has it open
+        QCOMPARE(other.Acquire(file), AnswerFileLock::Outcome::Locked);
+
+        prompts->answers.push_back(PromptButton::No);
+        open(file);
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("is in use by")));
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("process %1").arg(QCoreApplication::applicationPid())));
+        QVERIFY(App().CurrentFileName != file);
+
+        prompts->answers.push_back(PromptButton::Yes);
+        open(file);
+        QCOMPARE(App().CurrentFileName, file);
+        QCOMPARE(App().TheAnswers->Get(2, 0), QStringLiteral("Ingrid"));
+        // Save asks for another name; cancelled, the other program's file is as it was.
+        prompts->fileNames.push_back(QString());
+        QVERIFY(!w->Files().SaveFile());
+        QCOMPARE(readBytes(file), before);
+        // Naming it anyway is refused with who has it.
+        prompts->fileNames.push_back(file);
+        prompts->answers.push_back(PromptButton::Ok);
+        QVERIFY(!w->Files().SaveAsClick());
+        QVERIFY(prompts->asked.last().contains(QStringLiteral("it was not replaced")));
+        QCOMPARE(readBytes(file), before);
+        // Another name is saved, and locked in its turn.
+        const QString copy = clientFile(QStringLiteral("busy copy.qv7"));
+        prompts->fileNames.push_back(copy);
+        QVERIFY(w->Files().SaveFile());
+        AnswerFileLock command;
+        QCOMPARE(command.Acquire(copy), AnswerFileLock::Outcome::HeldElsewhere);
+
+        // Once the other window lets go, the file opens here with its lock.
+        other.Release();
+        open(file);
+        QCOMPARE(command.Acquire(file), AnswerFileLock::Outcome::HeldElsewhere);
+        QCOMPARE(command.Acquire(copy), AnswerFileLock::Outcome::Locked);
+        w->Files().NewClick();
+        QCOMPARE(command.Acquire(file), AnswerFileLock::Outcome::Locked);
     }
 
     void checkFixTemplateSaysWhatItChangedAndKeepsOneBackup()
