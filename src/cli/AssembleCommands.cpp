@@ -1,6 +1,7 @@
 // assemble and fix-template: documents from a client's answers, and template repair.
 #include "assembly/Document.h"
 #include "assembly/Merge.h"
+#include "assembly/OutputGuard.h"
 #include "assembly/TemplateMaintenance.h"
 #include "assembly/WordProcessor.h"
 #include "cli/CliSupport.h"
@@ -22,8 +23,8 @@ namespace arbor7::cli {
 namespace {
 const char* const kAssembleUsage
     = "arbor7 assemble ANSWERS --page N [--cont C] [--templates DIR] [--today YYYY-MM-DD] (--out FILE.rtf | --pdf "
-      "FILE.pdf) [--strict]\n"
-      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf] [--strict]\n"
+      "FILE.pdf) [--strict] [--force]\n"
+      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf] [--strict] [--force]\n"
       "                      [--templates DIR] [--today YYYY-MM-DD]";
 const char* const kAssembleHelp
     = "Assembles documents from a client's answers as Quick Print does: the page's calculation, then\n"
@@ -46,12 +47,15 @@ const char* const kAssembleHelp
       "  --templates DIR    the template folder (default: the shipped templates)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
       "  --strict           a document with holes is a failure and is not written\n"
+      "  --force            assemble from an answer file that ends early or holds more than the format\n"
+      "                     (without it such a file is refused and nothing is written)\n"
       "\n"
       "Each hole of a document (an entry it cannot do without, or words missing in its text) is a\n"
       "\"warning:\" line on standard error naming the document, what is missing and the field.\n"
       "With --all one line per document goes to standard error, then a summary; a document that fails\n"
       "is reported and the others are still written. The status is 0 only when every document the\n"
-      "answers call for was written (with --strict: and none has holes). PDF, Word and packet copies\n"
+      "answers call for was written (with --strict: and none has holes). No output ever replaces the\n"
+      "answer file or a template of the folder in use, through links or not. PDF, Word and packet copies\n"
       "are printed in black; the RTF files keep the colour that marks overridden answers.";
 
 const char* const kFixUsage = "arbor7 fix-template FILE.rtf";
@@ -73,26 +77,6 @@ QString templatesDir(const ParsedArgs& args)
 QString templatePath(const QString& dir, int page)
 {
     return QDir(dir).filePath(TemplateFileName(page));
-}
-
-// Why a document may not be written at path: it is the answer file being read, or a page
-// template of the folder in use. Empty when it may.
-QString forbiddenOutput(const QString& path, const QString& answerFile, const QString& templateDir)
-{
-    const QFileInfo out(path);
-    if (IsSameFile(path, answerFile) || out.absoluteFilePath() == QFileInfo(answerFile).absoluteFilePath())
-        return QStringLiteral("\"%1\" is the answer file being read; the document would replace it. "
-                              "Name another file.")
-            .arg(path);
-    static const QRegularExpression templateName(
-        QStringLiteral("^page\\d+\\.rtf$"), QRegularExpression::CaseInsensitiveOption);
-    const QString outDir = out.absoluteDir().canonicalPath();
-    if (templateName.match(out.fileName()).hasMatch() && !outDir.isEmpty()
-        && outDir == QDir(templateDir).canonicalPath())
-        return QStringLiteral("\"%1\" is a template of the folder in use; the document would replace it. "
-                              "Name another file.")
-            .arg(path);
-    return {};
 }
 
 // Runs the page's calculation and merges its template; the bytes, or the reason on failure.
@@ -175,7 +159,23 @@ int assembleOne(TAnswer& answers, const ParsedArgs& args, const PageChoice& choi
     return saved.ok() ? kDone : Fail(saved.message);
 }
 
-int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
+// Why the document at rtfPath, or a PDF or Word copy the batch makes beside it, may not be written.
+QString forbiddenCopies(const QString& rtfPath, const BatchCopies& copies, const QString& answerFile, const QString& dir)
+{
+    const QFileInfo rtf(rtfPath);
+    const QString base = QDir(copies.outDir).filePath(rtf.completeBaseName());
+    QStringList paths = { rtfPath };
+    if (copies.pdf)
+        paths << base + ".pdf";
+    if (copies.docx)
+        paths << base + ".docx";
+    for (const QString& path : paths)
+        if (const QString why = ForbiddenOutput(path, answerFile, dir); !why.isEmpty())
+            return why;
+    return {};
+}
+
+int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir, const QString& answerFile)
 {
     const QString outDir = args.Value("--out-dir");
     if (!QDir().mkpath(outDir))
@@ -190,6 +190,9 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
     }
     if (!copies.packet.isEmpty() && FindQpdf().isEmpty())
         return Fail(QpdfMissingMessage());
+    if (!copies.packet.isEmpty())
+        if (const QString why = ForbiddenOutput(copies.packet, answerFile, dir); !why.isEmpty())
+            return Fail(why);
     std::vector<BatchDocument> batch;
 
     int failed = 0;
@@ -231,6 +234,11 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir)
             }
         }
         const QString path = QDir(outDir).filePath(fileName);
+        if (const QString why = forbiddenCopies(path, copies, answerFile, dir); !why.isEmpty()) {
+            ++failed;
+            progress(QStringLiteral("%1: not written: %2").arg(fileName, why));
+            continue;
+        }
         if (const IoStatus saved = SaveFileAtomically(path, assembled.rtf); !saved.ok()) {
             ++failed;
             progress(QStringLiteral("%1: failed: %2").arg(fileName, saved.message));
@@ -288,7 +296,7 @@ int RunAssemble(const QStringList& argList)
     // "--pdf" names the PDF file of one document, and is a plain switch beside "--all".
     const bool all = argList.contains("--all");
     QSet<QString> values = { "--page", "--cont", "--templates", "--today", "--out", "--out-dir" };
-    QSet<QString> flags = { "--all", "--strict" };
+    QSet<QString> flags = { "--all", "--strict", "--force" };
     if (all) {
         values.insert("--packet");
         flags.insert("--docx");
@@ -331,15 +339,19 @@ int RunAssemble(const QStringList& argList)
         return Fail(QStringLiteral("the shipped templates were not found; name a folder with --templates"));
     if (!QFileInfo(dir).isDir())
         return Fail(QStringLiteral("the template folder \"%1\" does not exist").arg(dir));
+    const QString answerFile = args.operands.first();
     if (!all) {
         const QString out = args.values.contains("--out") ? args.Value("--out") : args.Value("--pdf");
-        if (const QString why = forbiddenOutput(out, args.operands.first(), dir); !why.isEmpty())
+        if (const QString why = ForbiddenOutput(out, answerFile, dir); !why.isEmpty())
+            return Fail(why);
+    } else if (args.Has("--packet")) {
+        if (const QString why = ForbiddenOutput(args.Value("--packet"), answerFile, dir); !why.isEmpty())
             return Fail(why);
     }
-    auto answers = LoadAnswers(args.operands.first());
+    auto answers = LoadAnswers(answerFile, nullptr, args.flags.contains("--force"));
     if (!answers)
         return kFailed;
-    return all ? assembleAll(*answers, args, dir) : assembleOne(*answers, args, *choice, dir);
+    return all ? assembleAll(*answers, args, dir, answerFile) : assembleOne(*answers, args, *choice, dir);
 }
 
 int RunFixTemplate(const QStringList& argList)

@@ -12,7 +12,7 @@ namespace arbor7::cli {
 
 namespace {
 const char* const kCheckUsage
-    = "arbor7 check ANSWERS [--page N [--cont C]] [--templates DIR] [--today YYYY-MM-DD]";
+    = "arbor7 check ANSWERS [--page N [--cont C]] [--templates DIR] [--today YYYY-MM-DD] [--force]";
 const char* const kCheckHelp
     = "Lists the holes of every document the answers call for (a page with an entry typed on it, the\n"
       "deeds once per parcel), or of the page given: each entry a document cannot do without that is\n"
@@ -24,6 +24,8 @@ const char* const kCheckHelp
       "  --cont C           the parcel (0 to 4) on the deed pages 22 and 42\n"
       "  --templates DIR    the template folder (default: the shipped templates)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
+      "  --force            check an answer file that ends early or holds more than the format\n"
+      "                     (without it such a file is a failure)\n"
       "\n"
       "One line per hole on standard output, a summary on standard error.\n"
       "Exit status: 0 no holes, 1 holes found or the file cannot be read, 2 wrong usage.";
@@ -65,7 +67,7 @@ Checked checkOne(TAnswer& answers, const QString& dir, int page, int cont)
 int RunCheck(const QStringList& argList)
 {
     ParsedArgs args;
-    if (const auto why = ParseArgs(argList, { "--page", "--cont", "--templates", "--today" }, {}, args))
+    if (const auto why = ParseArgs(argList, { "--page", "--cont", "--templates", "--today" }, { "--force" }, args))
         return WrongUsage(*why, kCheckUsage);
     if (args.help) {
         Out(QStringLiteral("usage: ") + kCheckUsage + "\n\n" + kCheckHelp);
@@ -93,7 +95,7 @@ int RunCheck(const QStringList& argList)
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         return Fail(dir.isEmpty() ? QStringLiteral("the shipped templates were not found; name a folder with --templates")
                                   : QStringLiteral("the template folder \"%1\" does not exist").arg(dir));
-    auto answers = LoadAnswers(args.operands.first());
+    auto answers = LoadAnswers(args.operands.first(), nullptr, args.flags.contains("--force"));
     if (!answers)
         return kFailed;
 

@@ -79,7 +79,7 @@ bool TodayOption::Apply(const ParsedArgs& args, const char* usage, int& status)
     return true;
 }
 
-std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read)
+std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read, bool force)
 {
     if (QFileInfo(path).isDir()) {
         Fail(QStringLiteral("\"%1\" is a folder, not an answer file.").arg(path));
@@ -93,11 +93,29 @@ std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read)
         Fail(status.message);
         return nullptr;
     }
-    if (!info.complete)
-        Err(QStringLiteral("warning: \"%1\": %2").arg(path, EndsEarlyMessage(info)));
+    if (!info.complete) {
+        if (!force) {
+            Fail(QStringLiteral("\"%1\": %2. Nothing was written; give --force to go on with what could be read.")
+                     .arg(path, DamageMessage(info)));
+            return nullptr;
+        }
+        Err(QStringLiteral("warning: \"%1\": %2").arg(path, DamageMessage(info)));
+    }
     if (read)
         *read = info;
     return answers;
+}
+
+bool LockForSaving(AnswerFileLock& lock, const QString& path, int waitSeconds)
+{
+    const auto outcome = lock.Acquire(path, waitSeconds * 1000, [&](const QString& holder) {
+        Err(QStringLiteral("waiting for \"%1\": it is in use by %2").arg(path, holder));
+    });
+    if (outcome != AnswerFileLock::Outcome::HeldElsewhere)
+        return true; // where no lock can be made, the stamp check before the rename still guards
+    Fail(QStringLiteral("\"%1\" was not changed: it is in use by %2. Close it there, or try again later.")
+             .arg(path, lock.Holder()));
+    return false;
 }
 
 bool SaveAnswers(TAnswer& answers, const QString& path, int page, const SaveGuard& guard)
@@ -108,7 +126,7 @@ bool SaveAnswers(TAnswer& answers, const QString& path, int page, const SaveGuar
         if (!guard.read.complete) {
             Fail(QStringLiteral("\"%1\" was not saved: %2. Give --force to save over it anyway, "
                                 "or --out to save the answers elsewhere.")
-                     .arg(path, EndsEarlyMessage(guard.read)));
+                     .arg(path, DamageMessage(guard.read)));
             return false;
         }
         if (StampOf(path) != guard.read.stamp) {
@@ -118,7 +136,11 @@ bool SaveAnswers(TAnswer& answers, const QString& path, int page, const SaveGuar
             return false;
         }
     }
-    const IoStatus status = SaveAnswerFile(answers, path, page);
+    SaveOptions options;
+    // Checked again just before the file is replaced: a save by another program meanwhile stands.
+    if (overInput && !guard.force)
+        options.unchangedSince = &guard.read.stamp;
+    const IoStatus status = SaveAnswerFile(answers, path, page, options);
     if (!status.ok()) {
         Fail(status.message);
         return false;

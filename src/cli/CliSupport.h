@@ -2,6 +2,7 @@
 // What the commands share: output, exit statuses, the answer file and the clock.
 #include "answers/AnswerFile.h"
 #include "answers/Answers.h"
+#include "answers/FileLock.h"
 #include "cli/Options.h"
 #include "text/Clock.h"
 
@@ -40,8 +41,14 @@ private:
 };
 
 // A fresh store with the file read into it, as Reopen reads it; null with the message printed.
-// A file that ends early is read as far as it goes, with a warning; read says so.
-std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read = nullptr);
+// A damaged file (one that ends early, or holds more than the format) is refused: nothing the
+// command makes of it may look complete. With force it is read as far as it goes, with a warning.
+std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read = nullptr, bool force = false);
+
+// Holds the answer file a command will save over for the whole read, change and save, so that
+// two commands (or a command and the desktop) never both work on the old answers. Waits for
+// another holder up to waitSeconds, saying who it is; false with the message printed.
+bool LockForSaving(AnswerFileLock& lock, const QString& path, int waitSeconds);
 
 // The answer file a command read, so that a save over it can be refused.
 struct SaveGuard {

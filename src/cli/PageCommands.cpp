@@ -1,7 +1,9 @@
 // calc and paste-globals: a page's calculation or globals paste on a client's answer file.
 #include "answers/AppState.h"
 #include "answers/Settings.h"
+#include "assembly/OutputGuard.h"
 #include "cli/CliSupport.h"
+#include "cli/Office.h"
 #include "cli/Commands.h"
 #include "dialogs/GlobalsDialog.h"
 
@@ -13,7 +15,7 @@ namespace arbor7::cli {
 
 namespace {
 const char* const kCalcUsage
-    = "arbor7 calc ANSWERS --page N [--cont C] [--today YYYY-MM-DD] [--out FILE] [--force]";
+    = "arbor7 calc ANSWERS --page N [--cont C] [--today YYYY-MM-DD] [--out FILE] [--force] [--wait SECONDS]";
 const char* const kCalcHelp
     = "Runs the calculation of page N on a client's answers and saves them.\n"
       "\n"
@@ -22,13 +24,16 @@ const char* const kCalcHelp
       "  --cont C           the parcel (0 to 4) on the deed pages 22 and 42; ignored elsewhere\n"
       "  --today YYYY-MM-DD the date taken as today (ages of children, dates in words)\n"
       "  --out FILE         where to save (default: back to ANSWERS)\n"
-      "  --force            save over ANSWERS even when it ends early or changed since it was read\n"
+      "  --force            go on with an answer file that ends early or holds more than the format,\n"
+      "                     and save over ANSWERS even when it changed since it was read\n"
+      "  --wait SECONDS     how long to wait for a file that Arbor7 or another command has in use\n"
+      "                     (default 30)\n"
       "\n"
       "The file is saved as the program saves it with page N shown.";
 
 const char* const kPasteUsage
     = "arbor7 paste-globals ANSWERS --page N [--cont C] [--settings FILE] [--today YYYY-MM-DD] [--out FILE] "
-      "[--force]";
+      "[--force] [--wait SECONDS]";
 const char* const kPasteHelp
     = "Pastes the attorney's global defaults into the empty entries of page N and saves the answers.\n"
       "\n"
@@ -38,7 +43,10 @@ const char* const kPasteHelp
       "  --settings FILE    the settings file holding the defaults (default: the user's arbor7.ini)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
       "  --out FILE         where to save (default: back to ANSWERS)\n"
-      "  --force            save over ANSWERS even when it ends early or changed since it was read\n"
+      "  --force            go on with an answer file that ends early or holds more than the format,\n"
+      "                     and save over ANSWERS even when it changed since it was read\n"
+      "  --wait SECONDS     how long to wait for a file that Arbor7 or another command has in use\n"
+      "                     (default 30)\n"
       "\n"
       "A warning is printed, and the other defaults pasted, when the attorney's name is empty.";
 
@@ -88,12 +96,31 @@ template <typename Work> int runPageCommand(const PageCommand& command, const QS
     if (!today.Apply(args, command.usage, status))
         return status;
 
+    int waitSeconds = 30;
+    if (args.values.contains("--wait")) {
+        const auto wait = ParseNumber(args.Value("--wait"), 0, 86400);
+        if (!wait)
+            return WrongUsage(
+                QStringLiteral("--wait takes a number of seconds, not \"%1\"").arg(args.Value("--wait")), command.usage);
+        waitSeconds = *wait;
+    }
+
     const QString input = args.operands.first();
     const QString output = args.values.contains("--out") ? args.Value("--out") : input;
+    if (output != input) {
+        const QString data = ShippedDataDir();
+        if (const QString why = ForbiddenOutput(output, {}, data.isEmpty() ? QString() : data + "/templates");
+            !why.isEmpty())
+            return Fail(why);
+    }
     SaveGuard guard;
     guard.input = input;
     guard.force = args.flags.contains("--force");
-    auto answers = LoadAnswers(input, &guard.read);
+    // Taken before the answers are read: a second command reads them only after this one saved.
+    AnswerFileLock lock;
+    if (!LockForSaving(lock, output, waitSeconds))
+        return kFailed;
+    auto answers = LoadAnswers(input, &guard.read, guard.force);
     if (!answers)
         return kFailed;
     if (const int workStatus = work(answers, *choice, args); workStatus != kDone)
@@ -104,7 +131,7 @@ template <typename Work> int runPageCommand(const PageCommand& command, const QS
 
 int RunCalc(const QStringList& args)
 {
-    return runPageCommand({ kCalcUsage, kCalcHelp, { "--page", "--cont", "--today", "--out" } }, args,
+    return runPageCommand({ kCalcUsage, kCalcHelp, { "--page", "--cont", "--today", "--out", "--wait" } }, args,
         [](std::unique_ptr<TAnswer>& answers, const PageChoice& choice, const ParsedArgs&) {
             answers->CalculatePage(choice.page, choice.cont);
             return int(kDone);
@@ -113,7 +140,7 @@ int RunCalc(const QStringList& args)
 
 int RunPasteGlobals(const QStringList& args)
 {
-    return runPageCommand({ kPasteUsage, kPasteHelp, { "--page", "--cont", "--settings", "--today", "--out" } }, args,
+    return runPageCommand({ kPasteUsage, kPasteHelp, { "--page", "--cont", "--settings", "--today", "--out", "--wait" } }, args,
         [](std::unique_ptr<TAnswer>& answers, const PageChoice& choice, const ParsedArgs& parsed) {
             TAppState settings;
             SetDefaultFolders(settings);

@@ -6,15 +6,21 @@
 #include "SampleClient.h"
 
 #include "answers/AnswerFile.h"
+#include "answers/FileLock.h"
 #include "cli/CliSupport.h"
 #include "cli/Office.h"
 #include "support/SmallDisk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <future>
+
+#include <sys/stat.h>
 
 using namespace arbor7;
 using namespace arbor7::test;
@@ -96,16 +102,49 @@ TEST_F(Reliability, AnAnswerFileThatEndsEarlyIsNeverSavedOverUnlessForced)
         EXPECT_TRUE(refused.err.contains("--force"));
         EXPECT_EQ(ReadBytes(file), c.bytes);
 
-        // Reading it, or saving the answers elsewhere, is allowed with the warning.
+        // Saved elsewhere it would look complete: that too only when the user says so.
         const CliRun elsewhere = run({ "calc", file, "--page", "2", "--out", path("copy.qv7") });
-        EXPECT_EQ(elsewhere.exitCode, 0) << elsewhere.err.toStdString();
-        EXPECT_TRUE(elsewhere.err.contains(early));
+        EXPECT_EQ(elsewhere.exitCode, 1);
+        EXPECT_TRUE(elsewhere.err.contains(early)) << elsewhere.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("copy.qv7")));
+        const CliRun forcedElsewhere = run({ "calc", file, "--page", "2", "--out", path("copy.qv7"), "--force" });
+        EXPECT_EQ(forcedElsewhere.exitCode, 0) << forcedElsewhere.err.toStdString();
+        EXPECT_TRUE(forcedElsewhere.err.contains(early));
         EXPECT_EQ(ReadBytes(file), c.bytes);
+        QFile::remove(path("copy.qv7"));
+
+        // Documents from it, and its check, fail the same way.
+        const CliRun assembled = run({ "assemble", file, "--page", "41", "--out", path("doc.rtf") });
+        EXPECT_EQ(assembled.exitCode, 1);
+        EXPECT_TRUE(assembled.err.contains(early)) << assembled.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("doc.rtf")));
+        const CliRun checked = run({ "check", file });
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_TRUE(checked.err.contains(early)) << checked.err.toStdString();
 
         const CliRun forced = run({ "calc", file, "--page", "2", "--force" });
         EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
         EXPECT_EQ(ReadBytes(file).count('\n'), 216327);
     }
+}
+
+TEST_F(Reliability, AnAnswerFileWithMorePagesThanTheFormatIsRefusedNamingWhatWouldBeLost)
+{
+    QByteArray bytes = ReadBytes(sample);
+    for (int page = 100; page < 2000; ++page)
+        bytes += QStringLiteral("Page %1; Continuation No. 0\r\nan answer\r\n0\r\n").arg(page).toLatin1();
+    WriteBytes(sample, bytes);
+    const QString lost = QStringLiteral("lines 216328 to %1 (1900 more pages)").arg(216327 + 1900 * 3);
+    for (const QStringList& args : { QStringList { "calc", sample, "--page", "2" },
+             QStringList { "calc", sample, "--page", "2", "--out", path("copy.qv7") },
+             QStringList { "assemble", sample, "--page", "41", "--out", path("doc.rtf") } }) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(lost)) << r.err.toStdString();
+    }
+    EXPECT_EQ(ReadBytes(sample), bytes);
+    EXPECT_FALSE(QFileInfo::exists(path("copy.qv7")));
+    EXPECT_FALSE(QFileInfo::exists(path("doc.rtf")));
 }
 
 TEST_F(Reliability, AnAnswerFileChangedByAnotherProgramSinceItWasReadIsNotSavedOver)
@@ -135,45 +174,122 @@ TEST_F(Reliability, AnAnswerFileChangedByAnotherProgramSinceItWasReadIsNotSavedO
     EXPECT_EQ(after.Get(2, 1), "ours");
 }
 
-TEST_F(Reliability, AssembleNeverWritesOverItsAnswerFileOrATemplate)
+TEST_F(Reliability, NoOutputOfAnyCommandReplacesTheAnswerFileOrATemplate)
 {
     const QString templates = path("templates");
     ASSERT_TRUE(QDir().mkpath(templates));
     const QString tpl = templates + "/page39.rtf";
     ASSERT_TRUE(QFile::copy(QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/templates/page39.rtf"), tpl));
     ASSERT_TRUE(QFile::link(sample, path("link.qv7")));
+    ASSERT_TRUE(QFile::link(tpl, path("mydoc.rtf")));
+    ASSERT_TRUE(QFile::link(path("mydoc.rtf"), path("chain.rtf")));
     const QByteArray answersBefore = ReadBytes(sample);
     const QByteArray templateBefore = ReadBytes(tpl);
+    const QStringList one = { "assemble", sample, "--page", "39", "--templates", templates };
+    const QStringList all = { "assemble", sample, "--all", "--out-dir", path("out"), "--templates", templates };
+    const char* const answersSay = "is the answer file being read";
+    const char* const templateSays = "is a template of the folder in use";
     const struct {
         const char* what;
-        QStringList out;
+        QStringList args;
         const char* says;
     } cases[] = {
-        { "the answer file", { "--out", sample }, "is the answer file being read" },
-        { "a link to it", { "--out", path("link.qv7") }, "is the answer file being read" },
-        { "as PDF", { "--pdf", sample }, "is the answer file being read" },
-        { "the template", { "--out", tpl }, "is a template of the folder in use" },
-        { "another template", { "--out", templates + "/page15.rtf" }, "is a template of the folder in use" },
+        { "the answer file", one + QStringList { "--out", sample }, answersSay },
+        { "a link to it", one + QStringList { "--out", path("link.qv7") }, answersSay },
+        { "as PDF", one + QStringList { "--pdf", sample }, answersSay },
+        { "the template", one + QStringList { "--out", tpl }, templateSays },
+        { "another template", one + QStringList { "--out", templates + "/page15.rtf" }, templateSays },
+        { "a link to a template", one + QStringList { "--out", path("mydoc.rtf") }, templateSays },
+        { "a chain of links to it", one + QStringList { "--pdf", path("chain.rtf") }, templateSays },
+        { "the packet onto the answers", all + QStringList { "--packet", sample }, answersSay },
+        { "the packet onto a template", all + QStringList { "--packet", tpl }, templateSays },
+        { "the packet through a link", all + QStringList { "--packet", path("mydoc.rtf") }, templateSays },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CliRun r = run(QStringList { "assemble", sample, "--page", "39", "--templates", templates } + c.out);
+        const CliRun r = run(c.args);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_EQ(ReadBytes(sample), answersBefore);
         EXPECT_EQ(ReadBytes(tpl), templateBefore);
     }
     EXPECT_FALSE(QFileInfo::exists(templates + "/page15.rtf"));
+
+    // An answer file that --all would name as one of its documents keeps its answers.
+    const CliRun listed = run({ "assemble", sample, "--all", "--out-dir", path("first") });
+    const QStringList written = QDir(path("first")).entryList({ "*.rtf" }, QDir::Files);
+    ASSERT_FALSE(written.isEmpty()) << listed.err.toStdString();
+    ASSERT_TRUE(QDir().mkpath(path("second")));
+    const QString named = path("second/") + written.first();
+    ASSERT_TRUE(QFile::copy(sample, named));
+    const CliRun r = run({ "assemble", named, "--all", "--out-dir", path("second"), "--force" });
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(written.first() + ": not written: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("is the answer file being read")) << r.err.toStdString();
+    EXPECT_EQ(ReadBytes(named), answersBefore);
+}
+
+TEST_F(Reliability, AFileInUseElsewhereIsWaitedForAndNeverSavedOver)
+{
+    EnsureCoreApplication();
+    const QByteArray before = ReadBytes(sample);
+    {
+        // The desktop has it open.
+        AnswerFileLock desktop;
+        ASSERT_EQ(desktop.Acquire(sample), AnswerFileLock::Outcome::Locked);
+        const CliRun r = run({ "calc", sample, "--page", "39", "--wait", "1" });
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains("waiting for")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("is in use by"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("process %1").arg(QCoreApplication::applicationPid())));
+        EXPECT_EQ(ReadBytes(sample), before);
+    }
+    const CliRun r = run({ "calc", sample, "--page", "39", "--wait", "1" });
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+}
+
+TEST_F(Reliability, TwoCommandsSavingOneFileAtOnceLoseNeitherResult)
+{
+    EnsureCoreApplication();
+    // An entry each page's calculation always writes (the trust's "trustee(s)", the will's closing
+    // item): each run must find the other's result in the file.
+    TAnswer stale;
+    ASSERT_TRUE(LoadAnswerFile(stale, sample).ok());
+    const struct {
+        int page;
+        int slot;
+    } marks[] = { { 39, 109 }, { 15, 76 } };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& m : marks)
+            stale.Put(m.page, m.slot, QStringLiteral("STALE"));
+        ASSERT_TRUE(SaveAnswerFile(stale, sample, 2).ok());
+        auto first = std::async(std::launch::async, [&] { return run({ "calc", sample, "--page", "39" }); });
+        auto second = std::async(std::launch::async, [&] { return run({ "calc", sample, "--page", "15" }); });
+        const CliRun a = first.get();
+        const CliRun b = second.get();
+        // The second waits for the first and works on its result: both land.
+        EXPECT_EQ(a.exitCode, 0) << a.err.toStdString();
+        EXPECT_EQ(b.exitCode, 0) << b.err.toStdString();
+        TAnswer after;
+        ASSERT_TRUE(LoadAnswerFile(after, sample).ok());
+        EXPECT_NE(after.Get(39, marks[0].slot), QStringLiteral("STALE"));
+        EXPECT_NE(after.Get(15, marks[1].slot), QStringLiteral("STALE"));
+    }
 }
 
 TEST_F(Reliability, EndlessInputIsRefusedWithTheReason)
 {
+    const QString fifo = path("pipe.qv7");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct {
         QStringList args;
         const char* says;
     } cases[] = {
-        { { "calc", "/dev/zero", "--page", "2" }, "\"/dev/zero\" is larger than 64 MB" },
-        { { "assemble", "/dev/zero", "--page", "39", "--out", path("x.rtf") }, "\"/dev/zero\" is larger than 64 MB" },
+        { { "calc", "/dev/zero", "--page", "2" }, "\"/dev/zero\" is not a regular file" },
+        { { "assemble", "/dev/zero", "--page", "39", "--out", path("x.rtf") }, "\"/dev/zero\" is not a regular file" },
+        // A pipe nobody writes to would be waited on for ever.
+        { { "check", fifo }, "is not a regular file" },
         { { "check-template", "/dev/zero" }, "\"/dev/zero\" is larger than 128 MB" },
     };
     for (const auto& c : cases) {
