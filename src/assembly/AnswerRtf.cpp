@@ -1,5 +1,7 @@
 #include "assembly/AnswerRtf.h"
 
+#include "assembly/TypedText.h"
+
 #include <array>
 #include <vector>
 
@@ -109,6 +111,24 @@ QString AnswerToRtf(QStringView answer)
     out.reserve(n + 8);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = answer[i];
+        // What the user typed, carried by a calculation: the characters themselves, never structure.
+        switch (c.unicode()) {
+        case kTypedBackslash:
+            out += QStringLiteral("\\\\");
+            continue;
+        case kTypedOpenBrace:
+            out += QStringLiteral("\\{");
+            continue;
+        case kTypedCloseBrace:
+            out += QStringLiteral("\\}");
+            continue;
+        case kTypedSlash:
+            // Written as its code, so that no placeholder starts here.
+            out += QStringLiteral("\\'2f");
+            continue;
+        default:
+            break;
+        }
         if (c == u'{' || c == u'}') {
             if (!paired[size_t(i)])
                 out += u'\\';

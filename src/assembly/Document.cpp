@@ -2,6 +2,7 @@
 
 #include "answers/AppState.h"
 #include "answers/TextFile.h"
+#include "assembly/TypedText.h"
 #include "text/Conversions.h"
 
 #include <QDir>
@@ -75,6 +76,12 @@ AssembleResult AssembleDocument(TAnswer& answers, const AssembleRequest& request
     lines = SplitLines(st.MergedText);
     result.rtf = ToRtfAscii(JoinLinesCrLf(lines));
     return result;
+}
+
+AssembleResult AssembleClientDocument(const TAnswer& answers, const AssembleRequest& request)
+{
+    const std::unique_ptr<TAnswer> typed = TypedCopyCalculated(answers, request.page, request.cont);
+    return AssembleDocument(*typed, request);
 }
 
 bool IsHeldOpen(const QString& path)

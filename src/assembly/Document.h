@@ -34,6 +34,10 @@ struct AssembleResult {
 // Merges the page's template with the answers as they stand (the caller has run the page's
 // calculation) and returns the document's bytes. Nothing is written anywhere.
 AssembleResult AssembleDocument(TAnswer& answers, const AssembleRequest& request);
+// The document as a client gets it: made from a copy of the answers in which what the user typed
+// is marked as text and the page is calculated again (silently: the caller's own calculation has
+// shown its messages), so that only the formatting the calculation writes is RTF.
+AssembleResult AssembleClientDocument(const TAnswer& answers, const AssembleRequest& request);
 
 struct TempDocumentResult {
     bool ok = false;

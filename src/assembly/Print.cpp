@@ -122,11 +122,15 @@ PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelCh
     request.parcelChooser = parcels;
     request.quickPrint = quick;
     request.slotFormats = MergeState().SlotFormats;
-    const AssembleResult assembled = AssembleDocument(answers, request);
+    const AssembleResult assembled = AssembleClientDocument(answers, request);
     outcome.status = assembled.status;
     outcome.message = assembled.message;
     if (!assembled.ok())
         return outcome;
+    // The parcel chosen for the print was calculated in the document's copy; the answers shown
+    // and the check below take its words too.
+    if (HasContinuations(page) && parcels && !quick)
+        answers.CalculatePage(page, MergeState().SelectedParcel);
 
     if (review) {
         const int parcel = HasContinuations(page) ? MergeState().SelectedParcel : 0;

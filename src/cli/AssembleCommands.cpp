@@ -92,7 +92,7 @@ Assembled assemble(TAnswer& answers, const QString& dir, int page, int cont)
     request.cont = cont;
     request.templateDir = dir;
     request.quickPrint = true;
-    const AssembleResult result = AssembleDocument(answers, request);
+    const AssembleResult result = AssembleClientDocument(answers, request);
     switch (result.status) {
     case MergeStatus::Merged:
         return { result.rtf, {} };

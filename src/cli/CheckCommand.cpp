@@ -51,7 +51,7 @@ Checked checkOne(TAnswer& answers, const QString& dir, int page, int cont)
     request.cont = cont;
     request.templateDir = dir;
     request.quickPrint = true;
-    const AssembleResult assembled = AssembleDocument(answers, request);
+    const AssembleResult assembled = AssembleClientDocument(answers, request);
     if (!assembled.ok()) {
         result.note = assembled.message.isEmpty() ? QStringLiteral("the merge failed: only its required entries were checked")
                                                   : assembled.message;

@@ -92,6 +92,15 @@ std::optional<TPartyDialogParams> FindPartyDialog(int tag)
     return it->Params;
 }
 
+std::vector<TPartyDialogParams> AllPartyDialogs()
+{
+    std::vector<TPartyDialogParams> all;
+    for (const PartyRow& row : kPartyButtons)
+        if (std::find(all.begin(), all.end(), row.Params) == all.end())
+            all.push_back(row.Params);
+    return all;
+}
+
 std::optional<TBequestDialogParams> FindBequestDialog(int tag)
 {
     for (const auto& [first, page] : { std::pair { 301, 36 }, std::pair { 401, 33 } }) {

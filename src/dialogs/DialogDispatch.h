@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace arbor7 {
 
@@ -28,6 +29,8 @@ constexpr int kBequestCount = 21;
 constexpr int kBequestSlots = 9;
 
 std::optional<TPartyDialogParams> FindPartyDialog(int tag);
+// Every party dialog's slots, once each (buttons of several pages share them).
+std::vector<TPartyDialogParams> AllPartyDialogs();
 std::optional<TBequestDialogParams> FindBequestDialog(int tag);
 
 // The bequest button's caption: the bequest's Name(s), else "Specific Bequest <k>".
