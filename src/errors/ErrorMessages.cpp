@@ -50,6 +50,15 @@ QString CreateErrorString(int code, const QString& text)
         return *row + (text.size() > kMaxAddition ? text.left(kMaxAddition) + QStringLiteral("...") : text);
     case 2118:
         return *row + QString::number(LastMergePage) + QStringLiteral("; Var - ") + QString::number(LastMergeSlot);
+    case 2125:
+        // Raised by the merge, an answer that names itself is in the answers, not in the program.
+        if (code == 21250)
+            return QStringLiteral("2125-TransferAnswers. The entry %2 of page %1 holds a placeholder that names the entry "
+                                  "itself; it is printed as it stands. Look at what that entry holds: reinstalling "
+                                  "Arbor7 does not change it.")
+                .arg(LastMergePage)
+                .arg(LastMergeSlot);
+        return *row;
     default:
         return *row;
     }

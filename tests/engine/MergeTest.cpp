@@ -139,6 +139,10 @@ TEST_F(MergeTest, SelfReferenceIsLeftInPlaceAndReportedOnce)
             put(slot, text);
         EXPECT_EQ(merge(c.in), c.out) << c.in;
         EXPECT_EQ(reporter.Codes(), std::vector<int> { 21250 }) << c.in;
+        // The cause is an answer's text: the message names the entry and sends nobody to reinstall.
+        const QString& said = reporter.entries.front().message;
+        EXPECT_TRUE(said.contains(QStringLiteral("The entry 1 of page"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("may fix"))) << said.toStdString();
     }
     // The same slot twice side by side is no cycle.
     reporter.entries.clear();
