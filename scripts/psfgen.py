@@ -197,10 +197,10 @@ def page15():
               "sentence to change its wording; cancel the override to have it written again.")
     p.row([Memo("Marriage", 64, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Memo("Children", 65, 12, 3, style="MEMOOVERRIDEABLE")])
-    p.section("Trust", "The trust that receives the estate. Its name defaults to the client's name followed by "
-              "\"Trust\".")
-    p.row([Computed("Name of the trust", text(61), 8), Edit("Date of the trust agreement", text(8), 4,
-                                                                "December 1, 2026")])
+    p.section("Trust", "The trust that receives the estate, named and dated as the Revocable Living Trust page "
+              "names and dates it; without a name there, the client's name followed by \"Trust\". Override "
+              "either only for a trust other than that one.")
+    p.row([Computed("Name of the trust", text(61), 8), Computed("Date of the trust agreement", text(8), 4)])
     p.section("Executors", "Without executors entered, a married client's spouse is the executor and the "
               "children of age are the successors; an unmarried client's children of age are the executors.\n"
               "Enter M or F for each executor to choose Executor or Executrix and the pronouns.")
@@ -267,6 +267,12 @@ def page22():
     return p
 
 
+def lapse_choices(descendants, others, law):
+    """One rule for a share whose beneficiary dies first: the choices exclude each other."""
+    return [("descendants take, else the others", descendants), ("the others take", others),
+            ("no provision (the law decides)", law)]
+
+
 def page36():
     p = Page(36, "Will, Generic Simple",
              "A simple will: specific bequests, the residue, guardians and executors. Beige fields are computed: "
@@ -284,16 +290,16 @@ def page36():
                       name="btnBequest%d" % (3 * r + c + 1)) for c in range(3)])
     p.section("Residue", "Without residuary beneficiaries entered, the spouse receives the residue.\n"
               "Name alternate beneficiaries to say who takes when all of the residuary beneficiaries die first; "
-              "the two choices above then no longer apply, and may be made again for the alternates.")
+              "the choice above then no longer applies, and may be made again for the alternates. A "
+              "beneficiary's descendants take by representation (per stirpes); \"the others\" are the other "
+              "beneficiaries who survive.")
     p.row([Button("Residuary Beneficiaries...", 322, 3, name="btnResiduary"),
            Value("Residuary beneficiaries", 66, 6), Computed("Relationship", text(375), 3)])
-    p.row([Check("A beneficiary's children take the share of a beneficiary who dies first", 63, 12)])
-    p.row([Check("The share of a beneficiary who dies first is divided among the survivors", 64, 12)])
+    p.row([Radios("A beneficiary who dies first", lapse_choices(63, 64, 393), 12)])
     p.row([Check("Name alternate beneficiaries", 392, 12)])
     p.row([Button("Alternate Beneficiaries...", 323, 3, name="btnAlternates"),
            Value("Alternate beneficiaries", 381, 9)])
-    p.row([Check("An alternate's children take the share of an alternate who dies first", 265, 12)])
-    p.row([Check("The share of an alternate who dies first is divided among the survivors", 266, 12)])
+    p.row([Radios("An alternate who dies first", lapse_choices(265, 266, 394), 12)])
     p.section("Guardians", "Guardians of the person and estate of minor children. Successor guardians serve when "
               "the guardians cannot.")
     p.row([Check("Appoint guardians", 383, 4), Check("Name successor guardians", 61, 4)])

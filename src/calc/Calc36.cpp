@@ -20,24 +20,36 @@ constexpr int kClosingHeading = 401;
 constexpr int kFirstGift = 3;
 const QString kEqually = QStringLiteral(", equally, share and share alike");
 
-QString issueSentence(bool plural, const QString& single)
-{
-    return (plural ? QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me ")
-                   : QStringLiteral("\\tab Should however ") + single + QStringLiteral(" predecease me "))
-        + QStringLiteral(
-            "or fail to survive me by thirty (30) days leaving child or children surviving, then said child "
-            "or children shall take the share of the deceased parent as if the deceased parent had "
-            "survived me.");
-}
+// Who a lapse rule speaks of: the residuary beneficiaries, or the alternates who take after them.
+struct TLapseGroup {
+    bool plural;
+    QString single; // the one beneficiary's name, plain
+    QString any; // "any of the beneficiaries named in this ITEM"
+    QString others; // "the other beneficiaries named in this ITEM"
+};
 
-// Only the plural has a sentence; the singular keeps the paragraph mark that follows.
-QString survivorsSentence(bool plural)
+// A share whose beneficiary dies first goes to that beneficiary's descendants, and only failing them to the
+// others: the page's two choices are one rule, so a file with both boxes checked never gets two contradicting
+// sentences. The others alone is a choice of its own; a single beneficiary has no others.
+QString lapseRule(const TAnswerList& p, int descendantsBox, int othersBox, const TLapseGroup& g)
 {
-    if (!plural)
+    const bool descendants = IsChecked(p.Get(descendantsBox));
+    if (!descendants && (!IsChecked(p.Get(othersBox)) || !g.plural))
         return {};
-    return QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail to "
-                          "survive me by thirty (30) days, then the deceased beneficiary's share shall be divided "
-                          "equally among the survivor(s).");
+    const QString should = QStringLiteral("\\tab Should however ") + (g.plural ? g.any : g.single)
+        + QStringLiteral(" predecease me or fail to survive me by thirty (30) days, ");
+    const QString toOthers
+        = QStringLiteral("shall be divided equally among ") + g.others + QStringLiteral(" who survive me");
+    if (!descendants)
+        return should + QStringLiteral("that beneficiary's share ") + toOthers
+            + QStringLiteral(", and not among the descendants of the beneficiary who died.\\par\\par ");
+    QString text = should
+        + (g.plural ? QStringLiteral("that beneficiary's share") : QStringLiteral("the property given by this ITEM"))
+        + QStringLiteral(" shall pass to those descendants of ")
+        + (g.plural ? QStringLiteral("that beneficiary") : g.single) + QStringLiteral(" who survive me, per stirpes");
+    if (g.plural)
+        text += QStringLiteral(", or, if none of them survives me, ") + toOthers;
+    return text + QStringLiteral(".\\par\\par ");
 }
 
 } // namespace
@@ -86,10 +98,10 @@ void Calc36(TAnswer& answers, int /*cont*/)
                            "wheresoever situated, which I may now own or hereafter acquire, or have the right to "
                            "dispose of at the time of my decease, by power of appointment or otherwise, to ")
         + p.Get(376) + p.Get(62) + QStringLiteral(", absolutely and in fee simple.\\par\\par ");
-    if (IsChecked(p.Get(63)))
-        text += issueSentence(plural, p.Get(66)) + QStringLiteral("\\par\\par ");
-    if (IsChecked(p.Get(64)))
-        text += survivorsSentence(plural) + QStringLiteral("\\par\\par ");
+    const QString inThisItem = QStringLiteral(" named in this ITEM");
+    text += lapseRule(p, 63, 64,
+        { plural, p.Get(66), QStringLiteral("any of the beneficiaries") + inThisItem,
+            QStringLiteral("the other beneficiaries") + inThisItem });
     p.Put(6, text);
     ++item;
 
@@ -107,10 +119,9 @@ void Calc36(TAnswer& answers, int /*cont*/)
         alt += p.Get(67) + p.Get(65) + QStringLiteral(".\\par\\par ");
         // These two options speak of the alternates, who take only once the residuary beneficiaries have died.
         const bool alternatesPlural = !p.Get(306).isEmpty();
-        if (IsChecked(p.Get(265)))
-            alt += issueSentence(alternatesPlural, p.Get(381)) + QStringLiteral("\\par\\par ");
-        if (IsChecked(p.Get(266)))
-            alt += survivorsSentence(alternatesPlural) + QStringLiteral("\\par\\par ");
+        alt += lapseRule(p, 265, 266,
+            { alternatesPlural, p.Get(381), QStringLiteral("any of the alternate beneficiaries"),
+                QStringLiteral("the other alternate beneficiaries") });
         p.Put(7, alt);
     } else {
         for (int s : { 58, 59, 379, 381, 67, 65, 265, 266 })

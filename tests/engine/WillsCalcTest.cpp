@@ -14,6 +14,12 @@ namespace {
 constexpr int kSimple = 36;
 constexpr int kTestamentary = 33;
 
+const QString kDescendantsThenOthers
+    = "\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail to survive me by thirty "
+      "(30) days, that beneficiary's share shall pass to those descendants of that beneficiary who survive me, per "
+      "stirpes, or, if none of them survives me, shall be divided equally among the other beneficiaries named in "
+      "this ITEM who survive me.\\par\\par ";
+
 struct Bequest {
     const char* description;
     const char* name;
@@ -115,27 +121,54 @@ TEST_F(Wills, ResiduaryArticleWording)
         "\\b\\qc\\keepn ITEM IV\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath the residue "
         "and remainder of my estate, including any void, lapsed or otherwise ineffective "
         "bequests, whether"));
-    EXPECT_TRUE(
-        p().Get(6).contains("to \\b Mary Major\\b0  and \\b Al\\b0 , equally, share and share alike, absolutely "
-                            "and in fee simple.\\par\\par \\tab Should however any of the beneficiaries named "
-                            "in this ITEM predecease me or fail to survive me by thirty (30) days leaving child "
-                            "or children surviving, then said child or children shall take the share of the "
-                            "deceased parent as if the deceased parent had survived me.\\par\\par \\tab Should "
-                            "however any of the beneficiaries named in this ITEM predecease me or fail to "
-                            "survive me by thirty (30) days, then the deceased beneficiary's share shall be "
-                            "divided equally among the survivor(s).\\par\\par "));
+    EXPECT_TRUE(p().Get(6).endsWith("to \\b Mary Major\\b0  and \\b Al\\b0 , equally, share and share alike, "
+                                    "absolutely and in fee simple.\\par\\par "
+        + kDescendantsThenOthers));
 }
 
-TEST_F(Wills, SingleResiduaryBeneficiaryLapseOptions)
+// A divorced father leaves the residue to his two sons, or to one of them; whatever boxes an older file holds,
+// the article states one rule for a share whose beneficiary dies first.
+TEST(SimpleWillLapse, OneRuleForAShareWhoseBeneficiaryDiesFirst)
 {
-    p().Put(63, "X");
-    p().Put(64, "X");
-    Calc36(a, 0);
-    EXPECT_TRUE(p().Get(6).endsWith(
-        "absolutely and in fee simple.\\par\\par \\tab Should however Mary Major predecease me or fail to survive me "
-        "by "
-        "thirty (30) days leaving child or children surviving, then said child or children shall take the share of "
-        "the deceased parent as if the deceased parent had survived me.\\par\\par \\par\\par "));
+    const QString others = "\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail "
+                           "to survive me by thirty (30) days, that beneficiary's share shall be divided equally "
+                           "among the other beneficiaries named in this ITEM who survive me, and not among the "
+                           "descendants of the beneficiary who died.\\par\\par ";
+    const QString single = "\\tab Should however Liam Okafor predecease me or fail to survive me by thirty (30) "
+                           "days, the property given by this ITEM shall pass to those descendants of Liam Okafor "
+                           "who survive me, per stirpes.\\par\\par ";
+    struct Case {
+        const char* name;
+        bool twoSons;
+        const char* descendants;
+        const char* others;
+        QString lapse; // what follows the gift
+    } cases[] = {
+        { "both boxes: descendants first, then the others", true, "X", "X", kDescendantsThenOthers },
+        { "descendants alone: failing them, the others", true, "X", "", kDescendantsThenOthers },
+        { "the others alone", true, "", "X", others },
+        { "neither: the law decides", true, "", "", "" },
+        { "one son, both boxes", false, "X", "X", single },
+        { "one son has no others: no empty paragraph", false, "", "X", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetClient(t, "David Okafor", "M");
+        t.Put(2, 23, "X");
+        TAnswerList& list = t.AnswerList(kSimple);
+        SetParty(list, 273, 0, "Liam Okafor");
+        list.Put(376, "\\b Liam Okafor\\b0 ");
+        if (c.twoSons) {
+            SetParty(list, 273, 1, "Noah Okafor");
+            list.Put(376, "\\b Liam Okafor\\b0  and \\b Noah Okafor\\b0 ");
+        }
+        list.Put(63, c.descendants);
+        list.Put(64, c.others);
+        Calc36(t, 0);
+        EXPECT_TRUE(list.Get(6).endsWith("absolutely and in fee simple.\\par\\par " + c.lapse))
+            << list.Get(6).toStdString();
+    }
 }
 
 TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
@@ -152,9 +185,8 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
     EXPECT_EQ(p().Get(7),
         "\\tab Should however \\b Mary Major\\b0  predecease me or fail to survive me by thirty (30) "
         "days, then I give, devise and bequeath the property described in this ITEM to \\b Al\\b0 ."
-        "\\par\\par \\tab Should however Al predecease me or fail to survive me by thirty "
-        "(30) days leaving child or children surviving, then said child or children shall take the "
-        "share of the deceased parent as if the deceased parent had survived me.\\par\\par ");
+        "\\par\\par \\tab Should however Al predecease me or fail to survive me by thirty (30) days, the "
+        "property given by this ITEM shall pass to those descendants of Al who survive me, per stirpes.\\par\\par ");
     EXPECT_EQ(p().Get(381), "Al");
     EXPECT_EQ(p().Get(58), "\\b Mary Major\\b0 ");
 
@@ -163,9 +195,12 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
     p().Put(67, "\\b Al\\b0  and \\b Bo\\b0 ");
     p().Put(266, "X");
     Calc36(a, 0);
-    EXPECT_TRUE(p().Get(7).contains("\\tab Should however any of the beneficiaries named in this ITEM predecease me "
-                                    "or fail to survive me by thirty (30) days leaving child or children"));
-    EXPECT_TRUE(p().Get(7).contains("shall be divided equally among the survivor(s)."));
+    // The rule speaks of the alternates, not of every beneficiary named in the ITEM.
+    EXPECT_TRUE(p().Get(7).endsWith("\\tab Should however any of the alternate beneficiaries predecease me or fail "
+                                    "to survive me by thirty (30) days, that beneficiary's share shall pass to those "
+                                    "descendants of that beneficiary who survive me, per stirpes, or, if none of them "
+                                    "survives me, shall be divided equally among the other alternate beneficiaries "
+                                    "who survive me.\\par\\par "));
     p().Put(306, "");
 
     p().Put(392, "");
@@ -421,22 +456,32 @@ TEST_F(Wills, PlaceFollowsTheWorksheetUnlessOverridden)
 
 TEST_F(Wills, TestamentaryTrustForABeneficiaryOnBenefitsAndWhenNoBeneficiaryRemains)
 {
+    const char* separate = "the Trustee shall hold that share in a separate trust";
+    const char* heirs = "to the persons who would then be entitled to inherit it from me";
+    const char* toTomsTrust = "the Trustee shall pay the share of the beneficiary for whom the \\b Tom Roe "
+                              "Supplemental Needs Trust\\b0  is held to the trustee of that trust";
     struct Case {
         const char* needsTrust;
+        const char* planTrust; // the discretionary trust page's name, for
+        const char* planBeneficiary; // its beneficiary
         const char* alternates;
         const char* needs; // start of the sentence for a beneficiary on public benefits
         const char* lastTakers; // start of the disposition when no beneficiary remains
     } cases[] = {
-        { "", "", "the Trustee shall hold that share in a separate trust",
-            "to the persons who would then be entitled to inherit it from me" },
-        { "Tom Roe Supplemental Needs Trust", "\\b Al\\b0  and \\b Bo\\b0 ",
-            "the Trustee shall pay the share of the beneficiary for whom the \\b Tom Roe Supplemental Needs "
-            "Trust\\b0  is held to the trustee of that trust",
+        { "", "", "", "", separate, heirs },
+        { "Tom Roe Supplemental Needs Trust", "", "", "\\b Al\\b0  and \\b Bo\\b0 ", toTomsTrust,
             "to \\b Al\\b0  and \\b Bo\\b0  in equal shares, or all of it to the survivor of them, or if none of them "
             "is then living, to the persons who would" },
+        // Nothing typed: the plan's trust for the son, as that trust names itself.
+        { "", "Tom Roe Supplemental Needs Trust", "Tom Roe", "", toTomsTrust, heirs },
+        // A trust for the testator herself cannot receive her estate.
+        { "", "Jo Roe Supplemental Needs Trust", "Jo Roe", "", separate, heirs },
     };
     for (const auto& c : cases) {
         TAnswer t;
+        SetClient(t, "Jo Roe", "F");
+        t.Put(34, 21, c.planTrust);
+        t.Put(34, 130, c.planBeneficiary);
         TAnswerList& q = t.AnswerList(kTestamentary);
         q.Put(403, c.needsTrust);
         q.Put(67, c.alternates);
