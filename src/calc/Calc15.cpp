@@ -131,8 +131,14 @@ void Calc15(TAnswer& answers, int /*cont*/)
     UpdateDisplayCopy(
         list, 7, 65, [&] { return wills::ChildrenSentence(answers, wills::TVoice::Testator); }, asTyped);
 
-    CopyUnlessOverridden(list, 61, ClientName(answers) + QStringLiteral(" Trust"));
+    // The will names the trust exactly as the trust agreement names and dates itself; only a client without a
+    // trust page gets a proposed name, and a date typed before the trust page held one stays.
+    const TAnswerList& trust = answers.AnswerList(livingTrust::kPage);
+    const QString trustName = trust.Get(livingTrust::kName).trimmed();
+    CopyUnlessOverridden(list, 61, trustName.isEmpty() ? ClientName(answers) + QStringLiteral(" Trust") : trustName);
     list.Put(69, list.Get(61));
+    if (const QString trustDate = trust.Get(livingTrust::kDate).trimmed(); !trustDate.isEmpty())
+        CopyUnlessOverridden(list, 8, trustDate);
     list.Put(9, list.Get(8));
     list.Put(63, list.Get(8));
 

@@ -21,6 +21,18 @@ QString itemHeading(int n)
 {
     return QStringLiteral("Item ") + RomanNumeral(n);
 }
+// The trust a share on public benefits pours into, as typed, else as the plan's discretionary trust names
+// itself; a trust for the client is no home for a share of the client's own estate.
+QString NeedsTrustName(const TAnswer& answers, const QString& typed)
+{
+    if (!typed.trimmed().isEmpty())
+        return typed.trimmed();
+    const TAnswerList& trust = answers.AnswerList(needsTrust::kPage);
+    const QString beneficiary = trust.Get(needsTrust::kBeneficiary).trimmed();
+    if (beneficiary.isEmpty() || beneficiary == ClientName(answers).trimmed())
+        return {};
+    return trust.Get(needsTrust::kName).trimmed();
+}
 } // namespace
 
 void Calc33(TAnswer& answers, int /*cont*/)
@@ -85,7 +97,7 @@ void Calc33(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 28, wills::SuccessorExecutorSentence(p));
     // A share for a beneficiary who lives with a disability goes to the trust named for it, else is held at the
     // trustee's discretion; either way it supplements public benefits and never replaces them.
-    const QString needsTrust = p.Get(kNeedsTrust).trimmed();
+    const QString needsTrust = NeedsTrustName(answers, p.Get(kNeedsTrust));
     p.Put(kNeedsSentence,
         needsTrust.isEmpty()
             ? QStringLiteral("the Trustee shall hold that share in a separate trust and may pay to or for that "

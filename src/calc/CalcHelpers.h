@@ -67,6 +67,20 @@ constexpr int FemaleBox(int row)
 }
 } // namespace children
 
+// The living trust page: the trust as it names itself.
+namespace livingTrust {
+constexpr int kPage = 39;
+constexpr int kName = 53;
+constexpr int kDate = 106;
+} // namespace livingTrust
+
+// The discretionary (supplemental-needs) trust page.
+namespace needsTrust {
+constexpr int kPage = 34;
+constexpr int kName = 21;
+constexpr int kBeneficiary = 130;
+} // namespace needsTrust
+
 // Party tables on document pages: groups of name, gender code, third slot.
 constexpr int kPartyStride = 3;
 constexpr int kPartyGroups = 5;

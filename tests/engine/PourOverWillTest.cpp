@@ -51,6 +51,46 @@ TEST_F(PourOverWill, ClientIdentityAndTrustNameRespectOverrides)
     EXPECT_EQ(p().Get(69), "The Doe Family Trust");
 }
 
+// Two husbands with a joint trust: the will pours into the trust as the trust agreement names and dates itself.
+TEST(PourOverTrust, NamedAndDatedAsTheTrustNamesItself)
+{
+    struct Case {
+        const char* name;
+        const char* trustName; // page 39
+        const char* trustDate;
+        const char* typedName; // overridden on page 15
+        const char* typedDate;
+        const char* expectedName;
+        const char* expectedDate;
+    } cases[] = {
+        { "the trust page's name and date", "Reyes-Novak Family Trust", "March 3, 2026", "", "", "Reyes-Novak Family Trust",
+            "March 3, 2026" },
+        { "a trust of the user's own", "Reyes-Novak Family Trust", "March 3, 2026", "Andr\u00e9s Reyes Trust",
+            "May 1, 2019", "Andr\u00e9s Reyes Trust", "May 1, 2019" },
+        { "no trust page: the proposed name, no date", "", "", "", "", "Andr\u00e9s Reyes Trust", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetClient(t, "Andr\u00e9s Reyes", "M");
+        SetSpouse(t, "Tom\u00e1s Novak", "M");
+        t.Put(39, 53, QString::fromUtf8(c.trustName));
+        t.Put(39, 106, c.trustDate);
+        TAnswerList& will = t.AnswerList(15);
+        for (const auto& [slot, typed] : { std::pair { 61, c.typedName }, std::pair { 8, c.typedDate } }) {
+            if (*typed) {
+                will.Put(slot, QString::fromUtf8(typed));
+                will.GetObject(slot).OvRide = true;
+            }
+        }
+        Calc15(t, 0);
+        EXPECT_EQ(will.Get(61), QString::fromUtf8(c.expectedName));
+        EXPECT_EQ(will.Get(69), QString::fromUtf8(c.expectedName));
+        EXPECT_EQ(will.Get(9), c.expectedDate);
+        EXPECT_EQ(will.Get(63), c.expectedDate);
+    }
+}
+
 TEST_F(PourOverWill, MaritalAndChildrenSentences)
 {
     struct Case {
