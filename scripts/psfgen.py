@@ -119,9 +119,11 @@ def page2():
     p.row([Edit("E-mail", text(10), 4, "name@example.com"), Edit("Date of birth", text(15), 2, DATE),
            Edit("Occupation", text(11), 6, "retired teacher")])
     p.section("Marriage", "Leave the spouse's name empty when the client is not married: the wills then say "
-              "\"I am not married\" and name no spouse as executor or beneficiary.")
+              "\"I am not married\" and name no spouse as executor or beneficiary; a divorced client's wills recite the "
+              "divorce from the former spouse named here.")
     p.row([Radios("Marital status", [("Married", 20), ("Single", 21), ("Widowed", 22), ("Divorced", 23)], 8),
            Edit("Date of marriage", text(17), 4, DATE)])
+    p.row([Edit("Former spouse's full legal name (Divorced)", text(18), 6, "recited in the wills and trusts")])
     p.section("Spouse")
     p.row([Edit("Spouse's full legal name", text(25), 6, "Mary Ann Public"),
            Edit("Also known as", text(26), 3, ""), Check("Male", 28, 1), Check("Female", 29, 2)])

@@ -16,6 +16,9 @@ constexpr int kClosingHeading = 401;
 constexpr int kNeedsSentence = 402;
 constexpr int kNeedsTrust = 403;
 constexpr int kLastTakers = 404;
+// The beneficiaries' and the trustees' lists as the sentences name them, an appositive name set off.
+constexpr int kBeneficiariesInSentence = 959;
+constexpr int kTrusteesInSentence = 960;
 
 QString itemHeading(int n)
 {
@@ -66,6 +69,8 @@ void Calc33(TAnswer& answers, int /*cont*/)
         p.Put(372, p.Get(372).chopped(1));
     p.Put(270, itemHeading(item + 2));
     SetDisplayCopy(p, 271, 373);
+    p.Put(kBeneficiariesInSentence, CloseAppositive(p.Get(271)));
+    p.Put(kTrusteesInSentence, CloseAppositive(p.Get(375)));
     p.Put(374, p.Get(271));
     SetDisplayCopy(p, 374, 382);
     SetDisplayCopy(p, 375, 384);
@@ -91,6 +96,7 @@ void Calc33(TAnswer& answers, int /*cont*/)
     p.Put(414, itemHeading(item));
     p.Put(kClosingHeading, itemHeading(item + 1));
     wills::ExecutorWords(p, kind);
+    p.Put(wills::kCoExecutorSlot, wills::CoExecutorSentence(wills::ExecutorCount(p), p.Get(12)));
     p.Put(74, p.Get(11));
     p.Put(7, p.Get(70));
     wills::SuccessorExecutorWords(p);

@@ -100,7 +100,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
         + p.Get(376) + p.Get(62) + QStringLiteral(", absolutely and in fee simple.\\par\\par ");
     const QString inThisItem = QStringLiteral(" named in this ITEM");
     text += lapseRule(p, 63, 64,
-        { plural, p.Get(66), QStringLiteral("any of the beneficiaries") + inThisItem,
+        { plural, CloseAppositive(p.Get(66)), QStringLiteral("any of the beneficiaries") + inThisItem,
             QStringLiteral("the other beneficiaries") + inThisItem });
     p.Put(6, text);
     ++item;
@@ -113,14 +113,14 @@ void Calc36(TAnswer& answers, int /*cont*/)
         QString alt = plural ? QStringLiteral("\\tab Should however all of the beneficiaries named in this ITEM "
                                               "predecease me or fail to survive me by thirty (30) days, then I give, "
                                               "devise and bequeath the property described in this ITEM to ")
-                             : QStringLiteral("\\tab Should however ") + p.Get(376)
+                             : QStringLiteral("\\tab Should however ") + CloseAppositive(p.Get(376))
                 + QStringLiteral(" predecease me or fail to survive me by thirty (30) days, then I give, devise and "
                                  "bequeath the property described in this ITEM to ");
         alt += p.Get(67) + p.Get(65) + QStringLiteral(".\\par\\par ");
         // These two options speak of the alternates, who take only once the residuary beneficiaries have died.
         const bool alternatesPlural = !p.Get(306).isEmpty();
         alt += lapseRule(p, 265, 266,
-            { alternatesPlural, p.Get(381), QStringLiteral("any of the alternate beneficiaries"),
+            { alternatesPlural, CloseAppositive(p.Get(381)), QStringLiteral("any of the alternate beneficiaries"),
                 QStringLiteral("the other alternate beneficiaries") });
         p.Put(7, alt);
     } else {
@@ -136,6 +136,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
     p.Put(10, QStringLiteral("ITEM ") + RomanNumeral(item) + QStringLiteral("\\par\\par\\ql "));
     p.Put(kClosingHeading, QStringLiteral("ITEM ") + RomanNumeral(item + 1));
     wills::ExecutorWords(p, wills::TWillKind::Simple);
+    p.Put(wills::kCoExecutorSlot, wills::CoExecutorSentence(wills::ExecutorCount(p), p.Get(12)));
     wills::SuccessorExecutorWords(p);
     CopyUnlessOverridden(p, kSuccessorSentence, wills::SuccessorExecutorSentence(p));
     p.Put(32, p.Get(9));

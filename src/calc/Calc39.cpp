@@ -25,6 +25,10 @@ const QString kThenToChildren = QStringLiteral(
     "\\par Upon the death of the survivor of the Trustor and the successor beneficiary named in the preceding "
     "paragraph, the Trustee shall distribute the remaining trust property under Section 5.4 to ");
 constexpr int kDistributionAge = 108;
+// Sentences that speak of two Trustors, empty or singular for one.
+constexpr int kTwoTrustorsMeaning = 955;
+constexpr int kRevocationByTrustor = 956;
+constexpr int kLastTrustor = 957;
 constexpr int kTrusteeWord = 109;
 
 bool IsBlank(const QString& s)
@@ -107,6 +111,20 @@ void Calc39(TAnswer& answers, int /*cont*/)
         list.Put(kAddressPhraseSlot, address.isEmpty() ? QString() : address + QStringLiteral(", "));
     }
     list.Put(10, trustors > 1 ? kIndividually : QString());
+    // One Trustor's agreement says nothing of a second one.
+    list.Put(kTwoTrustorsMeaning,
+        trustors > 1 ? QStringLiteral("Where there are two Trustors, \\ldblquote Trustor\\rdblquote  means each of "
+                                      "them and, where the context requires, both of them.")
+                     : QString());
+    list.Put(kRevocationByTrustor,
+        trustors > 1
+            ? QStringLiteral("Where there are two Trustors, either of them may revoke the Trust as to the property that "
+                             "Trustor contributed, and the Trustee shall then promptly deliver that property, or its "
+                             "proceeds, to the contributing Trustor; an amendment requires the signatures of both "
+                             "Trustors while both are living. Upon the death of a Trustor, this Agreement becomes "
+                             "irrevocable as to the property contributed by the deceased Trustor.")
+            : QStringLiteral("Upon the death of the Trustor, this Agreement becomes irrevocable."));
+    list.Put(kLastTrustor, trustors > 1 ? QStringLiteral("last surviving Trustor") : QStringLiteral("Trustor"));
 
     if (const TDefaultFill fill { list, kTrustees, kPartyGroups * kPartyStride }) {
         list.Put(kTrustees, client);

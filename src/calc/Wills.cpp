@@ -133,7 +133,7 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
     p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
     const QString should = QStringLiteral("Should however ");
     const QString havingQualified = QStringLiteral(" fail to qualify, or having qualified, fail to fulfill ");
-    text += (simple ? QStringLiteral("\\tab ") : QString()) + QStringLiteral("I request the appointment of ") + p.Get(68) + QStringLiteral(" as ") + p.Get(386)
+    text += (simple ? QStringLiteral("\\tab ") : QString()) + QStringLiteral("I request the appointment of ") + CloseAppositive(p.Get(68)) + QStringLiteral(" as ") + p.Get(386)
         + QStringLiteral(" of the person and estate of any child of mine ") + kNoParent;
     if (IsChecked(p.Get(61))) {
         SetDisplayCopy(p, 69, 390);
@@ -145,12 +145,12 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
             text += should + QStringLiteral("all of the appointees named in ")
                 + (simple ? QStringLiteral("this ITEM") : QStringLiteral("this Item")) + havingQualified
                 + QStringLiteral("their duties of Guardian, then I nominate and appoint ")
-                + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
+                + CloseAppositive(p.Get(69)) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         } else {
             p.Put(391, QStringLiteral("Guardian"));
-            text += should + p.Get(72) + havingQualified
+            text += should + CloseAppositive(p.Get(72)) + havingQualified
                 + QStringLiteral("the duties of Guardian, then I nominate and appoint ")
-                + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
+                + CloseAppositive(p.Get(69)) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         }
     }
     text += simple ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
@@ -168,6 +168,7 @@ void ExecutorDefault(TAnswerList& p, const TAnswer& answers)
         p.Put(kExecutors + 2, QStringLiteral("spouse"));
     }
     SetDisplayCopy(p, 70, 11);
+    p.Put(kExecutorsInSentence, CloseAppositive(p.Get(70)));
 }
 
 void ExecutorWords(TAnswerList& p, TWillKind kind)
@@ -228,7 +229,7 @@ QString SuccessorExecutorSentence(const TAnswerList& p)
     if (StripRtf(p.Get(71)).trimmed().isEmpty())
         return {};
     return QStringLiteral("If my ") + p.Get(22) + QLatin1Char(' ') + p.Get(24)
-        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ") + p.Get(71)
+        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ") + CloseAppositive(p.Get(71))
         + QStringLiteral(" to serve in ") + p.Get(21)
         + QStringLiteral(" place, with every right, power, discretion and immunity given by this Will to my ")
         + p.Get(23) + QStringLiteral(". ");
@@ -265,14 +266,37 @@ QString MaritalSentence(const TAnswer& answers, TVoice voice)
     if (!spouse.isEmpty())
         return subject + QStringLiteral("married to ") + bold(spouse) + QStringLiteral(". ");
     // The worksheet's Widowed button: a widow is not simply "not married".
-    if (IsChecked(me.Get(22))) {
+    if (IsChecked(me.Get(personal::kWidowed))) {
         const QString g = GenderFromBoxes(me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
         return subject
             + (g == QLatin1String("F")       ? QStringLiteral("a widow. ")
                     : g == QLatin1String("M") ? QStringLiteral("a widower. ")
                                               : QStringLiteral("widowed. "));
     }
+    // The Divorced button: the will recites the former marriage, which Ohio law revokes gifts under.
+    if (IsChecked(me.Get(personal::kDivorced))) {
+        const QString former = me.Get(personal::kFormerSpouseName).trimmed();
+        return subject
+            + (former.isEmpty() ? QStringLiteral("divorced and not remarried. ")
+                                : QStringLiteral("divorced from ") + bold(former) + QStringLiteral(" and not remarried. "));
+    }
     return subject + QStringLiteral("not married. ");
+}
+
+int ExecutorCount(const TAnswerList& p)
+{
+    return static_cast<int>(NamedGroups(p, kExecutors, 3).size());
+}
+
+QString CoExecutorSentence(int executors, const QString& title)
+{
+    if (executors < 2)
+        return {};
+    const bool two = executors == 2;
+    return (two ? QStringLiteral("If either of my ") : QStringLiteral("If any of my ")) + title
+        + QStringLiteral(" fails to qualify or ceases to serve, or is for a time unable to act, ")
+        + (two ? QStringLiteral("the other") : QStringLiteral("the others"))
+        + QStringLiteral(" may act alone with every power given by this Will to my ") + title + QStringLiteral(". ");
 }
 
 QString ChildrenSentence(const TAnswer& answers, TVoice voice)

@@ -347,6 +347,75 @@ TEST_F(Wills, ExecutorWords)
     }
 }
 
+// Two husbands name each other's brothers; a divorced mother names her three daughters: whoever serves with
+// another may act alone when the other cannot.
+TEST(CoExecutors, EachMayActAloneWhenAnotherCannot)
+{
+    struct Case {
+        int page;
+        std::vector<std::pair<const char*, const char*>> executors;
+        const char* sentence;
+    } cases[] = {
+        { kSimple, { { "Rafael Ortiz", "M" } }, "" },
+        { kSimple, { { "Rafael Ortiz", "M" }, { "Kenji Ito", "M" } },
+            "If either of my Executors fails to qualify or ceases to serve, or is for a time unable to act, the other "
+            "may act alone with every power given by this Will to my Executors. " },
+        { kTestamentary, { { "Ada Roe", "F" }, { "Bea Roe", "F" }, { "Cleo Roe", "F" } },
+            "If any of my Executrices fails to qualify or ceases to serve, or is for a time unable to act, the others "
+            "may act alone with every power given by this Will to my Executrices. " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& list = t.AnswerList(c.page);
+        int g = 0;
+        for (const auto& [name, gender] : c.executors)
+            SetParty(list, 351, g++, name, gender);
+        c.page == kSimple ? Calc36(t, 0) : Calc33(t, 0);
+        EXPECT_EQ(list.Get(wills::kCoExecutorSlot), c.sentence);
+    }
+    TAnswer t;
+    SetClient(t, "Hana Roe", "F");
+    for (int r = 0; r < 3; ++r)
+        SetChild(t, r, { QStringLiteral("Kid%1").arg(r), BirthText(30 - r), "F" });
+    SetParty(t.AnswerList(15), 260, 0, "Kid0", "F");
+    SetParty(t.AnswerList(15), 260, 1, "Kid1", "F");
+    Calc15(t, 0);
+    EXPECT_TRUE(t.Get(15, wills::kCoExecutorSlot).startsWith("If either of my Executrices fails"));
+}
+
+// The party dialog lists "my daughter, \b Name\b0 "; wherever words follow, the name is set off on both sides.
+TEST(AppositiveNames, SetOffByCommasWhereWordsFollow)
+{
+    const QString ava = "my daughter, \\b Ava Simone Delacroix\\b0 ";
+    const QString both = "my son, \\b Luc Delacroix\\b0 , and " + ava;
+    TAnswer t;
+    SetClient(t, "Claire Delacroix", "F");
+    TAnswerList& simple = t.AnswerList(kSimple);
+    SetParty(simple, 273, 0, "Ava Simone Delacroix");
+    simple.Put(376, ava);
+    simple.Put(63, "X");
+    SetParty(simple, 351, 0, "Ava Simone Delacroix", "F");
+    simple.Put(70, ava);
+    simple.Put(71, both);
+    simple.Put(383, "X");
+    simple.Put(68, both);
+    simple.Put(336, "Luc Delacroix");
+    Calc36(t, 0);
+    EXPECT_TRUE(simple.Get(6).contains("Should however my daughter, Ava Simone Delacroix, predecease me"))
+        << simple.Get(6).toStdString();
+    EXPECT_TRUE(simple.Get(6).contains("descendants of my daughter, Ava Simone Delacroix, who survive me"));
+    EXPECT_EQ(simple.Get(wills::kExecutorsInSentence), ava + ",");
+    EXPECT_TRUE(simple.Get(28).contains("appoint " + both + ", to serve in her place"));
+    EXPECT_TRUE(simple.Get(8).contains("appointment of " + both + ", as Guardians"));
+
+    TAnswerList& testamentary = t.AnswerList(kTestamentary);
+    testamentary.Put(271, ava);
+    testamentary.Put(375, "\\b First Bank\\b0 ");
+    Calc33(t, 0);
+    EXPECT_EQ(testamentary.Get(959), ava + ","); // "one for each of my daughter, Ava Simone Delacroix, who survives me"
+    EXPECT_EQ(testamentary.Get(960), "\\b First Bank\\b0 ");
+}
+
 TEST_F(Wills, DefaultsAndTestatorWords)
 {
     Calc36(a, 0);
