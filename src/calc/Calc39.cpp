@@ -178,6 +178,9 @@ void Calc39(TAnswer& answers, int /*cont*/)
         QStringLiteral("\\par\\par\\tab 3. Alternate Successor Trustee: \\b "));
 
     const bool beneficiaryOverridden = IsOverridden(list, 96);
+    const QString asSuccessors = NamedGroups(list, kBeneficiaries, kPartyGroups).size() > 1
+        ? QStringLiteral("\\b0  as successor beneficiaries")
+        : QStringLiteral("\\b0  as successor beneficiary");
     if (beneficiaryOverridden) {
         list.Put(171, list.Get(96));
     } else {
@@ -187,12 +190,12 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 ? QStringLiteral("After the death of the first of the Trustors to die, the Trustee shall hold the trust "
                                  "property for \\b ")
                     + list.Get(31)
-                    + QStringLiteral("\\b0  as successor beneficiary: the property contributed by a living Trustor on "
-                                     "the terms of Article IV, and all other trust property on the terms of Sections "
-                                     "5.3 to 5.5.")
+                    + asSuccessors
+                    + QStringLiteral(": the property contributed by a living Trustor on the terms of Article IV, and "
+                                     "all other trust property on the terms of Sections 5.3 to 5.5.")
                 : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "
                                  "property for \\b ")
-                    + list.Get(31) + QStringLiteral("\\b0  as successor beneficiary, on the terms of Sections 5.3 to 5.5."));
+                    + list.Get(31) + asSuccessors + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
         SetDisplayCopy(list, 171, 96);
     }
 

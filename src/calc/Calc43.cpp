@@ -15,6 +15,26 @@ constexpr int kTrustors = 70;
 constexpr int kGroups = 10;
 // The trustors' verb: slot 4 is the city of signing, which Paste Globals fills.
 constexpr int kVerb = 39;
+constexpr int kTrustees = 130;
+constexpr int kTrusteeGroups = 7;
+// The trustees' receipt: a line and a printed name for each trustee.
+constexpr int kReceiptSigners = 963;
+
+QString ReceiptSigners(const TAnswerList& p)
+{
+    QStringList names = GroupNames(p, kTrustees, kTrusteeGroups);
+    if (names.isEmpty())
+        names << StripRtf(p.Get(9)).trimmed();
+    const QString role = QStringLiteral(", ") + WordFor(TWord::Trustee, 1);
+    QString text;
+    for (const QString& name : names) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\\par\\pard\\ql\\sb480\\keepn\\tx4680\\tab ") + kSignatureRule
+                + QStringLiteral("\\par\\pard\\ql\\tx4680\\tab ");
+        text += name.toUpper() + role;
+    }
+    return text;
+}
 } // namespace
 
 void Calc43(TAnswer& answers, int /*cont*/)
@@ -73,8 +93,10 @@ void Calc43(TAnswer& answers, int /*cont*/)
             signers << upper;
     }
     // The first name sits at the tab stop like the names after it, under the line the template draws.
-    p.Put(199, QStringLiteral("\\pard\\ql\\tx4680\\tab ") + SignatureBlock(signers, false));
+    // The names keep with their lines and with the receipt below.
+    p.Put(199, QStringLiteral("\\pard\\ql\\keepn\\tx4680\\tab ") + SignatureBlock(signers, false));
     SetDisplayCopy(p, 17, 52);
+    p.Put(kReceiptSigners, ReceiptSigners(p));
 }
 
 void PasteGlobals43(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

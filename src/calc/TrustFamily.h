@@ -24,6 +24,7 @@ struct TTrustLayout {
     const char* Role; // " as Trustor and " / " as Grantor and "
     bool BoldClause; // bold around the trustor list, closing bold after the trustee list
     int Upper1, Upper2; // county and notary of the acknowledgment
+    int SecondGrantor = -1; // the second grantor's name, which makes the role plural; -1: one grantor only
 };
 
 // Bold first name, then for each further non-empty name an underlined-tab signature line and the
