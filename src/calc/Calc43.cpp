@@ -26,12 +26,14 @@ QString ReceiptSigners(const TAnswerList& p)
     if (names.isEmpty())
         names << StripRtf(p.Get(9)).trimmed();
     const QString role = QStringLiteral(", ") + WordFor(TWord::Trustee, 1);
+    // Every line and name but the last keeps with the next, so the receipt never splits across pages.
     QString text;
-    for (const QString& name : names) {
-        if (!text.isEmpty())
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
             text += QStringLiteral("\\par\\pard\\ql\\sb480\\keepn\\tx4680\\tab ") + kSignatureRule
-                + QStringLiteral("\\par\\pard\\ql\\tx4680\\tab ");
-        text += name.toUpper() + role;
+                + (i + 1 < names.size() ? QStringLiteral("\\par\\pard\\ql\\keepn\\tx4680\\tab ")
+                                        : QStringLiteral("\\par\\pard\\ql\\tx4680\\tab "));
+        text += names[i].toUpper() + role;
     }
     return text;
 }

@@ -36,7 +36,7 @@ TEST(SignatureLayout, LinesAndFurtherSignersKeepWithWhatFollows)
         { 35, { 70 } },
         { 39, { 141, 143 } },
         { 40, { 33 } },
-        { 43, { 199 } },
+        { 43, { 199, 963 } },
     };
     const QString rule(33, QLatin1Char('_'));
     for (const auto& c : cases) {

@@ -396,6 +396,7 @@ TEST(TrustRoles, TwoGrantorsAndTwoTrusteesAreNamedInThePlural)
         c.calc(t, 0);
         EXPECT_TRUE(StripRtf(p.Get(c.clause)).endsWith(" as Grantors and " + andres + " and " + tomas + " as Trustees"))
             << p.Get(c.clause).toStdString();
+        EXPECT_EQ(p.Get(964), "The Grantors reside");
     }
     TAnswer t;
     TAnswerList& residence = t.AnswerList(35);
