@@ -19,6 +19,7 @@ constexpr int kTrustees = 130;
 constexpr int kTrusteeGroups = 7;
 // The trustees' receipt: a line and a printed name for each trustee.
 constexpr int kReceiptSigners = 963;
+constexpr int kReceiptSignatures = 965;
 
 QString ReceiptSigners(const TAnswerList& p)
 {
@@ -81,6 +82,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
     p.Put(30, pluralTrustees ? QStringLiteral("are") : QStringLiteral("is"));
     p.Put(31, pluralTrustees ? QStringLiteral("Trustees") : QStringLiteral("Trustee"));
     p.Put(34, pluralTrustees ? QStringLiteral("Trustees") : QStringLiteral("Trustee"));
+    p.Put(kReceiptSignatures, pluralTrustees ? QStringLiteral("The signatures") : QStringLiteral("The signature"));
 
     p.Put(17, p.Get(1));
     UpperCaseInPlace(p, 23);

@@ -416,6 +416,8 @@ TEST(TrustRoles, TwoGrantorsAndTwoTrusteesAreNamedInThePlural)
         andres.toUpper() + ", Trustee\\par\\pard\\ql\\sb480\\keepn\\tx4680\\tab _________________________________\\par"
                            "\\pard\\ql\\tx4680\\tab "
             + tomas.toUpper() + ", Trustee");
+    EXPECT_EQ(revocation.Get(965), "The signatures"); // "of the Trustees below acknowledges its receipt"
+    EXPECT_EQ(revocation.Get(31), "Trustees"); // "2. Delivery to the Trustees."
 
     // The living trust's children are successor beneficiaries, one child a successor beneficiary.
     for (int children : { 1, 3 }) {
