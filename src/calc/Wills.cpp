@@ -10,6 +10,8 @@ namespace arbor7::wills {
 namespace {
 constexpr int kTestator = 369;
 constexpr int kExecutors = 351;
+constexpr int kSuccessorExecutors = 360;
+constexpr int kExecutorGroups = 3;
 
 QString bold(const QString& s)
 {
@@ -29,6 +31,34 @@ const QString kBodyPara = QStringLiteral("\\pard\\qj\\sa240\\sl276\\slmult1 ");
 const QString kNoParent = QStringLiteral(
     "who is a minor at my death, if the child's other parent is not then living or is unable or unwilling to act "
     "as guardian. ");
+// The children of age put into an executor table by default are the testator's sons and daughters.
+void ChildRelationships(TAnswerList& p, int base)
+{
+    for (int g = 0; g < kExecutorGroups; ++g) {
+        const int at = base + kPartyStride * g;
+        if (!p.Get(at).isEmpty() && p.Get(at + 2).isEmpty())
+            p.Put(at + 2,
+                p.Get(at + 1) == QLatin1String("M")       ? QStringLiteral("son")
+                    : p.Get(at + 1) == QLatin1String("F") ? QStringLiteral("daughter")
+                                                          : QStringLiteral("child"));
+    }
+}
+
+// Without a spouse the first child of age is the executor and the other children of age succeed, as in the
+// pour-over will: the will never names an empty executor, and a widow(er)'s will names a successor.
+void ChildExecutorsDefault(TAnswerList& p, const TAnswer& answers)
+{
+    if (const TDefaultFill fill { p, kExecutors, kExecutorGroups * kPartyStride }) {
+        FillFromAdultChildren(p, answers, kExecutors, 1);
+        ChildRelationships(p, kExecutors);
+        p.Put(70, AdultLivingChildrenList(answers, nullptr, 1));
+    }
+    if (const TDefaultFill fill { p, kSuccessorExecutors, kExecutorGroups * kPartyStride }) {
+        FillFromAdultChildren(p, answers, kSuccessorExecutors, kExecutorGroups, 1);
+        ChildRelationships(p, kSuccessorExecutors);
+        p.Put(71, AdultLivingChildrenList(answers, nullptr, kExecutorGroups, 1));
+    }
+}
 } // namespace
 
 void TestatorDefault(TAnswerList& p, const TAnswer& answers)
@@ -160,10 +190,13 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
 
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers)
 {
-    if (const TDefaultFill fill { p, kExecutors, 3 * kPartyStride }) {
-        const TAnswerList& me = answers.AnswerList(personal::kPage);
-        p.Put(kExecutors, me.Get(personal::kSpouseName));
-        p.Put(70, bold(me.Get(personal::kSpouseName)));
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString spouse = me.Get(personal::kSpouseName);
+    if (spouse.trimmed().isEmpty()) {
+        ChildExecutorsDefault(p, answers);
+    } else if (const TDefaultFill fill { p, kExecutors, kExecutorGroups * kPartyStride }) {
+        p.Put(kExecutors, spouse);
+        p.Put(70, bold(spouse));
         PutPartyGender(p, kExecutors + 1, me.Get(personal::kSpouseMale), me.Get(personal::kSpouseFemale));
         p.Put(kExecutors + 2, QStringLiteral("spouse"));
     }
@@ -285,7 +318,7 @@ QString MaritalSentence(const TAnswer& answers, TVoice voice)
 
 int ExecutorCount(const TAnswerList& p)
 {
-    return static_cast<int>(NamedGroups(p, kExecutors, 3).size());
+    return static_cast<int>(NamedGroups(p, kExecutors, kExecutorGroups).size());
 }
 
 QString CoExecutorSentence(int executors, const QString& title)

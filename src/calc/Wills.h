@@ -28,7 +28,8 @@ QString BequestClause(const TAnswerList& p, int base, int& counter, TWillKind ki
 void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind);
 // The executors' list as the appointment names them, "my son, \b Al\b0 ," set off (slot of the will pages).
 constexpr int kExecutorsInSentence = 958;
-// Executor default from the spouse while slot 351 is empty; slot 11 := display copy of 70; slot 958.
+// Executor default while the table follows the worksheets: the spouse, else the first child of age with the
+// other children of age as successor executors; slot 11 := display copy of 70; slot 958.
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers);
 // Title and pronouns of the executors (slots 12 to 24, 26); page 33 puts the relationship in slot 13.
 void ExecutorWords(TAnswerList& p, TWillKind kind);

@@ -396,6 +396,8 @@ TEST(AppositiveNames, SetOffByCommasWhereWordsFollow)
     simple.Put(63, "X");
     SetParty(simple, 351, 0, "Ava Simone Delacroix", "F");
     simple.Put(70, ava);
+    SetParty(simple, 360, 0, "Luc Delacroix", "M");
+    SetParty(simple, 360, 1, "Ava Simone Delacroix", "F");
     simple.Put(71, both);
     simple.Put(383, "X");
     simple.Put(68, both);
@@ -414,6 +416,42 @@ TEST(AppositiveNames, SetOffByCommasWhereWordsFollow)
     Calc33(t, 0);
     EXPECT_EQ(testamentary.Get(959), ava + ","); // "one for each of my daughter, Ava Simone Delacroix, who survives me"
     EXPECT_EQ(testamentary.Get(960), "\\b First Bank\\b0 ");
+}
+
+// A widower whose son died before him: his daughter is the executrix and his living son succeeds her, on both
+// will pages; a testator without children of age names nobody rather than an empty name.
+TEST(UnmarriedTestatorExecutors, FirstChildOfAgeServesAndTheOthersSucceed)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    for (int page : { kSimple, kTestamentary }) {
+        SCOPED_TRACE(page);
+        TAnswer t;
+        SetClient(t, "Walter Brandt", "M");
+        t.Put(2, 22, "X");
+        SetChild(t, 0, { "Karl Brandt", BirthText(45), "M", true });
+        SetChild(t, 1, { "Anna Brandt Keller", BirthText(42), "F" });
+        SetChild(t, 2, { "Peter Brandt", BirthText(38), "M" });
+        SetChild(t, 3, { "Lena Brandt", BirthText(15), "F" });
+        page == kSimple ? Calc36(t, 0) : Calc33(t, 0);
+        const TAnswerList& will = t.AnswerList(page);
+        EXPECT_EQ(will.Get(351), "Anna Brandt Keller");
+        EXPECT_EQ(will.Get(353), "daughter");
+        EXPECT_EQ(will.Get(70), "\\b Anna Brandt Keller\\b0 ");
+        EXPECT_EQ(will.Get(12), "Executrix");
+        EXPECT_EQ(will.Get(360), "Peter Brandt");
+        EXPECT_EQ(will.Get(362), "son");
+        EXPECT_EQ(will.Get(363), ""); // the minor does not serve
+        EXPECT_EQ(will.Get(71), "\\b Peter Brandt\\b0 ");
+        EXPECT_TRUE(will.Get(28).startsWith("If my Executrix fails to qualify or to continue to serve for any reason, I "
+                                            "nominate and appoint \\b Peter Brandt\\b0  to serve in her place"))
+            << will.Get(28).toStdString();
+    }
+    TAnswer t;
+    SetClient(t, "Walter Brandt", "M");
+    Calc36(t, 0);
+    EXPECT_EQ(t.Get(kSimple, 70), "");
+    EXPECT_EQ(t.Get(kSimple, 28), "");
 }
 
 TEST_F(Wills, DefaultsAndTestatorWords)
