@@ -119,8 +119,8 @@ def page2():
     p.row([Edit("E-mail", text(10), 4, "name@example.com"), Edit("Date of birth", text(15), 2, DATE),
            Edit("Occupation", text(11), 6, "retired teacher")])
     p.section("Marriage", "Leave the spouse's name empty when the client is not married: the wills then say "
-              "\"I am not married\" and name no spouse as executor or beneficiary; a divorced client's wills recite the "
-              "divorce from the former spouse named here.")
+              "\"I am not married\" and name no spouse as executor or beneficiary; a divorced client's wills "
+              "recite the divorce from the former spouse named here.")
     p.row([Radios("Marital status", [("Married", 20), ("Single", 21), ("Widowed", 22), ("Divorced", 23)], 8),
            Edit("Date of marriage", text(17), 4, DATE)])
     p.row([Edit("Former spouse's full legal name (Divorced)", text(18), 6, "recited in the wills and trusts")])
@@ -204,7 +204,8 @@ def page15():
               "either only for a trust other than that one.")
     p.row([Computed("Name of the trust", text(61), 8), Computed("Date of the trust agreement", text(8), 4)])
     p.section("Executors", "Without executors entered, a married client's spouse is the executor and the "
-              "children of age are the successors; an unmarried client's children of age are the executors.\n"
+              "children of age are the successors; for an unmarried client the first child of age is the "
+              "executor and the other children of age are the successors.\n"
               "Enter M or F for each executor to choose Executor or Executrix and the pronouns.")
     p.row([Button("Executors...", 195, 3, name="btnExecutors"), Value("Executors named", 70, 6),
            Value("Called", 12, 3)])
@@ -290,7 +291,8 @@ def page36():
     for r in range(7):
         p.row([Button("Specific Bequest %d" % (3 * r + c + 1), 301 + 3 * r + c, 4,
                       name="btnBequest%d" % (3 * r + c + 1)) for c in range(3)])
-    p.section("Residue", "Without residuary beneficiaries entered, the spouse receives the residue.\n"
+    p.section("Residue", "Without residuary beneficiaries entered, the spouse receives the residue, or without a "
+              "spouse the living children equally.\n"
               "Name alternate beneficiaries to say who takes when all of the residuary beneficiaries die first; "
               "the choice above then no longer applies, and may be made again for the alternates. A "
               "beneficiary's descendants take by representation (per stirpes); \"the others\" are the other "
@@ -308,8 +310,9 @@ def page36():
     p.row([Button("Guardians...", 324, 3, name="btnGuardians"), Value("Guardians named", 385, 9)])
     p.row([Button("Successor Guardians...", 325, 3, name="btnSuccessorGuardians"),
            Value("Successor guardians named", 390, 9)])
-    p.section("Executors", "Without executors entered, the spouse is the executor. Enter M or F for each "
-              "executor to choose Executor, Executrix or Executrices and the pronouns.")
+    p.section("Executors", "Without executors entered, the spouse is the executor; without a spouse the first "
+              "child of age is the executor and the other children of age the successors. Enter M or F for "
+              "each executor to choose Executor, Executrix or Executrices and the pronouns.")
     p.row([Button("Executors...", 326, 3, name="btnExecutors"), Value("Executors named", 11, 6),
            Value("Called", 12, 3)])
     p.row([Button("Successor Executors...", 327, 3, name="btnSuccessorExecutors"),

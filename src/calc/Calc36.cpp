@@ -13,6 +13,7 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 36;
 constexpr int kResiduary = 273;
+constexpr int kResiduaryGroups = 10;
 constexpr int kAlternateBox = 392;
 constexpr int kSuccessorSentence = 28;
 constexpr int kFamily = 400;
@@ -52,6 +53,23 @@ QString lapseRule(const TAnswerList& p, int descendantsBox, int othersBox, const
     return text + QStringLiteral(".\\par\\par ");
 }
 
+// Without a spouse the living children take the residue equally, rather than a beneficiary with no name.
+void ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
+{
+    QStringList names;
+    for (const TChild& c : NamedChildren(answers)) {
+        if (c.Deceased || names.size() == kResiduaryGroups)
+            continue;
+        const int at = kResiduary + kPartyStride * static_cast<int>(names.size());
+        p.Put(at, c.Name);
+        p.Put(at + 1,
+            c.Gender == QLatin1String("M")       ? QStringLiteral("son")
+                : c.Gender == QLatin1String("F") ? QStringLiteral("daughter")
+                                                 : QStringLiteral("child"));
+        names << c.Name;
+    }
+    p.Put(376, NameList(names, TListStyle::Bold));
+}
 } // namespace
 
 void Calc36(TAnswer& answers, int /*cont*/)
@@ -70,10 +88,14 @@ void Calc36(TAnswer& answers, int /*cont*/)
     int item = kFirstGift;
     p.Put(5, wills::SpecificBequests(p, item, wills::TWillKind::Simple));
 
-    if (const TDefaultFill fill { p, kResiduary, 10 * kPartyStride }) {
-        p.Put(kResiduary, spouse);
-        p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
-        p.Put(kResiduary + 1, QStringLiteral("spouse"));
+    if (const TDefaultFill fill { p, kResiduary, kResiduaryGroups * kPartyStride }) {
+        if (!spouse.trimmed().isEmpty()) {
+            p.Put(kResiduary, spouse);
+            p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
+            p.Put(kResiduary + 1, QStringLiteral("spouse"));
+        } else {
+            ChildrenTakeTheResidue(p, answers);
+        }
     }
     SetDisplayCopy(p, 376, 66);
     const bool alternate = IsChecked(p.Get(kAlternateBox));

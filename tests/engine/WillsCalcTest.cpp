@@ -446,10 +446,17 @@ TEST(UnmarriedTestatorExecutors, FirstChildOfAgeServesAndTheOthersSucceed)
         EXPECT_TRUE(will.Get(28).startsWith("If my Executrix fails to qualify or to continue to serve for any reason, I "
                                             "nominate and appoint \\b Peter Brandt\\b0  to serve in her place"))
             << will.Get(28).toStdString();
+        if (page == kSimple) {
+            // The residue goes to the living children, the minor among them, never to a spouse with no name.
+            EXPECT_EQ(will.Get(376), "\\b Anna Brandt Keller\\b0 , \\b Peter Brandt\\b0  and \\b Lena Brandt\\b0 ");
+            EXPECT_EQ(will.Get(274), "daughter");
+            EXPECT_EQ(will.Get(62), ", equally, share and share alike");
+        }
     }
     TAnswer t;
     SetClient(t, "Walter Brandt", "M");
     Calc36(t, 0);
+    EXPECT_EQ(t.Get(kSimple, 376), "");
     EXPECT_EQ(t.Get(kSimple, 70), "");
     EXPECT_EQ(t.Get(kSimple, 28), "");
 }
