@@ -117,13 +117,13 @@ void Calc39(TAnswer& answers, int /*cont*/)
                                       "them and, where the context requires, both of them.")
                      : QString());
     list.Put(kRevocationByTrustor,
-        trustors > 1
-            ? QStringLiteral("Where there are two Trustors, either of them may revoke the Trust as to the property that "
-                             "Trustor contributed, and the Trustee shall then promptly deliver that property, or its "
-                             "proceeds, to the contributing Trustor; an amendment requires the signatures of both "
-                             "Trustors while both are living. Upon the death of a Trustor, this Agreement becomes "
-                             "irrevocable as to the property contributed by the deceased Trustor.")
-            : QStringLiteral("Upon the death of the Trustor, this Agreement becomes irrevocable."));
+        trustors > 1 ? QStringLiteral(
+            "Where there are two Trustors, either of them may revoke the Trust as to the property that "
+            "Trustor contributed, and the Trustee shall then promptly deliver that property, or its "
+            "proceeds, to the contributing Trustor; an amendment requires the signatures of both "
+            "Trustors while both are living. Upon the death of a Trustor, this Agreement becomes "
+            "irrevocable as to the property contributed by the deceased Trustor.")
+                     : QStringLiteral("Upon the death of the Trustor, this Agreement becomes irrevocable."));
     list.Put(kLastTrustor, trustors > 1 ? QStringLiteral("last surviving Trustor") : QStringLiteral("Trustor"));
 
     if (const TDefaultFill fill { list, kTrustees, kPartyGroups * kPartyStride }) {
@@ -187,10 +187,10 @@ void Calc39(TAnswer& answers, int /*cont*/)
         // Husband and wife: a living Trustor keeps the lifetime terms for what that Trustor contributed.
         list.Put(171,
             trustors > 1
-                ? QStringLiteral("After the death of the first of the Trustors to die, the Trustee shall hold the trust "
-                                 "property for \\b ")
-                    + list.Get(31)
-                    + asSuccessors
+                ? QStringLiteral(
+                      "After the death of the first of the Trustors to die, the Trustee shall hold the trust "
+                      "property for \\b ")
+                    + list.Get(31) + asSuccessors
                     + QStringLiteral(": the property contributed by a living Trustor on the terms of Article IV, and "
                                      "all other trust property on the terms of Sections 5.3 to 5.5.")
                 : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "

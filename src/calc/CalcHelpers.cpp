@@ -305,7 +305,8 @@ QString CloseAppositive(const QString& list)
     const QString plain = StripRtf(list).trimmed();
     const qsizetype and_ = plain.lastIndexOf(QStringLiteral(" and "));
     const QString last = and_ < 0 ? plain : plain.mid(and_ + 5);
-    if (!last.startsWith(QStringLiteral("my ")) || !last.contains(QStringLiteral(", ")) || last.endsWith(QLatin1Char(',')))
+    if (!last.startsWith(QStringLiteral("my ")) || !last.contains(QStringLiteral(", "))
+        || last.endsWith(QLatin1Char(',')))
         return list;
     return list + QLatin1Char(',');
 }

@@ -64,7 +64,8 @@ void CommonSteps(TAnswerList& p, const TTrustLayout& l)
     const bool grantors = l.SecondGrantor >= 0 && !p.Get(l.SecondGrantor).isEmpty();
     if (grantors)
         role.replace(QStringLiteral(" and "), QStringLiteral("s and "));
-    p.Put(kGrantorsResideSlot, grantors ? QStringLiteral("The Grantors reside") : QStringLiteral("The Grantor resides"));
+    p.Put(
+        kGrantorsResideSlot, grantors ? QStringLiteral("The Grantors reside") : QStringLiteral("The Grantor resides"));
     QString clause = l.BoldClause ? QStringLiteral("\\b ") + p.Get(4) + QStringLiteral("\\b0 ") + role + p.Get(9)
             + QStringLiteral("\\b0  as") + trustees
                                   : p.Get(4) + role + p.Get(9) + QStringLiteral(" as") + trustees;

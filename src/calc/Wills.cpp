@@ -163,7 +163,8 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
     p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
     const QString should = QStringLiteral("Should however ");
     const QString havingQualified = QStringLiteral(" fail to qualify, or having qualified, fail to fulfill ");
-    text += (simple ? QStringLiteral("\\tab ") : QString()) + QStringLiteral("I request the appointment of ") + CloseAppositive(p.Get(68)) + QStringLiteral(" as ") + p.Get(386)
+    text += (simple ? QStringLiteral("\\tab ") : QString()) + QStringLiteral("I request the appointment of ")
+        + CloseAppositive(p.Get(68)) + QStringLiteral(" as ") + p.Get(386)
         + QStringLiteral(" of the person and estate of any child of mine ") + kNoParent;
     if (IsChecked(p.Get(61))) {
         SetDisplayCopy(p, 69, 390);
@@ -174,13 +175,13 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
             p.Put(391, QStringLiteral("Guardians"));
             text += should + QStringLiteral("all of the appointees named in ")
                 + (simple ? QStringLiteral("this ITEM") : QStringLiteral("this Item")) + havingQualified
-                + QStringLiteral("their duties of Guardian, then I nominate and appoint ")
-                + CloseAppositive(p.Get(69)) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
+                + QStringLiteral("their duties of Guardian, then I nominate and appoint ") + CloseAppositive(p.Get(69))
+                + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         } else {
             p.Put(391, QStringLiteral("Guardian"));
             text += should + CloseAppositive(p.Get(72)) + havingQualified
-                + QStringLiteral("the duties of Guardian, then I nominate and appoint ")
-                + CloseAppositive(p.Get(69)) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
+                + QStringLiteral("the duties of Guardian, then I nominate and appoint ") + CloseAppositive(p.Get(69))
+                + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         }
     }
     text += simple ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
@@ -262,8 +263,8 @@ QString SuccessorExecutorSentence(const TAnswerList& p)
     if (StripRtf(p.Get(71)).trimmed().isEmpty())
         return {};
     return QStringLiteral("If my ") + p.Get(22) + QLatin1Char(' ') + p.Get(24)
-        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ") + CloseAppositive(p.Get(71))
-        + QStringLiteral(" to serve in ") + p.Get(21)
+        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ")
+        + CloseAppositive(p.Get(71)) + QStringLiteral(" to serve in ") + p.Get(21)
         + QStringLiteral(" place, with every right, power, discretion and immunity given by this Will to my ")
         + p.Get(23) + QStringLiteral(". ");
 }
@@ -310,8 +311,9 @@ QString MaritalSentence(const TAnswer& answers, TVoice voice)
     if (IsChecked(me.Get(personal::kDivorced))) {
         const QString former = me.Get(personal::kFormerSpouseName).trimmed();
         return subject
-            + (former.isEmpty() ? QStringLiteral("divorced and not remarried. ")
-                                : QStringLiteral("divorced from ") + bold(former) + QStringLiteral(" and not remarried. "));
+            + (former.isEmpty()
+                    ? QStringLiteral("divorced and not remarried. ")
+                    : QStringLiteral("divorced from ") + bold(former) + QStringLiteral(" and not remarried. "));
     }
     return subject + QStringLiteral("not married. ");
 }

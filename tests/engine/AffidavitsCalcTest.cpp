@@ -398,7 +398,8 @@ TEST_F(Affidavits, RevocationFirstPersonWords)
         { { { "Jane Roe", "F" }, { "Jim Roe", "M" } },
             { "Trustors", "do", "TRUSTORS", "they are", "their", "our", "We", "us", "Trustors", "identities are",
                 "we" },
-            "\\pard\\ql\\keepn\\tx4680\\tab JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab JIM ROE" },
+            "\\pard\\ql\\keepn\\tx4680\\tab JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab "
+            "JIM ROE" },
     };
     const int wordSlots[] = { 2, 39, 16, 18, 19, 32, 33, 35, 36, 37, 38 };
     for (const auto& c : cases) {

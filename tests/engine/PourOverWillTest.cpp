@@ -64,8 +64,8 @@ TEST(PourOverTrust, NamedAndDatedAsTheTrustNamesItself)
         const char* expectedName;
         const char* expectedDate;
     } cases[] = {
-        { "the trust page's name and date", "Reyes-Novak Family Trust", "March 3, 2026", "", "", "Reyes-Novak Family Trust",
-            "March 3, 2026" },
+        { "the trust page's name and date", "Reyes-Novak Family Trust", "March 3, 2026", "", "",
+            "Reyes-Novak Family Trust", "March 3, 2026" },
         { "a trust of the user's own", "Reyes-Novak Family Trust", "March 3, 2026", "Andr\u00e9s Reyes Trust",
             "May 1, 2019", "Andr\u00e9s Reyes Trust", "May 1, 2019" },
         { "no trust page: the proposed name, no date", "", "", "", "", "Andr\u00e9s Reyes Trust", "" },

@@ -413,8 +413,9 @@ TEST(TrustRoles, TwoGrantorsAndTwoTrusteesAreNamedInThePlural)
     SetParty(revocation, 130, 1, tomas, "M");
     Calc43(t, 0);
     EXPECT_EQ(revocation.Get(963),
-        andres.toUpper() + ", Trustee\\par\\pard\\ql\\sb480\\keepn\\tx4680\\tab _________________________________\\par"
-                           "\\pard\\ql\\tx4680\\tab "
+        andres.toUpper()
+            + ", Trustee\\par\\pard\\ql\\sb480\\keepn\\tx4680\\tab _________________________________\\par"
+              "\\pard\\ql\\tx4680\\tab "
             + tomas.toUpper() + ", Trustee");
     EXPECT_EQ(revocation.Get(965), "The signatures"); // "of the Trustees below acknowledges its receipt"
     EXPECT_EQ(revocation.Get(31), "Trustees"); // "2. Delivery to the Trustees."
@@ -426,8 +427,9 @@ TEST(TrustRoles, TwoGrantorsAndTwoTrusteesAreNamedInThePlural)
         for (int r = 0; r < children; ++r)
             SetChild(trust, r, { QStringLiteral("Child%1").arg(r), BirthText(20 + r) });
         Calc39(trust, 0);
-        EXPECT_TRUE(StripRtf(trust.Get(39, 171)).contains(children > 1 ? "as successor beneficiaries, on the terms"
-                                                                        : "as successor beneficiary, on the terms"))
+        EXPECT_TRUE(StripRtf(trust.Get(39, 171))
+                        .contains(children > 1 ? "as successor beneficiaries, on the terms"
+                                               : "as successor beneficiary, on the terms"))
             << trust.Get(39, 171).toStdString();
     }
 }

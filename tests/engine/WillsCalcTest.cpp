@@ -443,8 +443,9 @@ TEST(UnmarriedTestatorExecutors, FirstChildOfAgeServesAndTheOthersSucceed)
         EXPECT_EQ(will.Get(362), "son");
         EXPECT_EQ(will.Get(363), ""); // the minor does not serve
         EXPECT_EQ(will.Get(71), "\\b Peter Brandt\\b0 ");
-        EXPECT_TRUE(will.Get(28).startsWith("If my Executrix fails to qualify or to continue to serve for any reason, I "
-                                            "nominate and appoint \\b Peter Brandt\\b0  to serve in her place"))
+        EXPECT_TRUE(
+            will.Get(28).startsWith("If my Executrix fails to qualify or to continue to serve for any reason, I "
+                                    "nominate and appoint \\b Peter Brandt\\b0  to serve in her place"))
             << will.Get(28).toStdString();
         if (page == kSimple) {
             // The residue goes to the living children, the minor among them, never to a spouse with no name.
