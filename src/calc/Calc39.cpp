@@ -29,6 +29,21 @@ constexpr int kDistributionAge = 108;
 constexpr int kTwoTrustorsMeaning = 955;
 constexpr int kRevocationByTrustor = 956;
 constexpr int kLastTrustor = 957;
+// Section 5.3 and the successors Section 5.4 sets apart: a spouse's life interest only where there is a spouse.
+constexpr int kSpouseSection = 966;
+constexpr int kOtherThan = 967;
+
+const QString kSpouseLifeInterest = QStringLiteral(
+    "{\\b 5.3 A surviving spouse.} While trust property is held under Section 5.2 for a successor beneficiary who is "
+    "the surviving spouse of a Trustor, the Trustee shall pay the net income to the spouse at least quarterly for the "
+    "spouse's life, and so much of the principal as the Trustee considers advisable for the spouse's health, "
+    "education, maintenance and support in reasonable comfort. Upon the spouse's death the remaining property passes "
+    "as Section 5.2 provides for the time after that death or, if it provides nothing, under Section 5.4 to the "
+    "Trustor's descendants then living.");
+// An unmarried Trustor's agreement keeps the section's number and says that no spouse takes by it.
+const QString kNoSpouse = QStringLiteral(
+    "{\\b 5.3 No spouse.} The Trustor is not married on the date of this Agreement, and no person shall take under "
+    "this Agreement as the Trustor's spouse unless the Trustor amends this Agreement to so provide.");
 constexpr int kTrusteeWord = 109;
 
 bool IsBlank(const QString& s)
@@ -125,6 +140,10 @@ void Calc39(TAnswer& answers, int /*cont*/)
             "irrevocable as to the property contributed by the deceased Trustor.")
                      : QStringLiteral("Upon the death of the Trustor, this Agreement becomes irrevocable."));
     list.Put(kLastTrustor, trustors > 1 ? QStringLiteral("last surviving Trustor") : QStringLiteral("Trustor"));
+    const bool unmarried = trustors <= 1 && IsBlank(spouse);
+    list.Put(kSpouseSection, unmarried ? kNoSpouse : kSpouseLifeInterest);
+    list.Put(kOtherThan,
+        unmarried ? QStringLiteral("the Trustor") : QStringLiteral("a Trustor or a Trustor's surviving spouse"));
 
     if (const TDefaultFill fill { list, kTrustees, kPartyGroups * kPartyStride }) {
         list.Put(kTrustees, client);

@@ -335,6 +335,9 @@ TEST(RevocableTrustOneOrTwoTrustors, NoWordingForASecondTrustorWhoIsNotThere)
         EXPECT_TRUE(trust.Get(956).startsWith(c.revocation)) << trust.Get(956).toStdString();
         EXPECT_EQ(trust.Get(957), c.lastTrustor);
         EXPECT_TRUE(trust.Get(41).startsWith(c.family)) << trust.Get(41).toStdString();
+        // A spouse's life interest only in a married couple's agreement.
+        EXPECT_EQ(trust.Get(966).contains("surviving spouse"), *c.spouse != 0) << trust.Get(966).toStdString();
+        EXPECT_EQ(trust.Get(967), *c.spouse ? "a Trustor or a Trustor's surviving spouse" : "the Trustor");
     }
 }
 
