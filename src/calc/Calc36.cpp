@@ -32,9 +32,12 @@ struct TLapseGroup {
 // A share whose beneficiary dies first goes to that beneficiary's descendants, and only failing them to the
 // others: the page's two choices are one rule, so a file with both boxes checked never gets two contradicting
 // sentences. The others alone is a choice of its own; a single beneficiary has no others.
-QString lapseRule(const TAnswerList& p, int descendantsBox, int othersBox, const TLapseGroup& g)
+QString lapseRule(TAnswerList& p, int descendantsBox, int othersBox, const TLapseGroup& g)
 {
     const bool descendants = IsChecked(p.Get(descendantsBox));
+    // The page shows the two as exclusive buttons: a file with both checked shows the rule it gets.
+    if (descendants)
+        p.Put(othersBox, QString());
     if (!descendants && (!IsChecked(p.Get(othersBox)) || !g.plural))
         return {};
     const QString should = QStringLiteral("\\tab Should however ") + (g.plural ? g.any : g.single)

@@ -168,6 +168,8 @@ TEST(SimpleWillLapse, OneRuleForAShareWhoseBeneficiaryDiesFirst)
         Calc36(t, 0);
         EXPECT_TRUE(list.Get(6).endsWith("absolutely and in fee simple.\\par\\par " + c.lapse))
             << list.Get(6).toStdString();
+        // The page's exclusive buttons then show the rule the will states.
+        EXPECT_EQ(list.Get(64), *c.descendants ? "" : c.others);
     }
 }
 
