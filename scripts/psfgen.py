@@ -119,9 +119,11 @@ def page2():
     p.row([Edit("E-mail", text(10), 4, "name@example.com"), Edit("Date of birth", text(15), 2, DATE),
            Edit("Occupation", text(11), 6, "retired teacher")])
     p.section("Marriage", "Leave the spouse's name empty when the client is not married: the wills then say "
-              "\"I am not married\" and name no spouse as executor or beneficiary.")
+              "\"I am not married\" and name no spouse as executor or beneficiary; a divorced client's wills "
+              "recite the divorce from the former spouse named here.")
     p.row([Radios("Marital status", [("Married", 20), ("Single", 21), ("Widowed", 22), ("Divorced", 23)], 8),
            Edit("Date of marriage", text(17), 4, DATE)])
+    p.row([Edit("Former spouse's full legal name (Divorced)", text(18), 6, "recited in the wills and trusts")])
     p.section("Spouse")
     p.row([Edit("Spouse's full legal name", text(25), 6, "Mary Ann Public"),
            Edit("Also known as", text(26), 3, ""), Check("Male", 28, 1), Check("Female", 29, 2)])
@@ -197,12 +199,13 @@ def page15():
               "sentence to change its wording; cancel the override to have it written again.")
     p.row([Memo("Marriage", 64, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Memo("Children", 65, 12, 3, style="MEMOOVERRIDEABLE")])
-    p.section("Trust", "The trust that receives the estate. Its name defaults to the client's name followed by "
-              "\"Trust\".")
-    p.row([Computed("Name of the trust", text(61), 8), Edit("Date of the trust agreement", text(8), 4,
-                                                                "December 1, 2026")])
+    p.section("Trust", "The trust that receives the estate, named and dated as the Revocable Living Trust page "
+              "names and dates it; without a name there, the client's name followed by \"Trust\". Override "
+              "either only for a trust other than that one.")
+    p.row([Computed("Name of the trust", text(61), 8), Computed("Date of the trust agreement", text(8), 4)])
     p.section("Executors", "Without executors entered, a married client's spouse is the executor and the "
-              "children of age are the successors; an unmarried client's children of age are the executors.\n"
+              "children of age are the successors; for an unmarried client the first child of age is the "
+              "executor and the other children of age are the successors.\n"
               "Enter M or F for each executor to choose Executor or Executrix and the pronouns.")
     p.row([Button("Executors...", 195, 3, name="btnExecutors"), Value("Executors named", 70, 6),
            Value("Called", 12, 3)])
@@ -267,6 +270,12 @@ def page22():
     return p
 
 
+def lapse_choices(descendants, others, law):
+    """One rule for a share whose beneficiary dies first: the choices exclude each other."""
+    return [("descendants take, else the others", descendants), ("the others take", others),
+            ("no provision (the law decides)", law)]
+
+
 def page36():
     p = Page(36, "Will, Generic Simple",
              "A simple will: specific bequests, the residue, guardians and executors. Beige fields are computed: "
@@ -282,26 +291,28 @@ def page36():
     for r in range(7):
         p.row([Button("Specific Bequest %d" % (3 * r + c + 1), 301 + 3 * r + c, 4,
                       name="btnBequest%d" % (3 * r + c + 1)) for c in range(3)])
-    p.section("Residue", "Without residuary beneficiaries entered, the spouse receives the residue.\n"
+    p.section("Residue", "Without residuary beneficiaries entered, the spouse receives the residue, or without a "
+              "spouse the living children equally.\n"
               "Name alternate beneficiaries to say who takes when all of the residuary beneficiaries die first; "
-              "the two choices above then no longer apply, and may be made again for the alternates.")
+              "the choice above then no longer applies, and may be made again for the alternates. A "
+              "beneficiary's descendants take by representation (per stirpes); \"the others\" are the other "
+              "beneficiaries who survive.")
     p.row([Button("Residuary Beneficiaries...", 322, 3, name="btnResiduary"),
            Value("Residuary beneficiaries", 66, 6), Computed("Relationship", text(375), 3)])
-    p.row([Check("A beneficiary's children take the share of a beneficiary who dies first", 63, 12)])
-    p.row([Check("The share of a beneficiary who dies first is divided among the survivors", 64, 12)])
+    p.row([Radios("A beneficiary who dies first", lapse_choices(63, 64, 393), 12)])
     p.row([Check("Name alternate beneficiaries", 392, 12)])
     p.row([Button("Alternate Beneficiaries...", 323, 3, name="btnAlternates"),
            Value("Alternate beneficiaries", 381, 9)])
-    p.row([Check("An alternate's children take the share of an alternate who dies first", 265, 12)])
-    p.row([Check("The share of an alternate who dies first is divided among the survivors", 266, 12)])
+    p.row([Radios("An alternate who dies first", lapse_choices(265, 266, 394), 12)])
     p.section("Guardians", "Guardians of the person and estate of minor children. Successor guardians serve when "
               "the guardians cannot.")
     p.row([Check("Appoint guardians", 383, 4), Check("Name successor guardians", 61, 4)])
     p.row([Button("Guardians...", 324, 3, name="btnGuardians"), Value("Guardians named", 385, 9)])
     p.row([Button("Successor Guardians...", 325, 3, name="btnSuccessorGuardians"),
            Value("Successor guardians named", 390, 9)])
-    p.section("Executors", "Without executors entered, the spouse is the executor. Enter M or F for each "
-              "executor to choose Executor, Executrix or Executrices and the pronouns.")
+    p.section("Executors", "Without executors entered, the spouse is the executor; without a spouse the first "
+              "child of age is the executor and the other children of age the successors. Enter M or F for "
+              "each executor to choose Executor, Executrix or Executrices and the pronouns.")
     p.row([Button("Executors...", 326, 3, name="btnExecutors"), Value("Executors named", 11, 6),
            Value("Called", 12, 3)])
     p.row([Button("Successor Executors...", 327, 3, name="btnSuccessorExecutors"),

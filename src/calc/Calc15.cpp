@@ -20,6 +20,23 @@ constexpr int kAlternateSecondGuardians = 245;
 constexpr int kSuccessorSentence = 28;
 constexpr int kClosingHeading = 76;
 
+constexpr int kTangibleArticle = 954;
+
+// A married testator's goods go to the spouse; an unmarried testator's will speaks of no spouse.
+QString TangibleArticle(bool married)
+{
+    const QString goods = QStringLiteral(
+        "tangible personal property, including household furniture and furnishings, books, pictures, jewelry, "
+        "clothing, automobiles and other articles of personal or household use or ornament, together with any "
+        "insurance on that property");
+    if (!married)
+        return QStringLiteral("All of my ") + goods
+            + QStringLiteral(", shall pass as part of the residue of my estate under ITEM IV.");
+    return QStringLiteral("If my spouse survives me, I give to my spouse all of my ") + goods
+        + QStringLiteral(". If my spouse does not survive me, or if I am not married at my death, this property shall "
+                         "pass as part of the residue of my estate under ITEM IV.");
+}
+
 QString GuardianWord(const TAnswerList& list, int base)
 {
     return WordFor(TWord::Guardian, NamedGroups(list, base, kPartyGroups).size() > 1 ? 2 : 1);
@@ -123,6 +140,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(list, 4, p2.Get(personal::kClientCity));
     CopyUnlessOverridden(list, 5, p2.Get(personal::kClientCounty));
     list.Put(kResidencePhraseSlot, ResidencePhrase(list.Get(3), list.Get(5), QStringLiteral("Ohio")));
+    list.Put(kTangibleArticle, TangibleArticle(!spouse.isEmpty()));
 
     // A sentence the user typed over goes into the will as typed.
     const auto asTyped = [](const QString& typed) { return typed.trimmed() + QLatin1Char(' '); };
@@ -131,8 +149,14 @@ void Calc15(TAnswer& answers, int /*cont*/)
     UpdateDisplayCopy(
         list, 7, 65, [&] { return wills::ChildrenSentence(answers, wills::TVoice::Testator); }, asTyped);
 
-    CopyUnlessOverridden(list, 61, ClientName(answers) + QStringLiteral(" Trust"));
+    // The will names the trust exactly as the trust agreement names and dates itself; only a client without a
+    // trust page gets a proposed name, and a date typed before the trust page held one stays.
+    const TAnswerList& trust = answers.AnswerList(livingTrust::kPage);
+    const QString trustName = trust.Get(livingTrust::kName).trimmed();
+    CopyUnlessOverridden(list, 61, trustName.isEmpty() ? ClientName(answers) + QStringLiteral(" Trust") : trustName);
     list.Put(69, list.Get(61));
+    if (const QString trustDate = trust.Get(livingTrust::kDate).trimmed(); !trustDate.isEmpty())
+        CopyUnlessOverridden(list, 8, trustDate);
     list.Put(9, list.Get(8));
     list.Put(63, list.Get(8));
 
@@ -144,8 +168,10 @@ void Calc15(TAnswer& answers, int /*cont*/)
                 PutPartyGender(list, kExecutors + 1, p2.Get(personal::kSpouseMale), p2.Get(personal::kSpouseFemale));
             list.Put(11, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
         } else {
-            FillFromAdultChildren(list, answers, kExecutors);
-            list.Put(11, AdultLivingChildrenList(answers, nullptr, kPartyGroups));
+            // Without a spouse the first child of age serves and the others succeed, so the estate still has an
+            // executor of the testator's choosing when that child cannot serve.
+            FillFromAdultChildren(list, answers, kExecutors, 1);
+            list.Put(11, AdultLivingChildrenList(answers, nullptr, 1));
         }
     }
     SetDisplayCopy(list, 11, 70);
@@ -162,6 +188,8 @@ void Calc15(TAnswer& answers, int /*cont*/)
     }
     for (int slot : { 15, 18, 19, 22, 25, 26 })
         list.Put(slot, list.Get(12));
+    list.Put(wills::kCoExecutorSlot,
+        wills::CoExecutorSentence(static_cast<int>(NamedGroups(list, kExecutors, kPartyGroups).size()), list.Get(12)));
     for (int slot : { 17, 23 })
         list.Put(slot, list.Get(13));
     for (int slot : { 20, 24 })
@@ -169,16 +197,13 @@ void Calc15(TAnswer& answers, int /*cont*/)
     list.Put(72, list.Get(70));
     list.Put(27, list.Get(11));
 
-    // Successors: a married client's children of age follow the spouse.
+    // Successors: a married client's children of age follow the spouse, an unmarried client's first child of age
+    // is followed by the others.
     if (const TDefaultFill fill { list, kSuccessors, kPartyGroups * kPartyStride }) {
-        if (!spouse.isEmpty()) {
-            FillFromAdultChildren(list, answers, kSuccessors);
-            list.Put(29, AdultLivingChildrenList(answers, nullptr, kPartyGroups));
-            SetDisplayCopy(list, 29, 71);
-        } else {
-            list.Put(29, {});
-            list.Put(71, {});
-        }
+        const int skip = spouse.isEmpty() ? 1 : 0;
+        FillFromAdultChildren(list, answers, kSuccessors, kPartyGroups, skip);
+        list.Put(29, AdultLivingChildrenList(answers, nullptr, kPartyGroups, skip));
+        SetDisplayCopy(list, 29, 71);
     }
     // A table of the user's (kept as it was by the default fill) shows its own list.
     if (!list.Get(kSuccessors).isEmpty())

@@ -16,10 +16,25 @@ constexpr int kClosingHeading = 401;
 constexpr int kNeedsSentence = 402;
 constexpr int kNeedsTrust = 403;
 constexpr int kLastTakers = 404;
+// The beneficiaries' and the trustees' lists as the sentences name them, an appositive name set off.
+constexpr int kBeneficiariesInSentence = 959;
+constexpr int kTrusteesInSentence = 960;
 
 QString itemHeading(int n)
 {
     return QStringLiteral("Item ") + RomanNumeral(n);
+}
+// The trust a share on public benefits pours into, as typed, else as the plan's discretionary trust names
+// itself; a trust for the client is no home for a share of the client's own estate.
+QString NeedsTrustName(const TAnswer& answers, const QString& typed)
+{
+    if (!typed.trimmed().isEmpty())
+        return typed.trimmed();
+    const TAnswerList& trust = answers.AnswerList(needsTrust::kPage);
+    const QString beneficiary = trust.Get(needsTrust::kBeneficiary).trimmed();
+    if (beneficiary.isEmpty() || beneficiary == ClientName(answers).trimmed())
+        return {};
+    return trust.Get(needsTrust::kName).trimmed();
 }
 } // namespace
 
@@ -54,6 +69,8 @@ void Calc33(TAnswer& answers, int /*cont*/)
         p.Put(372, p.Get(372).chopped(1));
     p.Put(270, itemHeading(item + 2));
     SetDisplayCopy(p, 271, 373);
+    p.Put(kBeneficiariesInSentence, CloseAppositive(p.Get(271)));
+    p.Put(kTrusteesInSentence, CloseAppositive(p.Get(375)));
     p.Put(374, p.Get(271));
     SetDisplayCopy(p, 374, 382);
     SetDisplayCopy(p, 375, 384);
@@ -79,13 +96,14 @@ void Calc33(TAnswer& answers, int /*cont*/)
     p.Put(414, itemHeading(item));
     p.Put(kClosingHeading, itemHeading(item + 1));
     wills::ExecutorWords(p, kind);
+    p.Put(wills::kCoExecutorSlot, wills::CoExecutorSentence(wills::ExecutorCount(p), p.Get(12)));
     p.Put(74, p.Get(11));
     p.Put(7, p.Get(70));
     wills::SuccessorExecutorWords(p);
     CopyUnlessOverridden(p, 28, wills::SuccessorExecutorSentence(p));
     // A share for a beneficiary who lives with a disability goes to the trust named for it, else is held at the
     // trustee's discretion; either way it supplements public benefits and never replaces them.
-    const QString needsTrust = p.Get(kNeedsTrust).trimmed();
+    const QString needsTrust = NeedsTrustName(answers, p.Get(kNeedsTrust));
     p.Put(kNeedsSentence,
         needsTrust.isEmpty()
             ? QStringLiteral("the Trustee shall hold that share in a separate trust and may pay to or for that "

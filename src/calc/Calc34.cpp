@@ -16,7 +16,7 @@ constexpr int kBeneficiary = 130;
 // The words and the parties clause live in 61 to 64: slots 11 to 13 and 36 are the place of signing and of the
 // acknowledgment, which Paste Globals fills and the user types.
 constexpr trusts::TTrustLayout kLayout { 115, 76, 48, 118, "TRUSTEES", "TRUSTEE", 50, 34, 61, 62, 64, 63,
-    " as Grantor and ", false, 35, 40 };
+    " as Grantor and ", false, 35, 40, kGrantors + kPartyStride };
 
 // The beneficiary's birth date from the worksheets: the client's or a child's, as the name says; none for
 // anyone else, whose date the user types over the computed one.

@@ -14,8 +14,11 @@ constexpr int kPage = 35;
 constexpr int kGrantors = 200;
 // The parties clause lives in slot 91: slot 73 is the city of the acknowledgment, which Paste Globals fills.
 constexpr trusts::TTrustLayout kLayout { 215, 99, 86, 218, "TRUSTEES", "TRUSTEE", 105, 71, 88, 89, 91, 90,
-    " as Grantor and ", true, 72, 77 };
+    " as Grantor and ", true, 72, 77, kGrantors + kPartyStride };
 constexpr int kGrantorPossessive = 92;
+// "as Grantor"/"as Grantors" and "as Trustee"/"as Trustees" in the acknowledgment.
+constexpr int kGrantorRole = 961;
+constexpr int kTrusteeRole = 962;
 
 } // namespace
 
@@ -41,6 +44,8 @@ void Calc35(TAnswer& answers, int /*cont*/)
     const bool person = words && words->Possessive != QLatin1String("its");
     p.Put(kGrantorPossessive, person ? words->Possessive : QStringLiteral("their"));
     trusts::CommonSteps(p, kLayout);
+    p.Put(kGrantorRole, WordFor(TWord::Grantor, p.Get(kGrantors + kPartyStride).isEmpty() ? 1 : 2));
+    p.Put(kTrusteeRole, WordFor(TWord::Trustee, p.Get(kLayout.PluralTest).isEmpty() ? 1 : 2));
 }
 
 void PasteGlobals35(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -13,6 +13,7 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 36;
 constexpr int kResiduary = 273;
+constexpr int kResiduaryGroups = 10;
 constexpr int kAlternateBox = 392;
 constexpr int kSuccessorSentence = 28;
 constexpr int kFamily = 400;
@@ -20,26 +21,58 @@ constexpr int kClosingHeading = 401;
 constexpr int kFirstGift = 3;
 const QString kEqually = QStringLiteral(", equally, share and share alike");
 
-QString issueSentence(bool plural, const QString& single)
-{
-    return (plural ? QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me ")
-                   : QStringLiteral("\\tab Should however ") + single + QStringLiteral(" predecease me "))
-        + QStringLiteral(
-            "or fail to survive me by thirty (30) days leaving child or children surviving, then said child "
-            "or children shall take the share of the deceased parent as if the deceased parent had "
-            "survived me.");
-}
+// Who a lapse rule speaks of: the residuary beneficiaries, or the alternates who take after them.
+struct TLapseGroup {
+    bool plural;
+    QString single; // the one beneficiary's name, plain
+    QString any; // "any of the beneficiaries named in this ITEM"
+    QString others; // "the other beneficiaries named in this ITEM"
+};
 
-// Only the plural has a sentence; the singular keeps the paragraph mark that follows.
-QString survivorsSentence(bool plural)
+// A share whose beneficiary dies first goes to that beneficiary's descendants, and only failing them to the
+// others: the page's two choices are one rule, so a file with both boxes checked never gets two contradicting
+// sentences. The others alone is a choice of its own; a single beneficiary has no others.
+QString lapseRule(TAnswerList& p, int descendantsBox, int othersBox, const TLapseGroup& g)
 {
-    if (!plural)
+    const bool descendants = IsChecked(p.Get(descendantsBox));
+    // The page shows the two as exclusive buttons: a file with both checked shows the rule it gets.
+    if (descendants)
+        p.Put(othersBox, QString());
+    if (!descendants && (!IsChecked(p.Get(othersBox)) || !g.plural))
         return {};
-    return QStringLiteral("\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail to "
-                          "survive me by thirty (30) days, then the deceased beneficiary's share shall be divided "
-                          "equally among the survivor(s).");
+    const QString should = QStringLiteral("\\tab Should however ") + (g.plural ? g.any : g.single)
+        + QStringLiteral(" predecease me or fail to survive me by thirty (30) days, ");
+    const QString toOthers
+        = QStringLiteral("shall be divided equally among ") + g.others + QStringLiteral(" who survive me");
+    if (!descendants)
+        return should + QStringLiteral("that beneficiary's share ") + toOthers
+            + QStringLiteral(", and not among the descendants of the beneficiary who died.\\par\\par ");
+    QString text = should
+        + (g.plural ? QStringLiteral("that beneficiary's share") : QStringLiteral("the property given by this ITEM"))
+        + QStringLiteral(" shall pass to those descendants of ")
+        + (g.plural ? QStringLiteral("that beneficiary") : g.single) + QStringLiteral(" who survive me, per stirpes");
+    if (g.plural)
+        text += QStringLiteral(", or, if none of them survives me, ") + toOthers;
+    return text + QStringLiteral(".\\par\\par ");
 }
 
+// Without a spouse the living children take the residue equally, rather than a beneficiary with no name.
+void ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
+{
+    QStringList names;
+    for (const TChild& c : NamedChildren(answers)) {
+        if (c.Deceased || names.size() == kResiduaryGroups)
+            continue;
+        const int at = kResiduary + kPartyStride * static_cast<int>(names.size());
+        p.Put(at, c.Name);
+        p.Put(at + 1,
+            c.Gender == QLatin1String("M")       ? QStringLiteral("son")
+                : c.Gender == QLatin1String("F") ? QStringLiteral("daughter")
+                                                 : QStringLiteral("child"));
+        names << c.Name;
+    }
+    p.Put(376, NameList(names, TListStyle::Bold));
+}
 } // namespace
 
 void Calc36(TAnswer& answers, int /*cont*/)
@@ -58,10 +91,14 @@ void Calc36(TAnswer& answers, int /*cont*/)
     int item = kFirstGift;
     p.Put(5, wills::SpecificBequests(p, item, wills::TWillKind::Simple));
 
-    if (const TDefaultFill fill { p, kResiduary, 10 * kPartyStride }) {
-        p.Put(kResiduary, spouse);
-        p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
-        p.Put(kResiduary + 1, QStringLiteral("spouse"));
+    if (const TDefaultFill fill { p, kResiduary, kResiduaryGroups * kPartyStride }) {
+        if (!spouse.trimmed().isEmpty()) {
+            p.Put(kResiduary, spouse);
+            p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
+            p.Put(kResiduary + 1, QStringLiteral("spouse"));
+        } else {
+            ChildrenTakeTheResidue(p, answers);
+        }
     }
     SetDisplayCopy(p, 376, 66);
     const bool alternate = IsChecked(p.Get(kAlternateBox));
@@ -86,10 +123,10 @@ void Calc36(TAnswer& answers, int /*cont*/)
                            "wheresoever situated, which I may now own or hereafter acquire, or have the right to "
                            "dispose of at the time of my decease, by power of appointment or otherwise, to ")
         + p.Get(376) + p.Get(62) + QStringLiteral(", absolutely and in fee simple.\\par\\par ");
-    if (IsChecked(p.Get(63)))
-        text += issueSentence(plural, p.Get(66)) + QStringLiteral("\\par\\par ");
-    if (IsChecked(p.Get(64)))
-        text += survivorsSentence(plural) + QStringLiteral("\\par\\par ");
+    const QString inThisItem = QStringLiteral(" named in this ITEM");
+    text += lapseRule(p, 63, 64,
+        { plural, CloseAppositive(p.Get(66)), QStringLiteral("any of the beneficiaries") + inThisItem,
+            QStringLiteral("the other beneficiaries") + inThisItem });
     p.Put(6, text);
     ++item;
 
@@ -101,16 +138,15 @@ void Calc36(TAnswer& answers, int /*cont*/)
         QString alt = plural ? QStringLiteral("\\tab Should however all of the beneficiaries named in this ITEM "
                                               "predecease me or fail to survive me by thirty (30) days, then I give, "
                                               "devise and bequeath the property described in this ITEM to ")
-                             : QStringLiteral("\\tab Should however ") + p.Get(376)
+                             : QStringLiteral("\\tab Should however ") + CloseAppositive(p.Get(376))
                 + QStringLiteral(" predecease me or fail to survive me by thirty (30) days, then I give, devise and "
                                  "bequeath the property described in this ITEM to ");
         alt += p.Get(67) + p.Get(65) + QStringLiteral(".\\par\\par ");
         // These two options speak of the alternates, who take only once the residuary beneficiaries have died.
         const bool alternatesPlural = !p.Get(306).isEmpty();
-        if (IsChecked(p.Get(265)))
-            alt += issueSentence(alternatesPlural, p.Get(381)) + QStringLiteral("\\par\\par ");
-        if (IsChecked(p.Get(266)))
-            alt += survivorsSentence(alternatesPlural) + QStringLiteral("\\par\\par ");
+        alt += lapseRule(p, 265, 266,
+            { alternatesPlural, CloseAppositive(p.Get(381)), QStringLiteral("any of the alternate beneficiaries"),
+                QStringLiteral("the other alternate beneficiaries") });
         p.Put(7, alt);
     } else {
         for (int s : { 58, 59, 379, 381, 67, 65, 265, 266 })
@@ -125,6 +161,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
     p.Put(10, QStringLiteral("ITEM ") + RomanNumeral(item) + QStringLiteral("\\par\\par\\ql "));
     p.Put(kClosingHeading, QStringLiteral("ITEM ") + RomanNumeral(item + 1));
     wills::ExecutorWords(p, wills::TWillKind::Simple);
+    p.Put(wills::kCoExecutorSlot, wills::CoExecutorSentence(wills::ExecutorCount(p), p.Get(12)));
     wills::SuccessorExecutorWords(p);
     CopyUnlessOverridden(p, kSuccessorSentence, wills::SuccessorExecutorSentence(p));
     p.Put(32, p.Get(9));

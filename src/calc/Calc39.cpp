@@ -25,6 +25,25 @@ const QString kThenToChildren = QStringLiteral(
     "\\par Upon the death of the survivor of the Trustor and the successor beneficiary named in the preceding "
     "paragraph, the Trustee shall distribute the remaining trust property under Section 5.4 to ");
 constexpr int kDistributionAge = 108;
+// Sentences that speak of two Trustors, empty or singular for one.
+constexpr int kTwoTrustorsMeaning = 955;
+constexpr int kRevocationByTrustor = 956;
+constexpr int kLastTrustor = 957;
+// Section 5.3 and the successors Section 5.4 sets apart: a spouse's life interest only where there is a spouse.
+constexpr int kSpouseSection = 966;
+constexpr int kOtherThan = 967;
+
+const QString kSpouseLifeInterest = QStringLiteral(
+    "{\\b 5.3 A surviving spouse.} While trust property is held under Section 5.2 for a successor beneficiary who is "
+    "the surviving spouse of a Trustor, the Trustee shall pay the net income to the spouse at least quarterly for the "
+    "spouse's life, and so much of the principal as the Trustee considers advisable for the spouse's health, "
+    "education, maintenance and support in reasonable comfort. Upon the spouse's death the remaining property passes "
+    "as Section 5.2 provides for the time after that death or, if it provides nothing, under Section 5.4 to the "
+    "Trustor's descendants then living.");
+// An unmarried Trustor's agreement keeps the section's number and says that no spouse takes by it.
+const QString kNoSpouse = QStringLiteral(
+    "{\\b 5.3 No spouse.} The Trustor is not married on the date of this Agreement, and no person shall take under "
+    "this Agreement as the Trustor's spouse unless the Trustor amends this Agreement to so provide.");
 constexpr int kTrusteeWord = 109;
 
 bool IsBlank(const QString& s)
@@ -107,6 +126,24 @@ void Calc39(TAnswer& answers, int /*cont*/)
         list.Put(kAddressPhraseSlot, address.isEmpty() ? QString() : address + QStringLiteral(", "));
     }
     list.Put(10, trustors > 1 ? kIndividually : QString());
+    // One Trustor's agreement says nothing of a second one.
+    list.Put(kTwoTrustorsMeaning,
+        trustors > 1 ? QStringLiteral("Where there are two Trustors, \\ldblquote Trustor\\rdblquote  means each of "
+                                      "them and, where the context requires, both of them.")
+                     : QString());
+    list.Put(kRevocationByTrustor,
+        trustors > 1 ? QStringLiteral(
+            "Where there are two Trustors, either of them may revoke the Trust as to the property that "
+            "Trustor contributed, and the Trustee shall then promptly deliver that property, or its "
+            "proceeds, to the contributing Trustor; an amendment requires the signatures of both "
+            "Trustors while both are living. Upon the death of a Trustor, this Agreement becomes "
+            "irrevocable as to the property contributed by the deceased Trustor.")
+                     : QStringLiteral("Upon the death of the Trustor, this Agreement becomes irrevocable."));
+    list.Put(kLastTrustor, trustors > 1 ? QStringLiteral("last surviving Trustor") : QStringLiteral("Trustor"));
+    const bool unmarried = trustors <= 1 && IsBlank(spouse);
+    list.Put(kSpouseSection, unmarried ? kNoSpouse : kSpouseLifeInterest);
+    list.Put(kOtherThan,
+        unmarried ? QStringLiteral("the Trustor") : QStringLiteral("a Trustor or a Trustor's surviving spouse"));
 
     if (const TDefaultFill fill { list, kTrustees, kPartyGroups * kPartyStride }) {
         list.Put(kTrustees, client);
@@ -160,21 +197,24 @@ void Calc39(TAnswer& answers, int /*cont*/)
         QStringLiteral("\\par\\par\\tab 3. Alternate Successor Trustee: \\b "));
 
     const bool beneficiaryOverridden = IsOverridden(list, 96);
+    const QString asSuccessors = NamedGroups(list, kBeneficiaries, kPartyGroups).size() > 1
+        ? QStringLiteral("\\b0  as successor beneficiaries")
+        : QStringLiteral("\\b0  as successor beneficiary");
     if (beneficiaryOverridden) {
         list.Put(171, list.Get(96));
     } else {
         // Husband and wife: a living Trustor keeps the lifetime terms for what that Trustor contributed.
         list.Put(171,
             trustors > 1
-                ? QStringLiteral("After the death of the first of the Trustors to die, the Trustee shall hold the trust "
-                                 "property for \\b ")
-                    + list.Get(31)
-                    + QStringLiteral("\\b0  as successor beneficiary: the property contributed by a living Trustor on "
-                                     "the terms of Article IV, and all other trust property on the terms of Sections "
-                                     "5.3 to 5.5.")
+                ? QStringLiteral(
+                      "After the death of the first of the Trustors to die, the Trustee shall hold the trust "
+                      "property for \\b ")
+                    + list.Get(31) + asSuccessors
+                    + QStringLiteral(": the property contributed by a living Trustor on the terms of Article IV, and "
+                                     "all other trust property on the terms of Sections 5.3 to 5.5.")
                 : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "
                                  "property for \\b ")
-                    + list.Get(31) + QStringLiteral("\\b0  as successor beneficiary, on the terms of Sections 5.3 to 5.5."));
+                    + list.Get(31) + asSuccessors + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
         SetDisplayCopy(list, 171, 96);
     }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kPage = 40;
 constexpr int kGrantors = 100;
 constexpr trusts::TTrustLayout kLayout { 115, 10, 48, 118, "TRUSTEES", "TRUSTEE", 50, 34, 61, 62, 64, 63,
-    " as Grantor and ", false, 35, 40 };
+    " as Grantor and ", false, 35, 40, kGrantors + kPartyStride };
 
 // A memo keeps its line breaks as " | "; inside a sentence they are blanks, and the template ends the sentence.
 QString AsPhrase(QString text)

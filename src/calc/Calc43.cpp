@@ -15,6 +15,29 @@ constexpr int kTrustors = 70;
 constexpr int kGroups = 10;
 // The trustors' verb: slot 4 is the city of signing, which Paste Globals fills.
 constexpr int kVerb = 39;
+constexpr int kTrustees = 130;
+constexpr int kTrusteeGroups = 7;
+// The trustees' receipt: a line and a printed name for each trustee.
+constexpr int kReceiptSigners = 963;
+constexpr int kReceiptSignatures = 965;
+
+QString ReceiptSigners(const TAnswerList& p)
+{
+    QStringList names = GroupNames(p, kTrustees, kTrusteeGroups);
+    if (names.isEmpty())
+        names << StripRtf(p.Get(9)).trimmed();
+    const QString role = QStringLiteral(", ") + WordFor(TWord::Trustee, 1);
+    // Every line and name but the last keeps with the next, so the receipt never splits across pages.
+    QString text;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += QStringLiteral("\\par\\pard\\ql\\sb480\\keepn\\tx4680\\tab ") + kSignatureRule
+                + (i + 1 < names.size() ? QStringLiteral("\\par\\pard\\ql\\keepn\\tx4680\\tab ")
+                                        : QStringLiteral("\\par\\pard\\ql\\tx4680\\tab "));
+        text += names[i].toUpper() + role;
+    }
+    return text;
+}
 } // namespace
 
 void Calc43(TAnswer& answers, int /*cont*/)
@@ -59,6 +82,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
     p.Put(30, pluralTrustees ? QStringLiteral("are") : QStringLiteral("is"));
     p.Put(31, pluralTrustees ? QStringLiteral("Trustees") : QStringLiteral("Trustee"));
     p.Put(34, pluralTrustees ? QStringLiteral("Trustees") : QStringLiteral("Trustee"));
+    p.Put(kReceiptSignatures, pluralTrustees ? QStringLiteral("The signatures") : QStringLiteral("The signature"));
 
     p.Put(17, p.Get(1));
     UpperCaseInPlace(p, 23);
@@ -73,8 +97,10 @@ void Calc43(TAnswer& answers, int /*cont*/)
             signers << upper;
     }
     // The first name sits at the tab stop like the names after it, under the line the template draws.
-    p.Put(199, QStringLiteral("\\pard\\ql\\tx4680\\tab ") + SignatureBlock(signers, false));
+    // The names keep with their lines and with the receipt below.
+    p.Put(199, QStringLiteral("\\pard\\ql\\keepn\\tx4680\\tab ") + SignatureBlock(signers, false));
     SetDisplayCopy(p, 17, 52);
+    p.Put(kReceiptSigners, ReceiptSigners(p));
 }
 
 void PasteGlobals43(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

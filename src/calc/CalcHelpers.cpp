@@ -199,12 +199,12 @@ QString AllChildrenList(const TAnswer& answers)
     return NameList(names, TListStyle::Bold);
 }
 
-QString AdultLivingChildrenList(const TAnswer& answers, int* adultLivingChildCount, int maxNames)
+QString AdultLivingChildrenList(const TAnswer& answers, int* adultLivingChildCount, int maxNames, int skip)
 {
     const QDate limit = AgeLimit();
     QStringList names;
     for (const auto& c : NamedChildrenWithBirth(answers))
-        if (!c.Deceased && OfAge(c, limit) && (maxNames < 0 || names.size() < maxNames))
+        if (!c.Deceased && OfAge(c, limit) && skip-- <= 0 && (maxNames < 0 || names.size() < maxNames))
             names << c.Name;
     if (adultLivingChildCount)
         *adultLivingChildCount = static_cast<int>(names.size());
@@ -240,12 +240,12 @@ QString DeceasedChildrenList(const TAnswer& answers, int* deceasedCount)
     return NameList(names, TListStyle::Deceased);
 }
 
-void FillFromAdultChildren(TAnswerList& list, const TAnswer& answers, int base, int groups)
+void FillFromAdultChildren(TAnswerList& list, const TAnswer& answers, int base, int groups, int skip)
 {
     const QDate limit = AgeLimit();
     int c = 0;
     for (const auto& child : NamedChildrenWithBirth(answers)) {
-        if (child.Deceased || !OfAge(child, limit))
+        if (child.Deceased || !OfAge(child, limit) || skip-- > 0)
             continue;
         if (c >= groups)
             break; // the table is full: never spill into the slots after it
@@ -299,6 +299,17 @@ int NextOldestAdultChild(const TAnswer& answers)
 }
 
 // ---- Name lists -----------------------------------------------------------
+
+QString CloseAppositive(const QString& list)
+{
+    const QString plain = StripRtf(list).trimmed();
+    const qsizetype and_ = plain.lastIndexOf(QStringLiteral(" and "));
+    const QString last = and_ < 0 ? plain : plain.mid(and_ + 5);
+    if (!last.startsWith(QStringLiteral("my ")) || !last.contains(QStringLiteral(", "))
+        || last.endsWith(QLatin1Char(',')))
+        return list;
+    return list + QLatin1Char(',');
+}
 
 QString NameList(const QStringList& names, TListStyle style)
 {

@@ -29,6 +29,9 @@ constexpr int kClientState = 7;
 constexpr int kClientZip = 8;
 constexpr int kClientBirthDate = 15;
 constexpr int kMarriageDate = 17;
+constexpr int kFormerSpouseName = 18;
+constexpr int kWidowed = 22;
+constexpr int kDivorced = 23;
 constexpr int kSpouseName = 25;
 constexpr int kSpouseStreet = 27;
 constexpr int kSpouseMale = 28;
@@ -66,6 +69,20 @@ constexpr int FemaleBox(int row)
     return 106 + 2 * row;
 }
 } // namespace children
+
+// The living trust page: the trust as it names itself.
+namespace livingTrust {
+constexpr int kPage = 39;
+constexpr int kName = 53;
+constexpr int kDate = 106;
+} // namespace livingTrust
+
+// The discretionary (supplemental-needs) trust page.
+namespace needsTrust {
+constexpr int kPage = 34;
+constexpr int kName = 21;
+constexpr int kBeneficiary = 130;
+} // namespace needsTrust
 
 // Party tables on document pages: groups of name, gender code, third slot.
 constexpr int kPartyStride = 3;
@@ -156,17 +173,19 @@ bool IsMinor(const QString& birthDate);
 bool IsOfAge(const QString& birthDate);
 
 QString AllChildrenList(const TAnswer& answers);
-// Living children of age, at most maxNames of them when maxNames >= 0 (the size of the
-// party table they fill); the number listed goes to *adultLivingChildCount.
-QString AdultLivingChildrenList(const TAnswer& answers, int* adultLivingChildCount = nullptr, int maxNames = -1);
+// Living children of age after the first `skip` of them, at most maxNames of them when maxNames >= 0 (the size
+// of the party table they fill); the number listed goes to *adultLivingChildCount.
+QString AdultLivingChildrenList(
+    const TAnswer& answers, int* adultLivingChildCount = nullptr, int maxNames = -1, int skip = 0);
 int AdultLivingChildCount(const TAnswer& answers);
 // Living children; the last bold run is left open, the caller appends "\b0 ".
 QString LivingChildrenList(const TAnswer& answers, int* livingChildCount = nullptr);
 // Deceased children: "\b A" ", B" "\b0  and \b C\b0 "; one name "\b A\b0 ".
 QString DeceasedChildrenList(const TAnswer& answers, int* deceasedCount = nullptr);
-// Puts the living children of age into the empty slots of a party table, one group
-// each; children beyond the table's groups are left out.
-void FillFromAdultChildren(TAnswerList& list, const TAnswer& answers, int base, int groups = kPartyGroups);
+// Puts the living children of age, after the first `skip` of them, into the empty slots of a party table, one
+// group each; children beyond the table's groups are left out.
+void FillFromAdultChildren(
+    TAnswerList& list, const TAnswer& answers, int base, int groups = kPartyGroups, int skip = 0);
 // Row of the earliest-born living child when of age (limit day included), else -1.
 int OldestAdultChild(const TAnswer& answers);
 // Row of the next earliest-born living child of age, else -1.
@@ -180,6 +199,9 @@ enum class TListStyle {
     Deceased, // "\b A" ", B" "\b0  and \b C\b0 "; one name "\b A\b0 "
 };
 QString NameList(const QStringList& names, TListStyle style);
+// A list the party dialog wrote with relationships ("my son, \b A\b0 , and my daughter, \b B\b0 ") sets its last
+// name off with a closing comma where words follow it ("... \b B\b0 , who survives me"); other lists are kept.
+QString CloseAppositive(const QString& list);
 
 // ---- Wording by gender and number -----------------------------------------
 

@@ -59,9 +59,16 @@ void CommonSteps(TAnswerList& p, const TTrustLayout& l)
         p.Put(l.Their, QStringLiteral("their"));
     }
     const QString trustees = p.Get(l.PluralTest).isEmpty() ? QStringLiteral(" Trustee") : QStringLiteral(" Trustees");
-    QString clause = l.BoldClause ? QStringLiteral("\\b ") + p.Get(4) + QStringLiteral("\\b0 ") + QLatin1String(l.Role)
-            + p.Get(9) + QStringLiteral("\\b0  as") + trustees
-                                  : p.Get(4) + QLatin1String(l.Role) + p.Get(9) + QStringLiteral(" as") + trustees;
+    // Two grantors sign "as Grantors and": " as Grantor and " takes the plural before its " and ".
+    QString role = QLatin1String(l.Role);
+    const bool grantors = l.SecondGrantor >= 0 && !p.Get(l.SecondGrantor).isEmpty();
+    if (grantors)
+        role.replace(QStringLiteral(" and "), QStringLiteral("s and "));
+    p.Put(
+        kGrantorsResideSlot, grantors ? QStringLiteral("The Grantors reside") : QStringLiteral("The Grantor resides"));
+    QString clause = l.BoldClause ? QStringLiteral("\\b ") + p.Get(4) + QStringLiteral("\\b0 ") + role + p.Get(9)
+            + QStringLiteral("\\b0  as") + trustees
+                                  : p.Get(4) + role + p.Get(9) + QStringLiteral(" as") + trustees;
     p.Put(l.Clause, clause);
     SetDisplayCopy(p, l.Clause, l.ClausePlain);
     UpperCaseInPlace(p, l.Upper1);

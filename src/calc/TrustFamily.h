@@ -24,7 +24,11 @@ struct TTrustLayout {
     const char* Role; // " as Trustor and " / " as Grantor and "
     bool BoldClause; // bold around the trustor list, closing bold after the trustee list
     int Upper1, Upper2; // county and notary of the acknowledgment
+    int SecondGrantor = -1; // the second grantor's name, which makes the role plural; -1: one grantor only
 };
+
+// "The Grantor resides" or "The Grantors reside", by the grantors' number (the opening of the grantor trusts).
+constexpr int kGrantorsResideSlot = 964;
 
 // Bold first name, then for each further non-empty name an underlined-tab signature line and the
 // bold name; with the first name empty the block starts with the next one's line.

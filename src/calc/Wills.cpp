@@ -10,6 +10,8 @@ namespace arbor7::wills {
 namespace {
 constexpr int kTestator = 369;
 constexpr int kExecutors = 351;
+constexpr int kSuccessorExecutors = 360;
+constexpr int kExecutorGroups = 3;
 
 QString bold(const QString& s)
 {
@@ -29,6 +31,34 @@ const QString kBodyPara = QStringLiteral("\\pard\\qj\\sa240\\sl276\\slmult1 ");
 const QString kNoParent = QStringLiteral(
     "who is a minor at my death, if the child's other parent is not then living or is unable or unwilling to act "
     "as guardian. ");
+// The children of age put into an executor table by default are the testator's sons and daughters.
+void ChildRelationships(TAnswerList& p, int base)
+{
+    for (int g = 0; g < kExecutorGroups; ++g) {
+        const int at = base + kPartyStride * g;
+        if (!p.Get(at).isEmpty() && p.Get(at + 2).isEmpty())
+            p.Put(at + 2,
+                p.Get(at + 1) == QLatin1String("M")       ? QStringLiteral("son")
+                    : p.Get(at + 1) == QLatin1String("F") ? QStringLiteral("daughter")
+                                                          : QStringLiteral("child"));
+    }
+}
+
+// Without a spouse the first child of age is the executor and the other children of age succeed, as in the
+// pour-over will: the will never names an empty executor, and a widow(er)'s will names a successor.
+void ChildExecutorsDefault(TAnswerList& p, const TAnswer& answers)
+{
+    if (const TDefaultFill fill { p, kExecutors, kExecutorGroups * kPartyStride }) {
+        FillFromAdultChildren(p, answers, kExecutors, 1);
+        ChildRelationships(p, kExecutors);
+        p.Put(70, AdultLivingChildrenList(answers, nullptr, 1));
+    }
+    if (const TDefaultFill fill { p, kSuccessorExecutors, kExecutorGroups * kPartyStride }) {
+        FillFromAdultChildren(p, answers, kSuccessorExecutors, kExecutorGroups, 1);
+        ChildRelationships(p, kSuccessorExecutors);
+        p.Put(71, AdultLivingChildrenList(answers, nullptr, kExecutorGroups, 1));
+    }
+}
 } // namespace
 
 void TestatorDefault(TAnswerList& p, const TAnswer& answers)
@@ -133,7 +163,8 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
     p.Put(386, p.Get(336).isEmpty() ? QStringLiteral("Guardian") : QStringLiteral("Guardians"));
     const QString should = QStringLiteral("Should however ");
     const QString havingQualified = QStringLiteral(" fail to qualify, or having qualified, fail to fulfill ");
-    text += (simple ? QStringLiteral("\\tab ") : QString()) + QStringLiteral("I request the appointment of ") + p.Get(68) + QStringLiteral(" as ") + p.Get(386)
+    text += (simple ? QStringLiteral("\\tab ") : QString()) + QStringLiteral("I request the appointment of ")
+        + CloseAppositive(p.Get(68)) + QStringLiteral(" as ") + p.Get(386)
         + QStringLiteral(" of the person and estate of any child of mine ") + kNoParent;
     if (IsChecked(p.Get(61))) {
         SetDisplayCopy(p, 69, 390);
@@ -144,13 +175,13 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
             p.Put(391, QStringLiteral("Guardians"));
             text += should + QStringLiteral("all of the appointees named in ")
                 + (simple ? QStringLiteral("this ITEM") : QStringLiteral("this Item")) + havingQualified
-                + QStringLiteral("their duties of Guardian, then I nominate and appoint ")
-                + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
+                + QStringLiteral("their duties of Guardian, then I nominate and appoint ") + CloseAppositive(p.Get(69))
+                + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         } else {
             p.Put(391, QStringLiteral("Guardian"));
-            text += should + p.Get(72) + havingQualified
-                + QStringLiteral("the duties of Guardian, then I nominate and appoint ")
-                + p.Get(69) + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
+            text += should + CloseAppositive(p.Get(72)) + havingQualified
+                + QStringLiteral("the duties of Guardian, then I nominate and appoint ") + CloseAppositive(p.Get(69))
+                + QStringLiteral(" as ") + role + p.Get(391) + QLatin1Char('.');
         }
     }
     text += simple ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
@@ -160,14 +191,18 @@ void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind)
 
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers)
 {
-    if (const TDefaultFill fill { p, kExecutors, 3 * kPartyStride }) {
-        const TAnswerList& me = answers.AnswerList(personal::kPage);
-        p.Put(kExecutors, me.Get(personal::kSpouseName));
-        p.Put(70, bold(me.Get(personal::kSpouseName)));
+    const TAnswerList& me = answers.AnswerList(personal::kPage);
+    const QString spouse = me.Get(personal::kSpouseName);
+    if (spouse.trimmed().isEmpty()) {
+        ChildExecutorsDefault(p, answers);
+    } else if (const TDefaultFill fill { p, kExecutors, kExecutorGroups * kPartyStride }) {
+        p.Put(kExecutors, spouse);
+        p.Put(70, bold(spouse));
         PutPartyGender(p, kExecutors + 1, me.Get(personal::kSpouseMale), me.Get(personal::kSpouseFemale));
         p.Put(kExecutors + 2, QStringLiteral("spouse"));
     }
     SetDisplayCopy(p, 70, 11);
+    p.Put(kExecutorsInSentence, CloseAppositive(p.Get(70)));
 }
 
 void ExecutorWords(TAnswerList& p, TWillKind kind)
@@ -228,8 +263,8 @@ QString SuccessorExecutorSentence(const TAnswerList& p)
     if (StripRtf(p.Get(71)).trimmed().isEmpty())
         return {};
     return QStringLiteral("If my ") + p.Get(22) + QLatin1Char(' ') + p.Get(24)
-        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ") + p.Get(71)
-        + QStringLiteral(" to serve in ") + p.Get(21)
+        + QStringLiteral(" to qualify or to continue to serve for any reason, I nominate and appoint ")
+        + CloseAppositive(p.Get(71)) + QStringLiteral(" to serve in ") + p.Get(21)
         + QStringLiteral(" place, with every right, power, discretion and immunity given by this Will to my ")
         + p.Get(23) + QStringLiteral(". ");
 }
@@ -265,14 +300,38 @@ QString MaritalSentence(const TAnswer& answers, TVoice voice)
     if (!spouse.isEmpty())
         return subject + QStringLiteral("married to ") + bold(spouse) + QStringLiteral(". ");
     // The worksheet's Widowed button: a widow is not simply "not married".
-    if (IsChecked(me.Get(22))) {
+    if (IsChecked(me.Get(personal::kWidowed))) {
         const QString g = GenderFromBoxes(me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
         return subject
             + (g == QLatin1String("F")       ? QStringLiteral("a widow. ")
                     : g == QLatin1String("M") ? QStringLiteral("a widower. ")
                                               : QStringLiteral("widowed. "));
     }
+    // The Divorced button: the will recites the former marriage, which Ohio law revokes gifts under.
+    if (IsChecked(me.Get(personal::kDivorced))) {
+        const QString former = me.Get(personal::kFormerSpouseName).trimmed();
+        return subject
+            + (former.isEmpty()
+                    ? QStringLiteral("divorced and not remarried. ")
+                    : QStringLiteral("divorced from ") + bold(former) + QStringLiteral(" and not remarried. "));
+    }
     return subject + QStringLiteral("not married. ");
+}
+
+int ExecutorCount(const TAnswerList& p)
+{
+    return static_cast<int>(NamedGroups(p, kExecutors, kExecutorGroups).size());
+}
+
+QString CoExecutorSentence(int executors, const QString& title)
+{
+    if (executors < 2)
+        return {};
+    const bool two = executors == 2;
+    return (two ? QStringLiteral("If either of my ") : QStringLiteral("If any of my ")) + title
+        + QStringLiteral(" fails to qualify or ceases to serve, or is for a time unable to act, ")
+        + (two ? QStringLiteral("the other") : QStringLiteral("the others"))
+        + QStringLiteral(" may act alone with every power given by this Will to my ") + title + QStringLiteral(". ");
 }
 
 QString ChildrenSentence(const TAnswer& answers, TVoice voice)

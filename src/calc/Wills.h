@@ -26,7 +26,10 @@ QString SpecificBequests(const TAnswerList& p, int& counter, TWillKind kind);
 QString BequestClause(const TAnswerList& p, int base, int& counter, TWillKind kind);
 // Guardian article when box 383 is checked (slot 8), else slot 8 is cleared; the counter advances with it.
 void GuardianArticle(TAnswerList& p, int& counter, TWillKind kind);
-// Executor default from the spouse while slot 351 is empty; slot 11 := display copy of 70.
+// The executors' list as the appointment names them, "my son, \b Al\b0 ," set off (slot of the will pages).
+constexpr int kExecutorsInSentence = 958;
+// Executor default while the table follows the worksheets: the spouse, else the first child of age with the
+// other children of age as successor executors; slot 11 := display copy of 70; slot 958.
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers);
 // Title and pronouns of the executors (slots 12 to 24, 26); page 33 puts the relationship in slot 13.
 void ExecutorWords(TAnswerList& p, TWillKind kind);
@@ -44,6 +47,13 @@ enum class TVoice { Testator, Trustor, Trustors };
 QString MaritalSentence(const TAnswer& answers, TVoice voice);
 // Living children, then the deceased ones by name (RTF, no paragraph marks).
 QString ChildrenSentence(const TAnswer& answers, TVoice voice);
+
+// The executors named in the table of three (slots 351, 354, 357).
+int ExecutorCount(const TAnswerList& p);
+// "If either of my Executors fails to qualify ..., the other may act alone ..."; empty for one executor.
+QString CoExecutorSentence(int executors, const QString& title);
+// The slot of that sentence on the will pages, after the appointment of the executors.
+constexpr int kCoExecutorSlot = 953;
 
 // The two will pages' globals paste.
 void PasteGlobals(TAnswerList& p, const TGlobalDefaults& globals);

@@ -391,14 +391,15 @@ TEST_F(Affidavits, RevocationFirstPersonWords)
         const char* block;
     } cases[] = {
         { {}, { "Trustor", "does", "TRUSTOR", "he is", "his", "my", "I", "me", "Trustor", "identity is", "I" },
-            "\\pard\\ql\\tx4680\\tab JOHN MAJOR" },
+            "\\pard\\ql\\keepn\\tx4680\\tab JOHN MAJOR" },
         { { { "Jane Roe", "F" } },
             { "Trustor", "does", "TRUSTOR", "she is", "her", "my", "I", "me", "Trustor", "identity is", "I" },
-            "\\pard\\ql\\tx4680\\tab JANE ROE" },
+            "\\pard\\ql\\keepn\\tx4680\\tab JANE ROE" },
         { { { "Jane Roe", "F" }, { "Jim Roe", "M" } },
             { "Trustors", "do", "TRUSTORS", "they are", "their", "our", "We", "us", "Trustors", "identities are",
                 "we" },
-            "\\pard\\ql\\tx4680\\tab JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab JIM ROE" },
+            "\\pard\\ql\\keepn\\tx4680\\tab JANE ROE\\par\\par\\tab \\b0 _________________________________\\par\\tab "
+            "JIM ROE" },
     };
     const int wordSlots[] = { 2, 39, 16, 18, 19, 32, 33, 35, 36, 37, 38 };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "calc/Wills.h"
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
+#include "text/Conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,46 @@ TEST_F(PourOverWill, ClientIdentityAndTrustNameRespectOverrides)
     Calc15(a, 0);
     EXPECT_EQ(p().Get(1), "Jane Q. Doe");
     EXPECT_EQ(p().Get(69), "The Doe Family Trust");
+}
+
+// Two husbands with a joint trust: the will pours into the trust as the trust agreement names and dates itself.
+TEST(PourOverTrust, NamedAndDatedAsTheTrustNamesItself)
+{
+    struct Case {
+        const char* name;
+        const char* trustName; // page 39
+        const char* trustDate;
+        const char* typedName; // overridden on page 15
+        const char* typedDate;
+        const char* expectedName;
+        const char* expectedDate;
+    } cases[] = {
+        { "the trust page's name and date", "Reyes-Novak Family Trust", "March 3, 2026", "", "",
+            "Reyes-Novak Family Trust", "March 3, 2026" },
+        { "a trust of the user's own", "Reyes-Novak Family Trust", "March 3, 2026", "Andr\u00e9s Reyes Trust",
+            "May 1, 2019", "Andr\u00e9s Reyes Trust", "May 1, 2019" },
+        { "no trust page: the proposed name, no date", "", "", "", "", "Andr\u00e9s Reyes Trust", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetClient(t, "Andr\u00e9s Reyes", "M");
+        SetSpouse(t, "Tom\u00e1s Novak", "M");
+        t.Put(39, 53, QString::fromUtf8(c.trustName));
+        t.Put(39, 106, c.trustDate);
+        TAnswerList& will = t.AnswerList(15);
+        for (const auto& [slot, typed] : { std::pair { 61, c.typedName }, std::pair { 8, c.typedDate } }) {
+            if (*typed) {
+                will.Put(slot, QString::fromUtf8(typed));
+                will.GetObject(slot).OvRide = true;
+            }
+        }
+        Calc15(t, 0);
+        EXPECT_EQ(will.Get(61), QString::fromUtf8(c.expectedName));
+        EXPECT_EQ(will.Get(69), QString::fromUtf8(c.expectedName));
+        EXPECT_EQ(will.Get(9), c.expectedDate);
+        EXPECT_EQ(will.Get(63), c.expectedDate);
+    }
 }
 
 TEST_F(PourOverWill, MaritalAndChildrenSentences)
@@ -113,6 +154,7 @@ TEST(FamilyRecital, MarriageByStatusAndVoice)
         bool widowed;
         wills::TVoice voice;
         const char* sentence;
+        const char* formerSpouse = nullptr; // divorced when given
     } cases[] = {
         { "F", "", false, wills::TVoice::Testator, "I am not married. " },
         { "F", "", true, wills::TVoice::Testator, "I am a widow. " },
@@ -121,6 +163,9 @@ TEST(FamilyRecital, MarriageByStatusAndVoice)
         { "M", "Mary Roe", false, wills::TVoice::Trustor, "The Trustor is married to \\b Mary Roe\\b0 . " },
         { "M", "Mary Roe", false, wills::TVoice::Trustors,
             "The Trustors are married to each other; they were married on June 14, 1986. " },
+        { "M", "", false, wills::TVoice::Testator, "I am divorced from \\b Grace Okafor\\b0  and not remarried. ",
+            "Grace Okafor" },
+        { "M", "", false, wills::TVoice::Trustor, "The Trustor is divorced and not remarried. ", "" },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -129,6 +174,10 @@ TEST(FamilyRecital, MarriageByStatusAndVoice)
         t.Put(2, 17, "6/14/1986");
         if (c.widowed)
             t.Put(2, 22, "X");
+        if (c.formerSpouse) {
+            t.Put(2, 23, "X");
+            t.Put(2, 18, c.formerSpouse);
+        }
         EXPECT_EQ(wills::MaritalSentence(t, c.voice), c.sentence) << c.sentence;
     }
 }
@@ -177,20 +226,49 @@ TEST_F(PourOverWill, MarriedClientNamesTheSpouseThenTheAdultChildren)
     EXPECT_EQ(p().Get(31), "her");
 }
 
-TEST_F(PourOverWill, UnmarriedClientsAdultChildrenAreTheExecutorsAndTheTableIsNotOverrun)
+TEST_F(PourOverWill, UnmarriedClientsFirstChildOfAgeServesAndTheOthersSucceedWithinTheTable)
 {
     for (int r = 0; r < 7; ++r)
         SetChild(a, r, { QStringLiteral("C%1").arg(r), BirthText(30 - r), r == 0 ? "F" : "M" });
     p().Put(275 + 3 * 5, "after the table"); // whatever follows the successor table
     Calc15(a, 0);
     EXPECT_EQ(p().Get(260), "C0");
-    EXPECT_EQ(p().Get(272), "C4");
-    EXPECT_TRUE(p().Get(275).isEmpty()); // no successors without a spouse
-    EXPECT_EQ(p().Get(11), "\\b C0\\b0 , \\b C1\\b0 , \\b C2\\b0 , \\b C3\\b0  and \\b C4\\b0 ");
-    EXPECT_EQ(p().Get(12), "Executrix and Executors");
-    EXPECT_EQ(p().Get(13), "them");
-    EXPECT_TRUE(p().Get(29).isEmpty());
-    EXPECT_TRUE(p().Get(31).isEmpty());
+    EXPECT_TRUE(p().Get(263).isEmpty());
+    EXPECT_EQ(p().Get(11), "\\b C0\\b0 ");
+    EXPECT_EQ(p().Get(12), "Executrix");
+    EXPECT_EQ(p().Get(13), "her");
+    EXPECT_EQ(p().Get(275), "C1");
+    EXPECT_EQ(p().Get(287), "C5");
+    EXPECT_EQ(p().Get(290), "after the table");
+    EXPECT_EQ(p().Get(29), "\\b C1\\b0 , \\b C2\\b0 , \\b C3\\b0 , \\b C4\\b0  and \\b C5\\b0 ");
+    EXPECT_EQ(p().Get(31), "them");
+}
+
+// A widower whose son died before him, leaving two grandchildren: his will recites no spouse, his daughter serves
+// and his surviving son succeeds her.
+TEST(PourOverWidower, NamesASuccessorAndNoSpouse)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    TAnswer t;
+    SetClient(t, "Walter Brandt", "M");
+    t.Put(2, 22, "X");
+    SetChild(t, 0, { "Karl Brandt", BirthText(45), "M", true });
+    SetChild(t, 1, { "Anna Brandt Keller", BirthText(42), "F" });
+    SetChild(t, 2, { "Peter Brandt", BirthText(38), "M" });
+    Calc15(t, 0);
+    const TAnswerList& will = t.AnswerList(15);
+    EXPECT_EQ(will.Get(6), "I am a widower. ");
+    EXPECT_EQ(will.Get(11), "\\b Anna Brandt Keller\\b0 ");
+    EXPECT_EQ(will.Get(12), "Executrix");
+    EXPECT_EQ(will.Get(29), "\\b Peter Brandt\\b0 ");
+    EXPECT_EQ(will.Get(28),
+        "If she should fail to qualify, or having qualified should die, resign or become unable to serve, I nominate "
+        "and appoint \\b Peter Brandt\\b0  as successor Executor, and every right, power, discretion and immunity "
+        "given by this Will to my Executrix shall then belong to him. ");
+    EXPECT_EQ(will.Get(953), ""); // one executor acts alone anyway
+    EXPECT_FALSE(StripRtf(will.Get(954)).contains("spouse")) << will.Get(954).toStdString();
+    EXPECT_TRUE(will.Get(954).endsWith("shall pass as part of the residue of my estate under ITEM IV."));
 }
 
 TEST_F(PourOverWill, EnteredExecutorsAreKeptAndWorded)

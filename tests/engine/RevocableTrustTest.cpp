@@ -299,3 +299,46 @@ TEST_F(RevocableTrust, GlobalsPaste)
 }
 
 } // namespace
+
+namespace {
+
+// A divorced father's own trust speaks of one Trustor only; a married couple's of two.
+TEST(RevocableTrustOneOrTwoTrustors, NoWordingForASecondTrustorWhoIsNotThere)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        const char* spouse;
+        const char* meaning;
+        const char* revocation;
+        const char* lastTrustor;
+        const char* family;
+    } cases[] = {
+        { "", "", "Upon the death of the Trustor, this Agreement becomes irrevocable.", "Trustor",
+            "The Trustor is divorced from \\b Grace Okafor\\b0  and not remarried. " },
+        { "Grace Okafor", "Where there are two Trustors", "Where there are two Trustors, either of them may revoke",
+            "last surviving Trustor", "The Trustors are married to each other. " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetClient(t, "David Okafor", "M");
+        SetSpouse(t, c.spouse, "F");
+        if (!*c.spouse) {
+            t.Put(2, 23, "X");
+            t.Put(2, 18, "Grace Okafor");
+        }
+        Calc39(t, 0);
+        Calc39(t, 0); // the second run counts the defaulted trustors
+        const TAnswerList& trust = t.AnswerList(39);
+        // A one-Trustor agreement has no such sentence at all.
+        EXPECT_EQ(trust.Get(955).left(qstrlen(c.meaning)), c.meaning) << trust.Get(955).toStdString();
+        EXPECT_TRUE(trust.Get(956).startsWith(c.revocation)) << trust.Get(956).toStdString();
+        EXPECT_EQ(trust.Get(957), c.lastTrustor);
+        EXPECT_TRUE(trust.Get(41).startsWith(c.family)) << trust.Get(41).toStdString();
+        // A spouse's life interest only in a married couple's agreement.
+        EXPECT_EQ(trust.Get(966).contains("surviving spouse"), *c.spouse != 0) << trust.Get(966).toStdString();
+        EXPECT_EQ(trust.Get(967), *c.spouse ? "a Trustor or a Trustor's surviving spouse" : "the Trustor");
+    }
+}
+
+} // namespace

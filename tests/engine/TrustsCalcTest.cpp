@@ -360,3 +360,78 @@ TEST_F(Trusts, ResidenceTrustGrantorsAndResidence)
 }
 
 } // namespace
+
+namespace {
+
+// Two husbands, Andrés and Tomás, grant together and serve together: every opening, acknowledgment and
+// receipt names them as Grantors and Trustees, and each signs on a line of his own.
+TEST(TrustRoles, TwoGrantorsAndTwoTrusteesAreNamedInThePlural)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    const QString andres = QString::fromUtf8("Andr\u00e9s Reyes");
+    const QString tomas = QString::fromUtf8("Tom\u00e1s Novak");
+    struct Case {
+        int page;
+        CalcRoutine calc;
+        int grantors;
+        int trustees;
+        int clause;
+    } cases[] = {
+        { 34, Calc34, 100, 115, 64 },
+        { 35, Calc35, 200, 215, 91 },
+        { 40, Calc40, 100, 115, 64 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        TAnswer t;
+        SetClient(t, andres, "M");
+        TAnswerList& p = t.AnswerList(c.page);
+        for (int base : { c.grantors, c.trustees }) {
+            SetParty(p, base, 0, andres, "M");
+            SetParty(p, base, 1, tomas, "M");
+        }
+        p.Put(4, "\\b " + andres + "\\b0  and \\b " + tomas + "\\b0 ");
+        p.Put(9, "\\b " + andres + "\\b0  and \\b " + tomas + "\\b0 ");
+        c.calc(t, 0);
+        EXPECT_TRUE(StripRtf(p.Get(c.clause)).endsWith(" as Grantors and " + andres + " and " + tomas + " as Trustees"))
+            << p.Get(c.clause).toStdString();
+        EXPECT_EQ(p.Get(964), "The Grantors reside");
+    }
+    TAnswer t;
+    TAnswerList& residence = t.AnswerList(35);
+    SetParty(residence, 200, 0, andres, "M");
+    SetParty(residence, 200, 1, tomas, "M");
+    SetParty(residence, 215, 0, tomas, "M");
+    Calc35(t, 0);
+    EXPECT_EQ(residence.Get(961), "Grantors"); // "by ..., as Grantors, and by ..., as Trustee."
+    EXPECT_EQ(residence.Get(962), "Trustee");
+
+    // The revocation's receipt: each trustee on a line of his own.
+    TAnswerList& revocation = t.AnswerList(43);
+    SetParty(revocation, 130, 0, andres, "M");
+    SetParty(revocation, 130, 1, tomas, "M");
+    Calc43(t, 0);
+    EXPECT_EQ(revocation.Get(963),
+        andres.toUpper()
+            + ", Trustee\\par\\pard\\ql\\sb480\\keepn\\tx4680\\tab _________________________________\\par"
+              "\\pard\\ql\\tx4680\\tab "
+            + tomas.toUpper() + ", Trustee");
+    EXPECT_EQ(revocation.Get(965), "The signatures"); // "of the Trustees below acknowledges its receipt"
+    EXPECT_EQ(revocation.Get(31), "Trustees"); // "2. Delivery to the Trustees."
+
+    // The living trust's children are successor beneficiaries, one child a successor beneficiary.
+    for (int children : { 1, 3 }) {
+        TAnswer trust;
+        SetClient(trust, andres, "M");
+        for (int r = 0; r < children; ++r)
+            SetChild(trust, r, { QStringLiteral("Child%1").arg(r), BirthText(20 + r) });
+        Calc39(trust, 0);
+        EXPECT_TRUE(StripRtf(trust.Get(39, 171))
+                        .contains(children > 1 ? "as successor beneficiaries, on the terms"
+                                               : "as successor beneficiary, on the terms"))
+            << trust.Get(39, 171).toStdString();
+    }
+}
+
+} // namespace

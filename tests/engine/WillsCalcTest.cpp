@@ -14,6 +14,12 @@ namespace {
 constexpr int kSimple = 36;
 constexpr int kTestamentary = 33;
 
+const QString kDescendantsThenOthers
+    = "\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail to survive me by thirty "
+      "(30) days, that beneficiary's share shall pass to those descendants of that beneficiary who survive me, per "
+      "stirpes, or, if none of them survives me, shall be divided equally among the other beneficiaries named in "
+      "this ITEM who survive me.\\par\\par ";
+
 struct Bequest {
     const char* description;
     const char* name;
@@ -115,27 +121,56 @@ TEST_F(Wills, ResiduaryArticleWording)
         "\\b\\qc\\keepn ITEM IV\\b0\\par\\par \\pard\\ql\\tab I give, devise and bequeath the residue "
         "and remainder of my estate, including any void, lapsed or otherwise ineffective "
         "bequests, whether"));
-    EXPECT_TRUE(
-        p().Get(6).contains("to \\b Mary Major\\b0  and \\b Al\\b0 , equally, share and share alike, absolutely "
-                            "and in fee simple.\\par\\par \\tab Should however any of the beneficiaries named "
-                            "in this ITEM predecease me or fail to survive me by thirty (30) days leaving child "
-                            "or children surviving, then said child or children shall take the share of the "
-                            "deceased parent as if the deceased parent had survived me.\\par\\par \\tab Should "
-                            "however any of the beneficiaries named in this ITEM predecease me or fail to "
-                            "survive me by thirty (30) days, then the deceased beneficiary's share shall be "
-                            "divided equally among the survivor(s).\\par\\par "));
+    EXPECT_TRUE(p().Get(6).endsWith("to \\b Mary Major\\b0  and \\b Al\\b0 , equally, share and share alike, "
+                                    "absolutely and in fee simple.\\par\\par "
+        + kDescendantsThenOthers));
 }
 
-TEST_F(Wills, SingleResiduaryBeneficiaryLapseOptions)
+// A divorced father leaves the residue to his two sons, or to one of them; whatever boxes an older file holds,
+// the article states one rule for a share whose beneficiary dies first.
+TEST(SimpleWillLapse, OneRuleForAShareWhoseBeneficiaryDiesFirst)
 {
-    p().Put(63, "X");
-    p().Put(64, "X");
-    Calc36(a, 0);
-    EXPECT_TRUE(p().Get(6).endsWith(
-        "absolutely and in fee simple.\\par\\par \\tab Should however Mary Major predecease me or fail to survive me "
-        "by "
-        "thirty (30) days leaving child or children surviving, then said child or children shall take the share of "
-        "the deceased parent as if the deceased parent had survived me.\\par\\par \\par\\par "));
+    const QString others = "\\tab Should however any of the beneficiaries named in this ITEM predecease me or fail "
+                           "to survive me by thirty (30) days, that beneficiary's share shall be divided equally "
+                           "among the other beneficiaries named in this ITEM who survive me, and not among the "
+                           "descendants of the beneficiary who died.\\par\\par ";
+    const QString single = "\\tab Should however Liam Okafor predecease me or fail to survive me by thirty (30) "
+                           "days, the property given by this ITEM shall pass to those descendants of Liam Okafor "
+                           "who survive me, per stirpes.\\par\\par ";
+    struct Case {
+        const char* name;
+        bool twoSons;
+        const char* descendants;
+        const char* others;
+        QString lapse; // what follows the gift
+    } cases[] = {
+        { "both boxes: descendants first, then the others", true, "X", "X", kDescendantsThenOthers },
+        { "descendants alone: failing them, the others", true, "X", "", kDescendantsThenOthers },
+        { "the others alone", true, "", "X", others },
+        { "neither: the law decides", true, "", "", "" },
+        { "one son, both boxes", false, "X", "X", single },
+        { "one son has no others: no empty paragraph", false, "", "X", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnswer t;
+        SetClient(t, "David Okafor", "M");
+        t.Put(2, 23, "X");
+        TAnswerList& list = t.AnswerList(kSimple);
+        SetParty(list, 273, 0, "Liam Okafor");
+        list.Put(376, "\\b Liam Okafor\\b0 ");
+        if (c.twoSons) {
+            SetParty(list, 273, 1, "Noah Okafor");
+            list.Put(376, "\\b Liam Okafor\\b0  and \\b Noah Okafor\\b0 ");
+        }
+        list.Put(63, c.descendants);
+        list.Put(64, c.others);
+        Calc36(t, 0);
+        EXPECT_TRUE(list.Get(6).endsWith("absolutely and in fee simple.\\par\\par " + c.lapse))
+            << list.Get(6).toStdString();
+        // The page's exclusive buttons then show the rule the will states.
+        EXPECT_EQ(list.Get(64), *c.descendants ? "" : c.others);
+    }
 }
 
 TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
@@ -152,9 +187,8 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
     EXPECT_EQ(p().Get(7),
         "\\tab Should however \\b Mary Major\\b0  predecease me or fail to survive me by thirty (30) "
         "days, then I give, devise and bequeath the property described in this ITEM to \\b Al\\b0 ."
-        "\\par\\par \\tab Should however Al predecease me or fail to survive me by thirty "
-        "(30) days leaving child or children surviving, then said child or children shall take the "
-        "share of the deceased parent as if the deceased parent had survived me.\\par\\par ");
+        "\\par\\par \\tab Should however Al predecease me or fail to survive me by thirty (30) days, the "
+        "property given by this ITEM shall pass to those descendants of Al who survive me, per stirpes.\\par\\par ");
     EXPECT_EQ(p().Get(381), "Al");
     EXPECT_EQ(p().Get(58), "\\b Mary Major\\b0 ");
 
@@ -163,9 +197,12 @@ TEST_F(Wills, AlternateDispositionClearsTheFirstOptionsAndStatesItsOwn)
     p().Put(67, "\\b Al\\b0  and \\b Bo\\b0 ");
     p().Put(266, "X");
     Calc36(a, 0);
-    EXPECT_TRUE(p().Get(7).contains("\\tab Should however any of the beneficiaries named in this ITEM predecease me "
-                                    "or fail to survive me by thirty (30) days leaving child or children"));
-    EXPECT_TRUE(p().Get(7).contains("shall be divided equally among the survivor(s)."));
+    // The rule speaks of the alternates, not of every beneficiary named in the ITEM.
+    EXPECT_TRUE(p().Get(7).endsWith("\\tab Should however any of the alternate beneficiaries predecease me or fail "
+                                    "to survive me by thirty (30) days, that beneficiary's share shall pass to those "
+                                    "descendants of that beneficiary who survive me, per stirpes, or, if none of them "
+                                    "survives me, shall be divided equally among the other alternate beneficiaries "
+                                    "who survive me.\\par\\par "));
     p().Put(306, "");
 
     p().Put(392, "");
@@ -312,6 +349,121 @@ TEST_F(Wills, ExecutorWords)
     }
 }
 
+// Two husbands name each other's brothers; a divorced mother names her three daughters: whoever serves with
+// another may act alone when the other cannot.
+TEST(CoExecutors, EachMayActAloneWhenAnotherCannot)
+{
+    struct Case {
+        int page;
+        std::vector<std::pair<const char*, const char*>> executors;
+        const char* sentence;
+    } cases[] = {
+        { kSimple, { { "Rafael Ortiz", "M" } }, "" },
+        { kSimple, { { "Rafael Ortiz", "M" }, { "Kenji Ito", "M" } },
+            "If either of my Executors fails to qualify or ceases to serve, or is for a time unable to act, the other "
+            "may act alone with every power given by this Will to my Executors. " },
+        { kTestamentary, { { "Ada Roe", "F" }, { "Bea Roe", "F" }, { "Cleo Roe", "F" } },
+            "If any of my Executrices fails to qualify or ceases to serve, or is for a time unable to act, the others "
+            "may act alone with every power given by this Will to my Executrices. " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        TAnswerList& list = t.AnswerList(c.page);
+        int g = 0;
+        for (const auto& [name, gender] : c.executors)
+            SetParty(list, 351, g++, name, gender);
+        c.page == kSimple ? Calc36(t, 0) : Calc33(t, 0);
+        EXPECT_EQ(list.Get(wills::kCoExecutorSlot), c.sentence);
+    }
+    TAnswer t;
+    SetClient(t, "Hana Roe", "F");
+    for (int r = 0; r < 3; ++r)
+        SetChild(t, r, { QStringLiteral("Kid%1").arg(r), BirthText(30 - r), "F" });
+    SetParty(t.AnswerList(15), 260, 0, "Kid0", "F");
+    SetParty(t.AnswerList(15), 260, 1, "Kid1", "F");
+    Calc15(t, 0);
+    EXPECT_TRUE(t.Get(15, wills::kCoExecutorSlot).startsWith("If either of my Executrices fails"));
+}
+
+// The party dialog lists "my daughter, \b Name\b0 "; wherever words follow, the name is set off on both sides.
+TEST(AppositiveNames, SetOffByCommasWhereWordsFollow)
+{
+    const QString ava = "my daughter, \\b Ava Simone Delacroix\\b0 ";
+    const QString both = "my son, \\b Luc Delacroix\\b0 , and " + ava;
+    TAnswer t;
+    SetClient(t, "Claire Delacroix", "F");
+    TAnswerList& simple = t.AnswerList(kSimple);
+    SetParty(simple, 273, 0, "Ava Simone Delacroix");
+    simple.Put(376, ava);
+    simple.Put(63, "X");
+    SetParty(simple, 351, 0, "Ava Simone Delacroix", "F");
+    simple.Put(70, ava);
+    SetParty(simple, 360, 0, "Luc Delacroix", "M");
+    SetParty(simple, 360, 1, "Ava Simone Delacroix", "F");
+    simple.Put(71, both);
+    simple.Put(383, "X");
+    simple.Put(68, both);
+    simple.Put(336, "Luc Delacroix");
+    Calc36(t, 0);
+    EXPECT_TRUE(simple.Get(6).contains("Should however my daughter, Ava Simone Delacroix, predecease me"))
+        << simple.Get(6).toStdString();
+    EXPECT_TRUE(simple.Get(6).contains("descendants of my daughter, Ava Simone Delacroix, who survive me"));
+    EXPECT_EQ(simple.Get(wills::kExecutorsInSentence), ava + ",");
+    EXPECT_TRUE(simple.Get(28).contains("appoint " + both + ", to serve in her place"));
+    EXPECT_TRUE(simple.Get(8).contains("appointment of " + both + ", as Guardians"));
+
+    TAnswerList& testamentary = t.AnswerList(kTestamentary);
+    testamentary.Put(271, ava);
+    testamentary.Put(375, "\\b First Bank\\b0 ");
+    Calc33(t, 0);
+    EXPECT_EQ(testamentary.Get(959), ava + ","); // "one for each of my daughter, Ava Simone Delacroix, who survives me"
+    EXPECT_EQ(testamentary.Get(960), "\\b First Bank\\b0 ");
+}
+
+// A widower whose son died before him: his daughter is the executrix and his living son succeeds her, on both
+// will pages; a testator without children of age names nobody rather than an empty name.
+TEST(UnmarriedTestatorExecutors, FirstChildOfAgeServesAndTheOthersSucceed)
+{
+    PinUsLocale();
+    ScopedClock clock { CalcToday() };
+    for (int page : { kSimple, kTestamentary }) {
+        SCOPED_TRACE(page);
+        TAnswer t;
+        SetClient(t, "Walter Brandt", "M");
+        t.Put(2, 22, "X");
+        SetChild(t, 0, { "Karl Brandt", BirthText(45), "M", true });
+        SetChild(t, 1, { "Anna Brandt Keller", BirthText(42), "F" });
+        SetChild(t, 2, { "Peter Brandt", BirthText(38), "M" });
+        SetChild(t, 3, { "Lena Brandt", BirthText(15), "F" });
+        page == kSimple ? Calc36(t, 0) : Calc33(t, 0);
+        const TAnswerList& will = t.AnswerList(page);
+        EXPECT_EQ(will.Get(351), "Anna Brandt Keller");
+        EXPECT_EQ(will.Get(353), "daughter");
+        EXPECT_EQ(will.Get(70), "\\b Anna Brandt Keller\\b0 ");
+        EXPECT_EQ(will.Get(12), "Executrix");
+        EXPECT_EQ(will.Get(360), "Peter Brandt");
+        EXPECT_EQ(will.Get(362), "son");
+        EXPECT_EQ(will.Get(363), ""); // the minor does not serve
+        EXPECT_EQ(will.Get(71), "\\b Peter Brandt\\b0 ");
+        EXPECT_TRUE(
+            will.Get(28).startsWith("If my Executrix fails to qualify or to continue to serve for any reason, I "
+                                    "nominate and appoint \\b Peter Brandt\\b0  to serve in her place"))
+            << will.Get(28).toStdString();
+        if (page == kSimple) {
+            // The residue goes to the living children, the minor among them, never to a spouse with no name.
+            EXPECT_EQ(will.Get(376), "\\b Anna Brandt Keller\\b0 , \\b Peter Brandt\\b0  and \\b Lena Brandt\\b0 ");
+            EXPECT_EQ(will.Get(274), "daughter");
+            EXPECT_EQ(will.Get(62), ", equally, share and share alike");
+        }
+    }
+    TAnswer t;
+    SetClient(t, "Walter Brandt", "M");
+    Calc36(t, 0);
+    EXPECT_EQ(t.Get(kSimple, 376), "");
+    EXPECT_EQ(t.Get(kSimple, 70), "");
+    EXPECT_EQ(t.Get(kSimple, 28), "");
+}
+
 TEST_F(Wills, DefaultsAndTestatorWords)
 {
     Calc36(a, 0);
@@ -421,22 +573,32 @@ TEST_F(Wills, PlaceFollowsTheWorksheetUnlessOverridden)
 
 TEST_F(Wills, TestamentaryTrustForABeneficiaryOnBenefitsAndWhenNoBeneficiaryRemains)
 {
+    const char* separate = "the Trustee shall hold that share in a separate trust";
+    const char* heirs = "to the persons who would then be entitled to inherit it from me";
+    const char* toTomsTrust = "the Trustee shall pay the share of the beneficiary for whom the \\b Tom Roe "
+                              "Supplemental Needs Trust\\b0  is held to the trustee of that trust";
     struct Case {
         const char* needsTrust;
+        const char* planTrust; // the discretionary trust page's name, for
+        const char* planBeneficiary; // its beneficiary
         const char* alternates;
         const char* needs; // start of the sentence for a beneficiary on public benefits
         const char* lastTakers; // start of the disposition when no beneficiary remains
     } cases[] = {
-        { "", "", "the Trustee shall hold that share in a separate trust",
-            "to the persons who would then be entitled to inherit it from me" },
-        { "Tom Roe Supplemental Needs Trust", "\\b Al\\b0  and \\b Bo\\b0 ",
-            "the Trustee shall pay the share of the beneficiary for whom the \\b Tom Roe Supplemental Needs "
-            "Trust\\b0  is held to the trustee of that trust",
+        { "", "", "", "", separate, heirs },
+        { "Tom Roe Supplemental Needs Trust", "", "", "\\b Al\\b0  and \\b Bo\\b0 ", toTomsTrust,
             "to \\b Al\\b0  and \\b Bo\\b0  in equal shares, or all of it to the survivor of them, or if none of them "
             "is then living, to the persons who would" },
+        // Nothing typed: the plan's trust for the son, as that trust names itself.
+        { "", "Tom Roe Supplemental Needs Trust", "Tom Roe", "", toTomsTrust, heirs },
+        // A trust for the testator herself cannot receive her estate.
+        { "", "Jo Roe Supplemental Needs Trust", "Jo Roe", "", separate, heirs },
     };
     for (const auto& c : cases) {
         TAnswer t;
+        SetClient(t, "Jo Roe", "F");
+        t.Put(34, 21, c.planTrust);
+        t.Put(34, 130, c.planBeneficiary);
         TAnswerList& q = t.AnswerList(kTestamentary);
         q.Put(403, c.needsTrust);
         q.Put(67, c.alternates);
