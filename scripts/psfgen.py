@@ -686,6 +686,8 @@ def page29():
               "the text to name others; the whole proposal then stays as you typed it.")
     p.row([Memo("Attorneys in fact", 7, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Check("One attorney in fact only (without a spouse: the first living child)", 236, 12)])
+    p.row([Radios("Two or more attorneys in fact", [("each may act alone (the law's rule when none is chosen)", 240),
+                                                    ("they act only jointly", 241)], 12)])
     p.section("Successor agent", "Acts when no attorney in fact named above can. Proposed when the spouse is the "
               "attorney in fact: the oldest child of age; otherwise type the successor (double-click to override).")
     p.row([Computed("Successor agent", text(230), 4), Computed("Address", text(231), 5),

@@ -12,6 +12,8 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 23;
 constexpr int kPregnancy = 57;
+constexpr int kGuardianArticle = 58;
+constexpr int kGeneralProvisions = 59;
 const QString kDocument = QStringLiteral("Health Care Power of Attorney");
 
 // Empty when city, state and ZIP code are all empty, so no lone comma is printed.
@@ -131,21 +133,30 @@ void Calc23(TAnswer& answers, int /*cont*/)
     const QString guardian = PersonWithAddress(p.Get(44), p.Get(45), p.Get(46), p.Get(47));
     const QString alternate = IsChecked(p.Get(56)) ? PersonWithAddress(p.Get(50), p.Get(51), p.Get(52), p.Get(53))
                                                    : QString();
+    const QString evenDate = OtherNominationOfEvenDate(answers, kPage);
     if (IsChecked(p.Get(42))) {
         p.Put(37, NoGuardianSentence(kDocument));
     } else if (!guardian.isEmpty()) {
-        QString text = GuardianNominationSentence(scope, guardian, kDocument);
+        QString text = GuardianNominationSentence(scope, guardian, kDocument, evenDate);
         if (!alternate.isEmpty())
             // One run-in article like the others of this document: the successor follows in the same paragraph.
             text += QLatin1Char(' ') + SuccessorGuardianSentence(alternateScope, alternate);
         p.Put(37, text);
     } else if (!alternate.isEmpty()) {
         // No spouse to nominate: the alternate is the one nominee, not a successor to nobody.
-        p.Put(37, GuardianNominationSentence(alternateScope, alternate, kDocument));
+        p.Put(37, GuardianNominationSentence(alternateScope, alternate, kDocument, evenDate));
     } else {
-        // Nobody named: the nomination sentence would print with blanks where the guardian belongs.
-        p.Put(37, QStringLiteral("This \\b ") + kDocument + QStringLiteral("\\b0  does not nominate a guardian. "));
+        // No choice, or nobody to name (the hole check says who is missing): the article is left out.
+        p.Put(37, QString());
     }
+    // The articles after the guardian's are numbered on without a gap.
+    const bool guardianArticle = !p.Get(37).isEmpty();
+    p.Put(kGuardianArticle,
+        guardianArticle ? QStringLiteral("\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 \\b 10. Nomination of "
+                                         "Guardian.\\b0  ")
+                + p.Get(37) + QStringLiteral("\\par ")
+                        : QString());
+    p.Put(kGeneralProvisions, guardianArticle ? QStringLiteral("11") : QStringLiteral("10"));
 
     // The pregnancy limits of sections 1337.13 and 2133.06 concern only a woman's document.
     p.Put(kPregnancy,

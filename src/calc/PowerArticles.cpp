@@ -1,5 +1,6 @@
 #include "calc/PowerArticles.h"
 
+#include "calc/CalcHelpers.h"
 #include "text/Amounts.h"
 
 #include <QRegularExpression>
@@ -524,11 +525,16 @@ QString PersonWithAddress(
     return text;
 }
 
-QString GuardianNominationSentence(const QString& scope, const QString& person, const QString& document)
+QString GuardianNominationSentence(
+    const QString& scope, const QString& person, const QString& document, const QString& otherOfEvenDate)
 {
+    // Two documents signed the same day must not each revoke the other's nomination.
     const QString revokes = QStringLiteral(" This nomination revokes any nomination of a guardian that I made in a "
                                            "document signed before this ")
-        + document + QLatin1Char('.');
+        + document
+        + (otherOfEvenDate.isEmpty() ? QString() : QStringLiteral(", other than my ") + otherOfEvenDate
+                  + QStringLiteral(" of even date"))
+        + QLatin1Char('.');
     if (scope.isEmpty())
         return QStringLiteral("If a guardian is ever needed for me, I nominate ") + person
             + QStringLiteral(" to serve as my guardian.") + revokes;
@@ -549,16 +555,6 @@ QString NoGuardianSentence(const QString& document)
     return QStringLiteral("I choose not to nominate any person as the guardian or conservator of my person or "
                           "estate under this \\b ")
         + document + QStringLiteral("\\b0 . ");
-}
-
-QString AgentsPhraseEnding(int count)
-{
-    // Each of several attorneys in fact may act alone (article I of the template says so).
-    if (count <= 1)
-        return QStringLiteral(",");
-    return (count == 2 ? QStringLiteral(", both") : QStringLiteral(", all"))
-        + QStringLiteral(" of whom are referred to herein, jointly and severally, as my \"Attorney in Fact\" or "
-                         "\"agent,\"");
 }
 
 QString SuccessorAgentParagraph(const QString& person, int agentCount)
@@ -622,6 +618,16 @@ QString AgentCertificationPage(const QString& principal)
         + QStringLiteral(".\\par\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680\\tab ") + line
         + QStringLiteral("\\par\\pard\\plain\\ql\\keepn\\f0\\fs23\\tx4680\\tab Notary Public\\par"
                          "\\pard\\plain\\ql\\f0\\fs23\\tx4680\\tab My commission expires: ______________\\par");
+}
+
+QString OtherNominationOfEvenDate(const TAnswer& answers, int page)
+{
+    if (page == 29) {
+        const TAnswerList& health = answers.AnswerList(23);
+        const bool nominates = !IsChecked(health.Get(42)) && (IsChecked(health.Get(43)) || IsChecked(health.Get(56)));
+        return nominates ? QStringLiteral("Health Care Power of Attorney") : QString();
+    }
+    return IsChecked(answers.Get(29, 206)) ? QStringLiteral("Financial Power of Attorney") : QString();
 }
 
 } // namespace arbor7
