@@ -658,8 +658,9 @@ def page28():
     p.row([Edit("First witness", text(17), 5, "name"), Edit("Address", text(18), 7, "street, city, state")])
     p.row([Edit("Second witness", text(20), 5, "name"), Edit("Address", text(21), 7, "street, city, state")])
     p.section("Notary")
-    p.row([Edit("County", text(23), 4, "FRANKLIN"), Edit("Date", text(24), 4, "December 12, 2026"),
-           Edit("Notary public", text(26), 4, "NAME AS SIGNED")])
+    p.row([Edit("County", text(23), 3, "FRANKLIN"), Edit("Day", text(41), 2, "____"),
+           Edit("Month", text(42), 2, "December"), Edit("Year", text(43), 2, "2026"),
+           Edit("Notary public", text(26), 3, "NAME AS SIGNED")])
     prepared_by(p, 31, 32, 33, 34, 35, 36, 37)
     return p
 
@@ -700,8 +701,8 @@ def page29():
     p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
            Check("to withdraw from a public pension", 124, 4)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
-    p.row([Radios("Health information (HIPAA)", [("agent is my personal representative", 125),
-                                                  ("agent is not", 126)], 12)])
+    p.row([Radios("Health information (HIPAA)", [("agent may receive what my affairs need", 125),
+                                                  ("agent receives none", 126)], 12)])
     p.row([Radios("Compensation", [("reasonable compensation", 127), ("no compensation", 128)], 12)])
     p.row([Radios("Self-dealing", [("allowed if fair to me", 200), ("not allowed", 201)], 12)])
     p.row([Radios("Property covered", [("all property", 202), ("all property except", 203)], 12)])

@@ -74,7 +74,10 @@ void PasteGlobals28(TAnswer& answers, const TGlobalDefaults& globals, int /*cont
     static constexpr TGlobalsPasteEntry kTable[] = {
         { 13, TGlobalSource::Today },
         { 16, TGlobalSource::Today },
-        { 24, TGlobalSource::Today },
+        // The notary writes the day of the acknowledgment, as on the other documents.
+        { 41, TGlobalSource::BlankDay },
+        { 42, TGlobalSource::Month },
+        { 43, TGlobalSource::Year },
         { 14, TGlobalSource::City },
         { 23, TGlobalSource::County },
         { 26, TGlobalSource::Notary },

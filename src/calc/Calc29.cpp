@@ -299,11 +299,22 @@ void Calc29(TAnswer& answers, int /*cont*/)
     for (int i = 0; i < 8; ++i)
         p.Put(fixed[i], RomanNumeral(k + 1 + i));
 
-    const QString health = QStringLiteral("My Attorney in Fact %1 be treated as my personal representative for all "
-                                          "purposes relating to my Personal Health Information as provided in 45 CFR "
-                                          "164.502(g)(2) and for the Health Insurance Portability and Accountability "
-                                          "Act of 1996.");
-    choose(p, 17, 125, health.arg(QLatin1String("shall")), 126, health.arg(QLatin1String("shall not")));
+    // A personal representative under 45 CFR 164.502(g) is one who makes health-care decisions, which this
+    // instrument denies; what the agent needs is the information for managing my affairs, by authorization.
+    choose(p, 17, 125,
+        QStringLiteral("I authorize every health care provider, health plan and health care clearinghouse to disclose "
+                       "to my Attorney in Fact the information about my health, care and bills, including medical "
+                       "and billing records, that my Attorney in Fact needs to manage my property and financial "
+                       "affairs: to pay for my care, to claim insurance, Medicare, Medicaid and other benefits, and "
+                       "to show my incapacity where that matters. This is an authorization under 45 CFR 164.508; it "
+                       "does not make my Attorney in Fact my personal representative for health-care decisions. It "
+                       "ends when this \\b Power of Attorney\\b0  ends, and I may revoke it sooner by a writing "
+                       "delivered to the provider; my treatment, payment, enrollment and eligibility for benefits do "
+                       "not depend on it. Information disclosed under it may be disclosed again by the person who "
+                       "receives it and may then no longer be protected by federal privacy law."),
+        126,
+        QStringLiteral("This \\b Power of Attorney\\b0  does not authorize anyone to disclose information about my "
+                       "health to my Attorney in Fact."));
     choose(p, 19, 127,
         QStringLiteral("My Attorney in Fact is entitled to reasonable compensation for services rendered as "
                        "Attorney in Fact under this \\b Power of Attorney\\b0 ."),

@@ -352,7 +352,7 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "the declarant, Robert James Whitfield, signed this declaration",
                 "SUSAN L. PARK\t212 Oak Street, Worthington, Ohio 43085",
                 "MICHAEL T. BRENNAN\t88 North High Street, Columbus, Ohio 43215",
-                "COUNTY OF FRANKLIN, ss:", "On December 13, 2026, before me", "LINDA K. MORROW",
+                "COUNTY OF FRANKLIN, ss:", "On the ________________ day of December, 2026, before me", "LINDA K. MORROW",
                 "This instrument was prepared by:", "Catherine M. Delgado, Attorney at Law",
                 "Registration No. 0071234" },
             0, 0 },
@@ -410,7 +410,8 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "XII. DIGITAL ASSETS",
         "XIII. GENERAL AUTHORITY AND EXPRESS GRANTS",
         "XIV. PERSONAL HEALTH INFORMATION",
-        "My Attorney in Fact shall be treated as my personal representative",
+        "I authorize every health care provider, health plan and health care clearinghouse to disclose to my "
+        "Attorney in Fact the information about my health, care and bills",
         "XV. COMPENSATION AND REIMBURSEMENT",
         "My Attorney in Fact shall not receive compensation",
         "XVI. DUTIES OF MY ATTORNEY IN FACT",

@@ -1,11 +1,8 @@
 // The financial and health-care powers of attorney for principals unlike the samples: co-agents, an agent
 // who cannot be named, guardian articles chosen or not, and the two documents signed the same day.
-#include "assembly/Document.h"
-#include "answers/GlobalDefaults.h"
-#include "assembly/Holes.h"
-#include "calc/CalcTable.h"
 #include "calc/Calcs.h"
 #include "support/CalcFixtures.h"
+#include "support/MergedDocument.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,31 +43,19 @@ protected:
         A().Put(2, 27, "9 High Street");
         A().Put(2, 30, city);
     }
-    // The merged document as its reader sees it, the attorney's defaults pasted, with the holes the check names.
+    // The merged document's text; its holes and RTF are kept for the checks.
     QString merged(int page, std::vector<THole>* holes = nullptr)
     {
-        A().CalculatePage(page, 0);
-        TGlobalDefaults defaults;
-        for (QString* field : defaults.Fields())
-            *field = QStringLiteral("Franklin");
-        FindGlobalsPaste(page)(A(), defaults, 0);
-        AssembleRequest request;
-        request.page = page;
-        request.templateDir = TestDataPath("../../data/templates");
-        request.quickPrint = true;
-        const AssembleResult result = AssembleDocument(A(), request);
-        EXPECT_TRUE(result.ok()) << result.message.toStdString();
+        const MergedDocument doc = MergeShipped(A(), page);
+        EXPECT_TRUE(doc.ok);
         if (holes)
-            *holes = DocumentHoles(A(), page, 0, result.rtf);
-        rtf = result.rtf;
-        return RtfPlainText(QByteArrayView(result.rtf)).simplified();
+            *holes = doc.holes;
+        rtf = doc.rtf;
+        return doc.text;
     }
     static bool names(const std::vector<THole>& holes, const char* label)
     {
-        for (const THole& h : holes)
-            if (h.Label.contains(QString::fromUtf8(label)))
-                return true;
-        return false;
+        return MergedDocument { true, {}, {}, holes }.Names(label);
     }
     TAnswer& A() { return *answers; }
     void reset() { answers = std::make_unique<TAnswer>(); }

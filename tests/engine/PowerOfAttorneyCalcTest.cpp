@@ -367,8 +367,7 @@ TEST_F(PowerOfAttorney, OptionSentencesFollowTheLaterBoxOfEachPair)
     p().Put(204, "my boat");
     check(220);
     Calc29(a, 0);
-    EXPECT_TRUE(p().Get(17).startsWith("My Attorney in Fact shall be treated as my personal representative"));
-    EXPECT_TRUE(p().Get(17).endsWith("Act of 1996."));
+    EXPECT_TRUE(p().Get(17).startsWith("I authorize every health care provider"));
     EXPECT_EQ(p().Get(19),
         "My Attorney in Fact shall not receive compensation for services rendered under this \\b "
         "Power of Attorney\\b0 .");
