@@ -646,13 +646,16 @@ def page28():
              + COMPUTED_NOTE)
     p.section("Declarant")
     p.row([Computed("Declarant's name", text(0), 8), Computed("Date of birth", text(2), 4)])
-    p.section("Persons to notify", "Proposed: the spouse and the oldest child of age.")
-    p.row([Computed("Spouse", text(3), 8), Computed("Telephone", text(6), 4)])
+    p.section("Persons to notify", "Proposed: the spouse and the oldest child of age; a health care agent from "
+              "outside the family comes first.")
+    p.row([Computed("First person", text(3), 8), Computed("Telephone", text(6), 4)])
     p.row([Computed("Street", text(4), 6), Computed("City, state and ZIP", text(5), 6)])
-    p.row([Computed("Child", text(7), 8), Computed("Telephone", text(10), 4)])
+    p.row([Computed("Second person", text(7), 8), Computed("Telephone", text(10), 4)])
     p.row([Computed("Street", text(8), 6), Computed("City, state and ZIP", text(9), 6)])
     p.section("Signing and witnesses", "Signed before two adult witnesses or a notary. Witness names are "
-              "printed in capitals. Paste Globals fills today's date, the city, the county and the notary.")
+              "printed in capitals; a witness's address left empty gets a line to write it on. Paste Globals fills "
+              "today's date, the city, the county, the notary and a blank day with the month and year of the "
+              "notary's certificate.")
     p.row([Edit("Date signed", text(13), 4, "December 12, 2026"), Edit("City", text(14), 4, "Columbus"),
            Edit("Date witnessed", text(16), 4, "December 12, 2026")])
     p.row([Edit("First witness", text(17), 5, "name"), Edit("Address", text(18), 7, "street, city, state")])

@@ -14,6 +14,9 @@ constexpr int kPage = 23;
 constexpr int kPregnancy = 57;
 constexpr int kGuardianArticle = 58;
 constexpr int kGeneralProvisions = 59;
+constexpr int kBirthLine = 60;
+constexpr int kRelationship = 61;
+constexpr int kAgentName = 62;
 const QString kDocument = QStringLiteral("Health Care Power of Attorney");
 
 // Empty when city, state and ZIP code are all empty, so no lone comma is printed.
@@ -83,6 +86,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCounty));
     p.Put(kBornPhraseSlot, BornPhrase(p.Get(40)));
+    p.Put(kBirthLine, BirthDateLine(p.Get(40)));
     p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(2), p.Get(4), QStringLiteral("Ohio")));
 
     // Agent: the spouse, else the oldest child of age.
@@ -104,6 +108,13 @@ void Calc23(TAnswer& answers, int /*cont*/)
         for (int s : { 5, 6, 7, 41 })
             CopyUnlessOverridden(p, s, QString());
     }
+
+    // Without a relationship the designation names the agent alone; without an agent it keeps a line to fill in,
+    // and the hole check names the agent, instead of reading "I designate my ,".
+    const QString relationship = p.Get(6).trimmed();
+    p.Put(kRelationship, relationship.isEmpty() ? QString() : QStringLiteral(" my ") + relationship + QLatin1Char(','));
+    p.Put(kAgentName,
+        p.Get(5).trimmed().isEmpty() ? QStringLiteral("_________________________________") : p.Get(5).trimmed());
 
     // Alternates: the children of age, only when the spouse is the agent.
     putPerson(p, 11, QStringLiteral("Not designated at this time"), {}, {}, {});

@@ -12,6 +12,8 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 28;
 constexpr int kPregnancy = 40;
+constexpr int kBirthLine = 44;
+constexpr int kWitnessAddress[] = { 45, 46 }; // of the witnesses at 17 and 20, typed at 18 and 21
 
 // One blank before the ZIP code; empty when city, state and ZIP code are all empty.
 QString addressLine(const QString& city, const QString& state, const QString& zip)
@@ -30,6 +32,12 @@ void Calc28(TAnswer& answers, int /*cont*/)
     p.Put(1, p.Get(0));
     CopyUnlessOverridden(p, 2, ConvertDate(me.Get(personal::kClientBirthDate)));
     p.Put(kBornPhraseSlot, BornPhrase(p.Get(2)));
+    p.Put(kBirthLine, BirthDateLine(p.Get(2)));
+    // A witness's address not typed in advance gets a line to write it on.
+    for (int i = 0; i < 2; ++i) {
+        const QString typed = p.Get(18 + 3 * i).trimmed();
+        p.Put(kWitnessAddress[i], typed.isEmpty() ? QStringLiteral("_________________________________") : typed);
+    }
 
     // The spouse first, then the oldest child of age; without a spouse the two oldest children of age, so that the
     // first of the two columns is never left empty beside a name.
@@ -42,16 +50,42 @@ void Calc28(TAnswer& answers, int /*cont*/)
         CopyUnlessOverridden(p, base + 3, child(children::kPhone));
     };
     const int oldest = OldestAdultChild(answers);
-    if (!me.Get(personal::kSpouseName).isEmpty()) {
-        CopyUnlessOverridden(p, 3, me.Get(personal::kSpouseName));
-        CopyUnlessOverridden(p, 4, me.Get(personal::kSpouseStreet));
-        CopyUnlessOverridden(p, 5,
+    const bool married = !me.Get(personal::kSpouseName).isEmpty();
+    const auto putSpouse = [&](int base) {
+        CopyUnlessOverridden(p, base, me.Get(personal::kSpouseName));
+        CopyUnlessOverridden(p, base + 1, me.Get(personal::kSpouseStreet));
+        CopyUnlessOverridden(p, base + 2,
             addressLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-        CopyUnlessOverridden(p, 6, me.Get(personal::kSpousePhone));
+        CopyUnlessOverridden(p, base + 3, me.Get(personal::kSpousePhone));
+    };
+    // The health-care agent decides with the physician, so is told first when the family does not include him or
+    // her; the spouse, or else the oldest child of age, follows.
+    const TAnswerList& health = answers.AnswerList(23);
+    const QString agent = health.Get(5).trimmed();
+    const int next = oldest < 0 ? -1 : NextOldestAdultChild(answers);
+    const auto childName = [&](int row) {
+        return row < 0 ? QString() : kids.Get(children::Slot(row, children::kName)).trimmed();
+    };
+    const bool agentIsFamily = agent.isEmpty() || agent == me.Get(personal::kSpouseName).trimmed()
+        || agent == childName(oldest) || (!married && agent == childName(next));
+    if (!agentIsFamily) {
+        // The agent's address is one line on that page; its street goes above the rest, as for the family.
+        const QString address = health.Get(7).trimmed();
+        const qsizetype comma = address.indexOf(QStringLiteral(", "));
+        CopyUnlessOverridden(p, 3, agent);
+        CopyUnlessOverridden(p, 4, comma < 0 ? address : address.left(comma));
+        CopyUnlessOverridden(p, 5, comma < 0 ? QString() : address.mid(comma + 2));
+        CopyUnlessOverridden(p, 6, health.Get(41));
+        if (married)
+            putSpouse(7);
+        else
+            putChild(7, oldest);
+    } else if (married) {
+        putSpouse(3);
         putChild(7, oldest);
     } else {
         putChild(3, oldest);
-        putChild(7, oldest < 0 ? -1 : NextOldestAdultChild(answers));
+        putChild(7, next);
     }
 
     // The limit of section 2133.06 on a pregnant declarant belongs only in a woman's declaration.

@@ -34,6 +34,8 @@ const TPageRequirement kRequirements[] = {
 
     { 23, "the principal's name", 1, "edt001", "Principal's name" },
     { 23, "the health care agent", 5, "edt005", "Agent: Name" },
+    { 23, "the health care agent's address", 7, "edt007", "Agent: Address", 0, 5 },
+    { 23, "the health care agent's telephone", 41, "edt041", "Agent: Telephone", 0, 5 },
     { 23, "the spouse nominated as guardian", 44, "edt044", "Guardian", 0, 43 },
     { 23, "the alternate guardian (a child of age on the worksheets, or typed)", 50, "edt050", "Alternate guardian",
         0, 56 },
@@ -169,7 +171,8 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
                                       : answers.AnswerList(r.SourcePage);
         if (!list.Get(r.Slot).trimmed().isEmpty())
             continue;
-        if (r.OnlyWith >= 0 && !IsChecked(answers.AnswerList(page, HasContinuations(page) ? cont : 0).Get(r.OnlyWith)))
+        if (r.OnlyWith >= 0
+            && answers.AnswerList(page, HasContinuations(page) ? cont : 0).Get(r.OnlyWith).trimmed().isEmpty())
             continue;
         TMissingEntry m;
         m.Label = QString::fromUtf8(r.Label);

@@ -574,6 +574,12 @@ QString SuccessorAgentParagraph(const QString& person, int agentCount)
                          "is unable or unwilling to act.\\par\\par ");
 }
 
+QString BirthDateLine(const QString& birthDate)
+{
+    const QString date = birthDate.trimmed();
+    return date.isEmpty() ? QString() : QStringLiteral("Date of birth: ") + date;
+}
+
 QString AgentCertificationPage(const QString& principal)
 {
     // One page: left-aligned where blanks are to be filled, so justification does not stretch them.

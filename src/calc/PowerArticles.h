@@ -58,6 +58,9 @@ QString NoGuardianSentence(const QString& document);
 // The successor attorney in fact, ending with its paragraph mark; empty without a name.
 QString SuccessorAgentParagraph(const QString& person, int agentCount);
 
+// "Date of birth: <date>" under a signature, or empty when the worksheets give none, so no label stands alone.
+QString BirthDateLine(const QString& birthDate);
+
 // The optional page on which an attorney in fact certifies the power when relying on it.
 QString AgentCertificationPage(const QString& principal);
 
