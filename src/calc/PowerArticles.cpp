@@ -626,8 +626,29 @@ QString AgentCertificationPage(const QString& principal)
                          "\\pard\\plain\\ql\\f0\\fs23\\tx4680\\tab My commission expires: ______________\\par");
 }
 
+namespace {
+// Whether the two powers are to be signed the same day, as far as their pages tell: the health-care power's
+// date against the financial power's day, month and year; what is not entered yet does not differ.
+bool signedTogether(const TAnswer& answers)
+{
+    static const QRegularExpression longDate(QStringLiteral(R"(^(\p{L}+)\s+(\d{1,2}),\s*(\d{4})$)"));
+    const QRegularExpressionMatch health = longDate.match(answers.Get(23, 20).trimmed());
+    if (!health.hasMatch())
+        return true;
+    const QString day = answers.Get(29, 33).trimmed();
+    const QString month = answers.Get(29, 34).trimmed();
+    const QString year = answers.Get(29, 35).trimmed();
+    bool numeric = false;
+    const int dayNumber = day.toInt(&numeric);
+    return (month.isEmpty() || month.compare(health.captured(1), Qt::CaseInsensitive) == 0)
+        && (year.isEmpty() || year == health.captured(3)) && (!numeric || dayNumber == health.captured(2).toInt());
+}
+} // namespace
+
 QString OtherNominationOfEvenDate(const TAnswer& answers, int page)
 {
+    if (!signedTogether(answers))
+        return {};
     if (page == 29) {
         const TAnswerList& health = answers.AnswerList(23);
         const bool nominates = !IsChecked(health.Get(42)) && (IsChecked(health.Get(43)) || IsChecked(health.Get(56)));

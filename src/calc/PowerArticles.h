@@ -49,8 +49,8 @@ QString PersonWithAddress(const QString& name, const QString& street, const QStr
 // document named, which revokes earlier nominations except the one in the other document named, signed with it.
 QString GuardianNominationSentence(
     const QString& scope, const QString& person, const QString& document, const QString& otherOfEvenDate = {});
-// The other power of attorney (financial on page 29, health care on page 23) when it nominates a guardian too,
-// so that the two signed together leave each other's nomination standing; else empty.
+// The other power of attorney (financial on page 29, health care on page 23) when it nominates a guardian too
+// and their pages date them the same day, so that the two leave each other's nomination standing; else empty.
 QString OtherNominationOfEvenDate(const TAnswer& answers, int page);
 QString SuccessorGuardianSentence(const QString& scope, const QString& person);
 QString NoGuardianSentence(const QString& document);

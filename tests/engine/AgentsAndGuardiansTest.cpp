@@ -243,6 +243,21 @@ TEST_F(Principal, NominationsOfEvenDateDoNotRevokeEachOther)
                                          "Power of Attorney of even date."))
         << hcpoa().Get(37).toStdString();
 
+    // Signed on different days, the later nomination revokes the earlier as usual.
+    hcpoa().Put(20, "November 2, 2026");
+    poa().Put(33, "________________");
+    poa().Put(34, "December");
+    poa().Put(35, "2026");
+    Calc29(A(), 0);
+    EXPECT_TRUE(poa().Get(28).endsWith("signed before this Power of Attorney.")) << poa().Get(28).toStdString();
+    hcpoa().Put(20, "December 14, 2026");
+    Calc29(A(), 0);
+    EXPECT_TRUE(poa().Get(28).endsWith("of even date.")) << "the financial power's day is not written yet";
+    poa().Put(33, "15");
+    Calc29(A(), 0);
+    EXPECT_TRUE(poa().Get(28).endsWith("signed before this Power of Attorney."));
+    poa().Put(33, "14");
+
     // Only one of them nominates: nothing to except.
     hcpoa().Put(43, "");
     hcpoa().Put(42, "X");

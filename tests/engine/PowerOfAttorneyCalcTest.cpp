@@ -344,6 +344,12 @@ TEST_F(PowerOfAttorney, OverriddenAttorneysStandInTheDocumentAndKeepTheirNames)
     EXPECT_EQ(p().Get(242), "Tom Typed of Columbus as my Attorney in Fact,");
     EXPECT_EQ(p().Get(133), "\\b Mary Major\\b0 ");
     EXPECT_EQ(p().Get(79), "Tom Typed of Columbus,");
+
+    // Names typed with the joint phrase of an earlier version keep their names, not the phrase.
+    p().Put(7, "Ann Typed and Bo Typed, both of whom are referred to herein, jointly and severally, as my \"Attorney "
+               "in Fact\" or \"agent,\"");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8), "Ann Typed and Bo Typed");
 }
 
 TEST_F(PowerOfAttorney, NewSpouseReplacesEarlierChildrenAsSigners)
