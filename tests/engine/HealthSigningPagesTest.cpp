@@ -99,7 +99,9 @@ TEST_F(SigningPages, LivingWillWitnessesHaveAPlaceForTheirAddresses)
     a.Put(kLivingWill, 20, "BEN WITNESS");
     a.Put(kLivingWill, 21, "5 Oak Lane, Xenia, Ohio 45385");
     const MergedDocument doc = MergeShipped(a, kLivingWill);
-    EXPECT_TRUE(doc.text.contains("residing at ANN WITNESS _________________________________"))
+    // The address line, then the second witness's signature line.
+    EXPECT_TRUE(doc.text.contains("residing at ANN WITNESS _________________________________ "
+                                  "_________________________________ residing at BEN WITNESS"))
         << doc.text.mid(doc.text.indexOf("residing at") - 40, 300).toStdString();
     EXPECT_TRUE(doc.text.contains("residing at BEN WITNESS 5 Oak Lane, Xenia, Ohio 45385"));
 }
