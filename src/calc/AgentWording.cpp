@@ -25,8 +25,8 @@ struct Words {
 constexpr Words kOne = { "I have read the foregoing \\b Power of Attorney\\b0  of %1, and I accept my appointment as "
                          "Attorney in Fact.",
     "I understand that when I act under it I must", "keep a record of what I receive and pay out",
-    "keep %1 property separate from my own except what we own together", "my name",
-    "whenever I act for the Principal", "My authority ends when I learn" };
+    "keep %1 property separate from my own except what we own together", "my name", "whenever I act for the Principal",
+    "My authority ends when I learn" };
 constexpr Words kSeveral = { "Each of us has read the foregoing \\b Power of Attorney\\b0  of %1, and each of us "
                              "accepts appointment as one of the Principal's Attorneys in Fact%2.",
     "Each of us understands that when acting under it he or she must",
@@ -74,21 +74,24 @@ QString AcceptanceText(
     const QString& principal, const QString& subject, const QString& possessive, const TAgentChoice& agents)
 {
     const Words& w = agents.count > 1 ? kSeveral : kOne;
-    const QString how = agents.count <= 1 ? QString()
-        : agents.jointly                  ? QStringLiteral(", to act together with the others named")
-                                          : QStringLiteral(", each able to act alone");
+    QString how;
+    if (agents.count > 1 && !agents.jointly)
+        how = QStringLiteral(", each able to act alone");
+    else if (agents.count > 1)
+        how = QStringLiteral(", to act only together with the ")
+            + (agents.count == 2 ? QStringLiteral("other") : QStringLiteral("others"));
     QString opening = QString::fromLatin1(w.readAndAccept).arg(principal);
     if (agents.count > 1)
         opening = opening.arg(how);
-    return opening + QLatin1Char(' ')
-        + QString::fromLatin1(w.understands)
+    return opening + QLatin1Char(' ') + QString::fromLatin1(w.understands)
         + QStringLiteral(" act in good faith, within the authority granted, loyally for the Principal's benefit and "
                          "in accordance with %1 reasonable expectations, ")
               .arg(possessive)
         + QString::fromLatin1(w.receivesPays) + QStringLiteral(" on %1 behalf, ").arg(possessive)
         + QString::fromLatin1(w.ownTogether).arg(possessive) + QStringLiteral(", and sign as ")
-        + quoted(principal + QStringLiteral(", by (") + QLatin1String(w.signer) + QStringLiteral("), Attorney in Fact")) + QLatin1Char(' ')
-        + QString::fromLatin1(w.whenActing) + QStringLiteral(". ") + QString::fromLatin1(w.authorityEnds)
+        + quoted(principal + QStringLiteral(", by (") + QLatin1String(w.signer) + QStringLiteral("), Attorney in Fact"))
+        + QLatin1Char(' ') + QString::fromLatin1(w.whenActing) + QStringLiteral(". ")
+        + QString::fromLatin1(w.authorityEnds)
         + QStringLiteral(" that the Principal has revoked it or that %1 has died.").arg(subject);
 }
 

@@ -19,7 +19,7 @@ QString CoAgentsSentence(const TAgentChoice& agents);
 QString AttorneysHeading(int count);
 // The acceptance the attorneys in fact sign, one line each; the principal's name, subject and possessive
 // pronouns as RTF-free text.
-QString AcceptanceText(const QString& principal, const QString& subject, const QString& possessive,
-    const TAgentChoice& agents);
+QString AcceptanceText(
+    const QString& principal, const QString& subject, const QString& possessive, const TAgentChoice& agents);
 
 } // namespace arbor7

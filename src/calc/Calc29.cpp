@@ -1,9 +1,9 @@
 // Durable power of attorney.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/AgentWording.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
-#include "calc/AgentWording.h"
 #include "calc/Calcs.h"
 #include "calc/PowerArticles.h"
 #include "text/Amounts.h"
@@ -41,7 +41,7 @@ QString bold(const QString& s)
 }
 
 // "A and B"; three or more with semicolons, as their addresses hold commas: "A; B; and C".
-QString NameList(const QStringList& names)
+QString nameList(const QStringList& names)
 {
     if (names.size() <= 2)
         return names.join(QStringLiteral(" and "));
@@ -101,7 +101,7 @@ int proposeAttorneys(TAnswerList& p, const TAnswer& answers)
             phrases << p.Get(g) + OfAddress(p.Get(g + 1), p.Get(g + 2));
         }
     }
-    p.Put(kAttorneysRtf, NameList(phrases));
+    p.Put(kAttorneysRtf, nameList(phrases));
     SetDisplayCopy(p, kAttorneysRtf, kAttorneysDisplay);
     return int(phrases.size());
 }
@@ -235,6 +235,7 @@ int guardians(TAnswerList& p, const TAnswer& answers, int number)
     }
     p.Put(28, nomination);
     p.Put(kGuardianArticle, nomination.isEmpty() ? QString() : article(number, "NOMINATION OF GUARDIAN", nomination));
+    // The numeral alone still serves a template the user edited that prints its own heading.
     p.Put(27, RomanNumeral(number));
     if (!nomination.isEmpty())
         ++number;

@@ -72,14 +72,16 @@ TEST_F(Principal, CoAgentsAreWordedInThePluralAndActAsChosen)
         const char* howTheyAct;
         const char* acceptance;
     } cases[] = {
-        { "", "Each of my Attorneys in Fact may act alone and without the joinder of the other, and every reference "
-              "in this instrument to my Attorney in Fact means each of them.",
+        { "",
+            "Each of my Attorneys in Fact may act alone and without the joinder of the other, and every reference "
+            "in this instrument to my Attorney in Fact means each of them.",
             "each of us accepts appointment as one of the Principal's Attorneys in Fact, each able to act alone." },
         { "240", "Each of my Attorneys in Fact may act alone", "each able to act alone." },
-        { "241", "My Attorneys in Fact shall act jointly: an act under this instrument binds me only when both of "
-                 "them join in it, and every reference in this instrument to my Attorney in Fact means them acting "
-                 "together. If either of them can no longer act for any reason, the other may act alone.",
-            "to act together with the others named." },
+        { "241",
+            "My Attorneys in Fact shall act jointly: an act under this instrument binds me only when both of "
+            "them join in it, and every reference in this instrument to my Attorney in Fact means them acting "
+            "together. If either of them can no longer act for any reason, the other may act alone.",
+            "to act only together with the other." },
     };
     womanWithTwoDaughters();
     for (const Case& c : cases) {
@@ -170,8 +172,9 @@ TEST_F(Principal, GuardianArticleOnlyWhenChosenAndNamed)
     } cases[] = {
         { "", true, "", "X", false },
         { "205", false, "X. NOMINATION OF GUARDIAN \\b0\\par\\par\\pard I choose not to nominate", "XI", false },
-        { "206", true, "X. NOMINATION OF GUARDIAN \\b0\\par\\par\\pard If a guardian is ever needed for me, I "
-                       "nominate Samuel Okafor",
+        { "206", true,
+            "X. NOMINATION OF GUARDIAN \\b0\\par\\par\\pard If a guardian is ever needed for me, I "
+            "nominate Samuel Okafor",
             "XI", false },
         { "206", false, "", "X", true },
     };

@@ -50,12 +50,13 @@ TEST_F(SigningPages, DateOfBirthLinesOnlyWithADate)
         SCOPED_TRACE(page);
         a.Put(2, 15, "");
         MergedDocument doc = MergeShipped(a, page);
-        EXPECT_FALSE(doc.text.contains("Date of birth")) << doc.text.mid(doc.text.indexOf("ROSE ADLER,"), 80).toStdString();
+        EXPECT_FALSE(doc.text.contains("Date of birth"))
+            << doc.text.mid(doc.text.indexOf("ROSE ADLER,"), 80).toStdString();
         EXPECT_TRUE(doc.holes.empty()) << doc.holes.front().Label.toStdString();
         a.Put(2, 15, "3/4/1950");
         doc = MergeShipped(a, page);
-        EXPECT_TRUE(doc.text.contains("ROSE ADLER, " + QString(page == kHealth ? "Principal" : "Declarant")
-            + " Date of birth: March 4, 1950"));
+        EXPECT_TRUE(doc.text.contains(
+            "ROSE ADLER, " + QString(page == kHealth ? "Principal" : "Declarant") + " Date of birth: March 4, 1950"));
     }
 }
 

@@ -37,14 +37,16 @@ TEST_F(Documents, NotaryCertificatesLeaveTheDayForTheNotaryAlike)
     } cases[] = {
         { 23, "On the ________________ day of December, 2026, before me, a notary public" },
         { 28, "On the ________________ day of December, 2026, before me, a notary public" },
-        { 29, "acknowledged before me at Franklin, Ohio, on the ________________ day of December, 2026, by Walter "
-              "Price." },
+        { 29,
+            "acknowledged before me at Franklin, Ohio, on the ________________ day of December, 2026, by Walter "
+            "Price." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         const MergedDocument doc = MergeShipped(a, c.page);
         ASSERT_TRUE(doc.ok);
-        EXPECT_TRUE(doc.text.contains(c.certificate)) << doc.text.mid(doc.text.indexOf("STATE OF OHIO"), 300).toStdString();
+        EXPECT_TRUE(doc.text.contains(c.certificate))
+            << doc.text.mid(doc.text.indexOf("STATE OF OHIO"), 300).toStdString();
         EXPECT_FALSE(doc.text.contains("On December 12, 2026, before me"));
     }
 }
