@@ -14,6 +14,18 @@ constexpr int kPage = 28;
 constexpr int kPregnancy = 40;
 constexpr int kBirthLine = 44;
 constexpr int kWitnessAddress[] = { 45, 46 }; // of the witnesses at 17 and 20, typed at 18 and 21
+constexpr int kNotifyArticle = 47;
+constexpr int kOtherDocumentsNumber = 48;
+// The persons to notify, two columns of the slots 3 to 6 and 7 to 10, filled in by the merge.
+const char* const kNotify
+    = "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\keepn\\f0\\fs24 \\b 6. Persons to Be Notified.\\b0  Before any "
+      "life-sustaining treatment is withheld or withdrawn under this declaration, I direct my attending physician to "
+      "make a reasonable effort to notify the following persons, in the order named, and to tell them of the "
+      "decision:\\par"
+      "\\pard\\plain\\ql\\li720\\keepn\\f0\\fs24\\tx5040\\b /*3/\\tab /*7/\\b0\\par"
+      "\\pard\\plain\\ql\\li720\\keepn\\f0\\fs24\\tx5040 /*4/\\tab /*8/\\par"
+      "\\pard\\plain\\ql\\li720\\keepn\\f0\\fs24\\tx5040 /*5/\\tab /*9/\\par"
+      "\\pard\\plain\\ql\\li720\\sa240\\f0\\fs24\\tx5040 /*6/\\tab /*10/\\par";
 
 // One blank before the ZIP code; empty when city, state and ZIP code are all empty.
 QString addressLine(const QString& city, const QString& state, const QString& zip)
@@ -96,6 +108,11 @@ void Calc28(TAnswer& answers, int /*cont*/)
                              "this declaration if doing so would end the pregnancy, unless my attending physician and "
                              "one other physician who has examined me determine, to a reasonable degree of medical "
                              "certainty, that the fetus would not be born alive."));
+
+    // Nobody to notify: the article is left out rather than printed over an empty list.
+    const bool anyone = !p.Get(3).trimmed().isEmpty() || !p.Get(7).trimmed().isEmpty();
+    p.Put(kNotifyArticle, anyone ? QString::fromLatin1(kNotify) : QString());
+    p.Put(kOtherDocumentsNumber, anyone ? QStringLiteral("7") : QStringLiteral("6"));
 
     p.Put(15, p.Get(0).toUpper());
     p.Put(25, p.Get(1));

@@ -138,6 +138,23 @@ TEST_F(SigningPages, PersonsToNotifyIncludeTheHealthCareAgent)
             EXPECT_EQ(a.Get(kLivingWill, 6), "(937) 555-0144");
         }
     }
+
+    // Merged: the list under its article; with nobody to notify the article is left out, not printed empty.
+    MergedDocument doc = MergeShipped(a, kLivingWill);
+    EXPECT_TRUE(doc.text.contains("6. Persons to Be Notified. Before any life-sustaining treatment is withheld or "
+                                  "withdrawn under this declaration, I direct my attending physician to make a "
+                                  "reasonable effort to notify the following persons, in the order named, and to "
+                                  "tell them of the decision: Janet Moss Carl Adler 77 River Road Dayton, Ohio 45402 (937) "
+                                  "555-0144 7. Other Documents."))
+        << doc.text.mid(doc.text.indexOf("6. Persons"), 400).toStdString();
+    TAnswer alone;
+    SetClient(alone, "Rose Adler", "F");
+    alone.Put(2, 5, "Xenia");
+    doc = MergeShipped(alone, kLivingWill);
+    EXPECT_FALSE(doc.text.contains("Persons to Be Notified"));
+    EXPECT_TRUE(doc.text.contains("the fetus would not be born alive. 6. Other Documents. If I have appointed an "
+                                  "agent"))
+        << doc.text.mid(doc.text.indexOf("5. Comfort"), 400).toStdString();
 }
 
 } // namespace
