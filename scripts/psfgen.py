@@ -657,20 +657,24 @@ def page28():
              + COMPUTED_NOTE)
     p.section("Declarant")
     p.row([Computed("Declarant's name", text(0), 8), Computed("Date of birth", text(2), 4)])
-    p.section("Persons to notify", "Proposed: the spouse and the oldest child of age.")
-    p.row([Computed("Spouse", text(3), 8), Computed("Telephone", text(6), 4)])
+    p.section("Persons to notify", "Proposed: the spouse and the oldest child of age; a health care agent from "
+              "outside the family comes first.")
+    p.row([Computed("First person", text(3), 8), Computed("Telephone", text(6), 4)])
     p.row([Computed("Street", text(4), 6), Computed("City, state and ZIP", text(5), 6)])
-    p.row([Computed("Child", text(7), 8), Computed("Telephone", text(10), 4)])
+    p.row([Computed("Second person", text(7), 8), Computed("Telephone", text(10), 4)])
     p.row([Computed("Street", text(8), 6), Computed("City, state and ZIP", text(9), 6)])
     p.section("Signing and witnesses", "Signed before two adult witnesses or a notary. Witness names are "
-              "printed in capitals. Paste Globals fills today's date, the city, the county and the notary.")
+              "printed in capitals; a witness's address left empty gets a line to write it on. Paste Globals fills "
+              "today's date, the city, the county, the notary and a blank day with the month and year of the "
+              "notary's certificate.")
     p.row([Edit("Date signed", text(13), 4, "December 12, 2026"), Edit("City", text(14), 4, "Columbus"),
            Edit("Date witnessed", text(16), 4, "December 12, 2026")])
     p.row([Edit("First witness", text(17), 5, "name"), Edit("Address", text(18), 7, "street, city, state")])
     p.row([Edit("Second witness", text(20), 5, "name"), Edit("Address", text(21), 7, "street, city, state")])
     p.section("Notary")
-    p.row([Edit("County", text(23), 4, "FRANKLIN"), Edit("Date", text(24), 4, "December 12, 2026"),
-           Edit("Notary public", text(26), 4, "NAME AS SIGNED")])
+    p.row([Edit("County", text(23), 3, "FRANKLIN"), Edit("Day", text(41), 2, "____"),
+           Edit("Month", text(42), 2, "December"), Edit("Year", text(43), 2, "2026"),
+           Edit("Notary public", text(26), 3, "NAME AS SIGNED")])
     prepared_by(p, 31, 32, 33, 34, 35, 36, 37)
     return p
 
@@ -697,6 +701,8 @@ def page29():
               "the text to name others; the whole proposal then stays as you typed it.")
     p.row([Memo("Attorneys in fact", 7, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Check("One attorney in fact only (without a spouse: the first living child)", 236, 12)])
+    p.row([Radios("Two or more attorneys in fact", [("each may act alone (the law's rule when none is chosen)", 240),
+                                                    ("they act only jointly", 241)], 12)])
     p.section("Successor agent", "Acts when no attorney in fact named above can. Proposed when the spouse is the "
               "attorney in fact: the oldest child of age; otherwise type the successor (double-click to override).")
     p.row([Computed("Successor agent", text(230), 4), Computed("Address", text(231), 5),
@@ -709,8 +715,8 @@ def page29():
     p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
            Check("to withdraw from a public pension", 124, 4)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
-    p.row([Radios("Health information (HIPAA)", [("agent is my personal representative", 125),
-                                                  ("agent is not", 126)], 12)])
+    p.row([Radios("Health information (HIPAA)", [("agent may receive what my affairs need", 125),
+                                                  ("agent receives none", 126)], 12)])
     p.row([Radios("Compensation", [("reasonable compensation", 127), ("no compensation", 128)], 12)])
     p.row([Radios("Self-dealing", [("allowed if fair to me", 200), ("not allowed", 201)], 12)])
     p.row([Radios("Property covered", [("all property", 202), ("all property except", 203)], 12)])

@@ -12,6 +12,11 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 23;
 constexpr int kPregnancy = 57;
+constexpr int kGuardianArticle = 58;
+constexpr int kGeneralProvisions = 59;
+constexpr int kBirthLine = 60;
+constexpr int kRelationship = 61;
+constexpr int kAgentName = 62;
 const QString kDocument = QStringLiteral("Health Care Power of Attorney");
 
 // Empty when city, state and ZIP code are all empty, so no lone comma is printed.
@@ -81,6 +86,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 3, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCounty));
     p.Put(kBornPhraseSlot, BornPhrase(p.Get(40)));
+    p.Put(kBirthLine, BirthDateLine(p.Get(40)));
     p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(2), p.Get(4), QStringLiteral("Ohio")));
 
     // Agent: the spouse, else the oldest child of age.
@@ -102,6 +108,13 @@ void Calc23(TAnswer& answers, int /*cont*/)
         for (int s : { 5, 6, 7, 41 })
             CopyUnlessOverridden(p, s, QString());
     }
+
+    // Without a relationship the designation names the agent alone; without an agent it keeps a line to fill in,
+    // and the hole check names the agent, instead of reading "I designate my ,".
+    const QString relationship = p.Get(6).trimmed();
+    p.Put(kRelationship, relationship.isEmpty() ? QString() : QStringLiteral(" my ") + relationship + QLatin1Char(','));
+    p.Put(kAgentName,
+        p.Get(5).trimmed().isEmpty() ? QStringLiteral("_________________________________") : p.Get(5).trimmed());
 
     // Alternates: the children of age, only when the spouse is the agent.
     putPerson(p, 11, QStringLiteral("Not designated at this time"), {}, {}, {});
@@ -131,21 +144,30 @@ void Calc23(TAnswer& answers, int /*cont*/)
     const QString guardian = PersonWithAddress(p.Get(44), p.Get(45), p.Get(46), p.Get(47));
     const QString alternate = IsChecked(p.Get(56)) ? PersonWithAddress(p.Get(50), p.Get(51), p.Get(52), p.Get(53))
                                                    : QString();
+    const QString evenDate = OtherNominationOfEvenDate(answers, kPage);
     if (IsChecked(p.Get(42))) {
         p.Put(37, NoGuardianSentence(kDocument));
     } else if (!guardian.isEmpty()) {
-        QString text = GuardianNominationSentence(scope, guardian, kDocument);
+        QString text = GuardianNominationSentence(scope, guardian, kDocument, evenDate);
         if (!alternate.isEmpty())
             // One run-in article like the others of this document: the successor follows in the same paragraph.
             text += QLatin1Char(' ') + SuccessorGuardianSentence(alternateScope, alternate);
         p.Put(37, text);
     } else if (!alternate.isEmpty()) {
         // No spouse to nominate: the alternate is the one nominee, not a successor to nobody.
-        p.Put(37, GuardianNominationSentence(alternateScope, alternate, kDocument));
+        p.Put(37, GuardianNominationSentence(alternateScope, alternate, kDocument, evenDate));
     } else {
-        // Nobody named: the nomination sentence would print with blanks where the guardian belongs.
-        p.Put(37, QStringLiteral("This \\b ") + kDocument + QStringLiteral("\\b0  does not nominate a guardian. "));
+        // No choice, or nobody to name (the hole check says who is missing): the article is left out.
+        p.Put(37, QString());
     }
+    // The articles after the guardian's are numbered on without a gap.
+    const bool guardianArticle = !p.Get(37).isEmpty();
+    p.Put(kGuardianArticle,
+        guardianArticle ? QStringLiteral("\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 \\b 10. Nomination of "
+                                         "Guardian.\\b0  ")
+                + p.Get(37) + QStringLiteral("\\par ")
+                        : QString());
+    p.Put(kGeneralProvisions, guardianArticle ? QStringLiteral("11") : QStringLiteral("10"));
 
     // The pregnancy limits of sections 1337.13 and 2133.06 concern only a woman's document.
     p.Put(kPregnancy,

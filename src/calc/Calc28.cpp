@@ -12,6 +12,20 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 28;
 constexpr int kPregnancy = 40;
+constexpr int kBirthLine = 44;
+constexpr int kWitnessAddress[] = { 45, 46 }; // of the witnesses at 17 and 20, typed at 18 and 21
+constexpr int kNotifyArticle = 47;
+constexpr int kOtherDocumentsNumber = 48;
+// The persons to notify, two columns of the slots 3 to 6 and 7 to 10, filled in by the merge.
+const char* const kNotify
+    = "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\keepn\\f0\\fs24 \\b 6. Persons to Be Notified.\\b0  Before any "
+      "life-sustaining treatment is withheld or withdrawn under this declaration, I direct my attending physician to "
+      "make a reasonable effort to notify the following persons, in the order named, and to tell them of the "
+      "decision:\\par"
+      "\\pard\\plain\\ql\\li720\\keepn\\f0\\fs24\\tx5040\\b /*3/\\tab /*7/\\b0\\par"
+      "\\pard\\plain\\ql\\li720\\keepn\\f0\\fs24\\tx5040 /*4/\\tab /*8/\\par"
+      "\\pard\\plain\\ql\\li720\\keepn\\f0\\fs24\\tx5040 /*5/\\tab /*9/\\par"
+      "\\pard\\plain\\ql\\li720\\sa240\\f0\\fs24\\tx5040 /*6/\\tab /*10/\\par";
 
 // One blank before the ZIP code; empty when city, state and ZIP code are all empty.
 QString addressLine(const QString& city, const QString& state, const QString& zip)
@@ -30,6 +44,12 @@ void Calc28(TAnswer& answers, int /*cont*/)
     p.Put(1, p.Get(0));
     CopyUnlessOverridden(p, 2, ConvertDate(me.Get(personal::kClientBirthDate)));
     p.Put(kBornPhraseSlot, BornPhrase(p.Get(2)));
+    p.Put(kBirthLine, BirthDateLine(p.Get(2)));
+    // A witness's address not typed in advance gets a line to write it on.
+    for (int i = 0; i < 2; ++i) {
+        const QString typed = p.Get(18 + 3 * i).trimmed();
+        p.Put(kWitnessAddress[i], typed.isEmpty() ? QStringLiteral("_________________________________") : typed);
+    }
 
     // The spouse first, then the oldest child of age; without a spouse the two oldest children of age, so that the
     // first of the two columns is never left empty beside a name.
@@ -42,16 +62,42 @@ void Calc28(TAnswer& answers, int /*cont*/)
         CopyUnlessOverridden(p, base + 3, child(children::kPhone));
     };
     const int oldest = OldestAdultChild(answers);
-    if (!me.Get(personal::kSpouseName).isEmpty()) {
-        CopyUnlessOverridden(p, 3, me.Get(personal::kSpouseName));
-        CopyUnlessOverridden(p, 4, me.Get(personal::kSpouseStreet));
-        CopyUnlessOverridden(p, 5,
+    const bool married = !me.Get(personal::kSpouseName).isEmpty();
+    const auto putSpouse = [&](int base) {
+        CopyUnlessOverridden(p, base, me.Get(personal::kSpouseName));
+        CopyUnlessOverridden(p, base + 1, me.Get(personal::kSpouseStreet));
+        CopyUnlessOverridden(p, base + 2,
             addressLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-        CopyUnlessOverridden(p, 6, me.Get(personal::kSpousePhone));
+        CopyUnlessOverridden(p, base + 3, me.Get(personal::kSpousePhone));
+    };
+    // The health-care agent decides with the physician, so is told first when the family does not include him or
+    // her; the spouse, or else the oldest child of age, follows.
+    const TAnswerList& health = answers.AnswerList(23);
+    const QString agent = health.Get(5).trimmed();
+    const int next = oldest < 0 ? -1 : NextOldestAdultChild(answers);
+    const auto childName = [&](int row) {
+        return row < 0 ? QString() : kids.Get(children::Slot(row, children::kName)).trimmed();
+    };
+    const bool agentIsFamily = agent.isEmpty() || agent == me.Get(personal::kSpouseName).trimmed()
+        || agent == childName(oldest) || (!married && agent == childName(next));
+    if (!agentIsFamily) {
+        // The agent's address is one line on that page; its street goes above the rest, as for the family.
+        const QString address = health.Get(7).trimmed();
+        const qsizetype comma = address.indexOf(QStringLiteral(", "));
+        CopyUnlessOverridden(p, 3, agent);
+        CopyUnlessOverridden(p, 4, comma < 0 ? address : address.left(comma));
+        CopyUnlessOverridden(p, 5, comma < 0 ? QString() : address.mid(comma + 2));
+        CopyUnlessOverridden(p, 6, health.Get(41));
+        if (married)
+            putSpouse(7);
+        else
+            putChild(7, oldest);
+    } else if (married) {
+        putSpouse(3);
         putChild(7, oldest);
     } else {
         putChild(3, oldest);
-        putChild(7, oldest < 0 ? -1 : NextOldestAdultChild(answers));
+        putChild(7, next);
     }
 
     // The limit of section 2133.06 on a pregnant declarant belongs only in a woman's declaration.
@@ -62,6 +108,11 @@ void Calc28(TAnswer& answers, int /*cont*/)
                              "this declaration if doing so would end the pregnancy, unless my attending physician and "
                              "one other physician who has examined me determine, to a reasonable degree of medical "
                              "certainty, that the fetus would not be born alive."));
+
+    // Nobody to notify: the article is left out rather than printed over an empty list.
+    const bool anyone = !p.Get(3).trimmed().isEmpty() || !p.Get(7).trimmed().isEmpty();
+    p.Put(kNotifyArticle, anyone ? QString::fromLatin1(kNotify) : QString());
+    p.Put(kOtherDocumentsNumber, anyone ? QStringLiteral("7") : QStringLiteral("6"));
 
     p.Put(15, p.Get(0).toUpper());
     p.Put(25, p.Get(1));
@@ -74,7 +125,10 @@ void PasteGlobals28(TAnswer& answers, const TGlobalDefaults& globals, int /*cont
     static constexpr TGlobalsPasteEntry kTable[] = {
         { 13, TGlobalSource::Today },
         { 16, TGlobalSource::Today },
-        { 24, TGlobalSource::Today },
+        // The notary writes the day of the acknowledgment, as on the other documents.
+        { 41, TGlobalSource::BlankDay },
+        { 42, TGlobalSource::Month },
+        { 43, TGlobalSource::Year },
         { 14, TGlobalSource::City },
         { 23, TGlobalSource::County },
         { 26, TGlobalSource::Notary },

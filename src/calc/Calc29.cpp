@@ -1,12 +1,15 @@
 // Durable power of attorney.
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
+#include "calc/AgentWording.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 #include "calc/PowerArticles.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
+
+#include <QRegularExpression>
 
 namespace arbor7 {
 
@@ -22,11 +25,27 @@ constexpr int kSuccessorParagraph = 233;
 constexpr int kCertificationBox = 234;
 constexpr int kCertificationPage = 235;
 constexpr int kOneAttorneyBox = 236;
+constexpr int kJointlyBox = 241; // 240: each may act alone, the law's default
+constexpr int kAppointment = 242;
+constexpr int kCoAgents = 243;
+constexpr int kAttorneysWords = 244;
+constexpr int kAcceptance = 245;
+constexpr int kGuardianArticle = 247;
+constexpr int kGuardianBox = 206;
+constexpr int kAlternateGuardian = 29;
 const QString kDocument = QStringLiteral("Power of Attorney");
 
 QString bold(const QString& s)
 {
     return QStringLiteral("\\b ") + s + QStringLiteral("\\b0 ");
+}
+
+// "A and B"; three or more with semicolons, as their addresses hold commas: "A; B; and C".
+QString nameList(const QStringList& names)
+{
+    if (names.size() <= 2)
+        return names.join(QStringLiteral(" and "));
+    return names.mid(0, names.size() - 1).join(QStringLiteral("; ")) + QStringLiteral("; and ") + names.last();
 }
 
 // Proposes the spouse, or else the first three living children (only the first with box 236), as attorneys in
@@ -36,8 +55,10 @@ int proposeAttorneys(TAnswerList& p, const TAnswer& answers)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const TAnswerList& kids = answers.AnswerList(children::kPage);
     if (IsOverridden(p, kAttorneysDisplay)) {
-        // The typed phrase stands for the computed one in the document as well.
-        p.Put(kAttorneysRtf, p.Get(kAttorneysDisplay));
+        // The typed names stand for the computed ones in the document as well; the appointment's own words
+        // follow them, so a typed ending of an earlier version is dropped.
+        static const QRegularExpression oldEnding(QStringLiteral(",( (both|all) of whom are referred to herein.*)?$"));
+        p.Put(kAttorneysRtf, p.Get(kAttorneysDisplay).trimmed().remove(oldEnding));
         int signers = 0;
         for (int s : { 133, 136, 139, 142, 145 })
             signers += p.Get(s).isEmpty() ? 0 : 1;
@@ -53,11 +74,11 @@ int proposeAttorneys(TAnswerList& p, const TAnswer& answers)
     if (!spouse.isEmpty()) {
         p.Put(133, bold(spouse));
         p.Put(134, me.Get(personal::kSpouseStreet));
-        if (!me.Get(personal::kSpouseCity).isEmpty()) {
+        if (!me.Get(personal::kSpouseCity).isEmpty())
             p.Put(135,
                 CityLine(me.Get(personal::kSpouseCity), me.Get(personal::kSpouseState), me.Get(personal::kSpouseZip)));
-            phrases << p.Get(133) + OfAddress(p.Get(134), p.Get(135));
-        }
+        // A missing address leaves the address out, never the agent who signs the acceptance.
+        phrases << p.Get(133) + OfAddress(p.Get(134), p.Get(135));
     } else {
         const int most = IsChecked(p.Get(kOneAttorneyBox)) ? 1 : 3;
         int named = 0;
@@ -73,17 +94,14 @@ int proposeAttorneys(TAnswerList& p, const TAnswer& answers)
             p.Put(g, bold(name));
             p.Put(g + 1, kids.Get(children::Slot(row, children::kStreet)));
             const QString city = kids.Get(children::Slot(row, children::kCity));
-            if (city.isEmpty())
-                continue;
-            p.Put(g + 2,
-                CityLine(city, kids.Get(children::Slot(row, children::kState)),
-                    kids.Get(children::Slot(row, children::kZip))));
+            if (!city.isEmpty())
+                p.Put(g + 2,
+                    CityLine(city, kids.Get(children::Slot(row, children::kState)),
+                        kids.Get(children::Slot(row, children::kZip))));
             phrases << p.Get(g) + OfAddress(p.Get(g + 1), p.Get(g + 2));
         }
     }
-    // The number of people named decides the wording, never the letters of their names or addresses.
-    if (!phrases.isEmpty())
-        p.Put(kAttorneysRtf, phrases.join(QStringLiteral(" and ")) + AgentsPhraseEnding(int(phrases.size())));
+    p.Put(kAttorneysRtf, nameList(phrases));
     SetDisplayCopy(p, kAttorneysRtf, kAttorneysDisplay);
     return int(phrases.size());
 }
@@ -171,16 +189,26 @@ Person childPerson(const TAnswer& answers, int row)
     return who;
 }
 
-// Returns whether the alternate guardian article is written.
-bool guardians(TAnswerList& p, const TAnswer& answers, int k)
+QString article(int number, const char* heading, const QString& text)
+{
+    return QStringLiteral("\\b\\keepn ") + RomanNumeral(number) + QStringLiteral(". ") + QLatin1String(heading)
+        + QStringLiteral(" \\b0\\par\\par\\pard ") + text + QStringLiteral("\\par\\par ");
+}
+
+// The guardian articles, numbered from number on; returns the number of the article after them. Without a
+// choice, or with a nomination and nobody to nominate, the articles are left out (the hole check names the
+// missing nominee) rather than printed as a bare heading or as another client's nominee.
+int guardians(TAnswerList& p, const TAnswer& answers, int number)
 {
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const bool married = !me.Get(personal::kSpouseName).isEmpty();
     QString scope;
-    bool nominated = false;
-    if (!IsChecked(p.Get(206))) {
+    QString nomination;
+    if (!IsChecked(p.Get(kGuardianBox))) {
         for (int s = 207; s <= 212; ++s)
             p.Put(s, QString());
+        if (IsChecked(p.Get(205)))
+            nomination = NoGuardianSentence(kDocument);
     } else {
         scope = GuardianScope(p.Get(211), p.Get(212));
         std::optional<Person> nominee;
@@ -196,53 +224,54 @@ bool guardians(TAnswerList& p, const TAnswer& answers, int k)
         } else if (const int row = OldestAdultChild(answers); row >= 0) {
             nominee = childPerson(answers, row);
         }
-        if (nominee) {
-            p.Put(207, nominee->name);
-            p.Put(208, nominee->street);
-            p.Put(209, nominee->cityLine);
-            p.Put(210, nominee->phone);
-            p.Put(28,
-                GuardianNominationSentence(
-                    scope, PersonWithAddress(p.Get(207), p.Get(208), p.Get(209), p.Get(210)), kDocument));
-            nominated = true;
-        } else {
-            for (int s = 207; s <= 209; ++s)
-                p.Put(s, QString());
-        }
+        p.Put(207, nominee ? nominee->name : QString());
+        p.Put(208, nominee ? nominee->street : QString());
+        p.Put(209, nominee ? nominee->cityLine : QString());
+        p.Put(210, nominee ? nominee->phone : QString());
+        if (nominee)
+            nomination = GuardianNominationSentence(scope,
+                PersonWithAddress(p.Get(207), p.Get(208), p.Get(209), p.Get(210)), kDocument,
+                OtherNominationOfEvenDate(answers, kPage));
     }
+    p.Put(28, nomination);
+    p.Put(kGuardianArticle, nomination.isEmpty() ? QString() : article(number, "NOMINATION OF GUARDIAN", nomination));
+    // The numeral alone still serves a template the user edited that prints its own heading.
+    p.Put(27, RomanNumeral(number));
+    if (!nomination.isEmpty())
+        ++number;
 
+    p.Put(kAlternateGuardian, QString());
     if (!IsChecked(p.Get(kAlternateGuardianBox))) {
         for (int s = 214; s <= 219; ++s)
             p.Put(s, QString());
-        p.Put(29, QString());
-        return false;
+        return number;
     }
     const QString alternateScope = GuardianScope(p.Get(218), p.Get(219));
     if (!alternateScope.isEmpty())
         scope = alternateScope;
     const int row = married ? OldestAdultChild(answers) : NextOldestAdultChild(answers);
-    if (row < 0) {
-        for (int s = 214; s <= 217; ++s)
-            p.Put(s, QString());
-        p.Put(29, QString());
-        return false;
-    }
-    const Person alt = childPerson(answers, row);
+    const Person alt = row < 0 ? Person() : childPerson(answers, row);
     p.Put(214, alt.name);
     p.Put(215, alt.street);
     p.Put(216, alt.cityLine);
     p.Put(217, alt.phone);
     // A successor to nobody would contradict the article before it.
-    if (!nominated) {
-        p.Put(29, QString());
-        return false;
-    }
-    p.Put(29,
-        QStringLiteral("\\b\\keepn ") + RomanNumeral(k + 10)
-            + QStringLiteral(". SUCCESSOR/ALTERNATE GUARDIAN \\b0\\par\\par\\pard ")
-            + SuccessorGuardianSentence(scope, PersonWithAddress(p.Get(214), p.Get(215), p.Get(216), p.Get(217)))
-            + QStringLiteral("\\par\\par "));
-    return true;
+    if (row < 0 || p.Get(207).isEmpty())
+        return number;
+    p.Put(kAlternateGuardian,
+        article(number, "SUCCESSOR/ALTERNATE GUARDIAN",
+            SuccessorGuardianSentence(scope, PersonWithAddress(p.Get(214), p.Get(215), p.Get(216), p.Get(217)))));
+    return number + 1;
+}
+
+// The appointment and the acceptance in the number of the attorneys in fact.
+void attorneyWording(TAnswerList& p, int agents)
+{
+    const TAgentChoice choice { agents, IsChecked(p.Get(kJointlyBox)) };
+    p.Put(kAppointment, AppointmentPhrase(p.Get(kAttorneysRtf), choice));
+    p.Put(kCoAgents, CoAgentsSentence(choice));
+    p.Put(kAttorneysWords, AttorneysHeading(agents));
+    p.Put(kAcceptance, AcceptanceText(p.Get(1), p.Get(41), p.Get(42), choice));
 }
 } // namespace
 
@@ -267,15 +296,26 @@ void Calc29(TAnswer& answers, int /*cont*/)
 
     const int k = grantPowers(p);
 
-    const int fixed[] = { 13, 16, 18, 20, 21, 22, 24, 26, 27 };
-    for (int i = 0; i < 9; ++i)
+    const int fixed[] = { 13, 16, 18, 20, 21, 22, 24, 26 };
+    for (int i = 0; i < 8; ++i)
         p.Put(fixed[i], RomanNumeral(k + 1 + i));
 
-    const QString health = QStringLiteral("My Attorney in Fact %1 be treated as my personal representative for all "
-                                          "purposes relating to my Personal Health Information as provided in 45 CFR "
-                                          "164.502(g)(2) and for the Health Insurance Portability and Accountability "
-                                          "Act of 1996.");
-    choose(p, 17, 125, health.arg(QLatin1String("shall")), 126, health.arg(QLatin1String("shall not")));
+    // A personal representative under 45 CFR 164.502(g) is one who makes health-care decisions, which this
+    // instrument denies; what the agent needs is the information for managing my affairs, by authorization.
+    choose(p, 17, 125,
+        QStringLiteral("I authorize every health care provider, health plan and health care clearinghouse to disclose "
+                       "to my Attorney in Fact the information about my health, care and bills, including medical "
+                       "and billing records, that my Attorney in Fact needs to manage my property and financial "
+                       "affairs: to pay for my care, to claim insurance, Medicare, Medicaid and other benefits, and "
+                       "to show my incapacity where that matters. This is an authorization under 45 CFR 164.508; it "
+                       "does not make my Attorney in Fact my personal representative for health-care decisions. It "
+                       "ends when this \\b Power of Attorney\\b0  ends, and I may revoke it sooner by a writing "
+                       "delivered to the provider; my treatment, payment, enrollment and eligibility for benefits do "
+                       "not depend on it. Information disclosed under it may be disclosed again by the person who "
+                       "receives it and may then no longer be protected by federal privacy law."),
+        126,
+        QStringLiteral("This \\b Power of Attorney\\b0  does not authorize anyone to disclose information about my "
+                       "health to my Attorney in Fact."));
     choose(p, 19, 127,
         QStringLiteral("My Attorney in Fact is entitled to reasonable compensation for services rendered as "
                        "Attorney in Fact under this \\b Power of Attorney\\b0 ."),
@@ -301,8 +341,6 @@ void Calc29(TAnswer& answers, int /*cont*/)
                                             "wherever located");
     choose(p, 25, 202, property + QStringLiteral(". "), 203,
         property + QStringLiteral(" except for the following: ") + p.Get(204));
-    if (IsChecked(p.Get(205)))
-        p.Put(28, NoGuardianSentence(kDocument));
     // Durability rests on the Uniform Power of Attorney Act (1337.24); 1337.09 was repealed with its enactment.
     choose(p, 222, 220,
         QStringLiteral("This Power of Attorney shall be considered a durable power of attorney pursuant to Ohio "
@@ -311,14 +349,15 @@ void Calc29(TAnswer& answers, int /*cont*/)
         QStringLiteral("This Power of Attorney is not a durable power of attorney and shall terminate on my "
                        "disability or incapacity. "));
 
-    // The articles after the guardian's run on without a gap, whether or not an alternate is named.
-    const int m = guardians(p, answers, k) ? k + 10 : k + 9;
-    p.Put(30, RomanNumeral(m + 1));
-    p.Put(31, RomanNumeral(m + 2));
+    // The articles after the guardian's run on without a gap, whichever guardian articles are written.
+    const int next = guardians(p, answers, k + 9);
+    p.Put(30, RomanNumeral(next));
+    p.Put(31, RomanNumeral(next + 1));
 
     const bool male = p.Get(131) == QLatin1String("M");
     p.Put(41, male ? QStringLiteral("he") : QStringLiteral("she"));
     p.Put(42, male ? QStringLiteral("his") : QStringLiteral("her"));
+    attorneyWording(p, agents);
     for (int slot : { 14, 15, 19, 17 })
         EnsureFinalPeriod(p, slot);
 

@@ -34,6 +34,11 @@ const TPageRequirement kRequirements[] = {
 
     { 23, "the principal's name", 1, "edt001", "Principal's name" },
     { 23, "the health care agent", 5, "edt005", "Agent: Name" },
+    { 23, "the health care agent's address", 7, "edt007", "Agent: Address", 0, 5 },
+    { 23, "the health care agent's telephone", 41, "edt041", "Agent: Telephone", 0, 5 },
+    { 23, "the spouse nominated as guardian", 44, "edt044", "Guardian", 0, 43 },
+    { 23, "the alternate guardian (a child of age on the worksheets, or typed)", 50, "edt050", "Alternate guardian",
+        0, 56 },
 
     { 24, "a donor", 30, "btnDonors", "Donors..." },
     { 24, "a donee", 31, "btnDonees", "Donees..." },
@@ -55,6 +60,8 @@ const TPageRequirement kRequirements[] = {
 
     { 29, "the principal's name", 1, "edt001", "Principal's name" },
     { 29, "an attorney in fact (agent)", 7, "mem007", "Attorneys in fact" },
+    { 29, "the guardian to nominate (the spouse, or a child of age on the worksheets)", 207, "rbtn206",
+        "nominate a guardian", 0, 206 },
 
     { 30, "the trustor", 4, "edt004", "Trustor" },
     { 30, "the name of the trust", 1, "edt001", "Name of the trust" },
@@ -163,6 +170,9 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
         const TAnswerList& list = own ? answers.AnswerList(page, HasContinuations(page) ? cont : 0)
                                       : answers.AnswerList(r.SourcePage);
         if (!list.Get(r.Slot).trimmed().isEmpty())
+            continue;
+        if (r.OnlyWith >= 0
+            && answers.AnswerList(page, HasContinuations(page) ? cont : 0).Get(r.OnlyWith).trimmed().isEmpty())
             continue;
         TMissingEntry m;
         m.Label = QString::fromUtf8(r.Label);

@@ -16,6 +16,7 @@ struct TPageRequirement {
     const char* Control; // the control that holds or opens it on the page ("btnExecutors", "edt61")
     const char* Field; // that control's caption on the page
     int SourcePage = 0; // 0: the document page itself (the parcel's list on a deed); else a worksheet page
+    int OnlyWith = -1; // a slot of the document page (a box, a name) whose entry calls for this one; -1: always
 };
 
 // The requirements of one page, in the order they are listed to the user.

@@ -1,5 +1,6 @@
 #include "calc/PowerArticles.h"
 
+#include "calc/CalcHelpers.h"
 #include "text/Amounts.h"
 
 #include <QRegularExpression>
@@ -524,11 +525,16 @@ QString PersonWithAddress(
     return text;
 }
 
-QString GuardianNominationSentence(const QString& scope, const QString& person, const QString& document)
+QString GuardianNominationSentence(
+    const QString& scope, const QString& person, const QString& document, const QString& otherOfEvenDate)
 {
+    // Two documents signed the same day must not each revoke the other's nomination.
     const QString revokes = QStringLiteral(" This nomination revokes any nomination of a guardian that I made in a "
                                            "document signed before this ")
-        + document + QLatin1Char('.');
+        + document
+        + (otherOfEvenDate.isEmpty() ? QString() : QStringLiteral(", other than my ") + otherOfEvenDate
+                  + QStringLiteral(" of even date"))
+        + QLatin1Char('.');
     if (scope.isEmpty())
         return QStringLiteral("If a guardian is ever needed for me, I nominate ") + person
             + QStringLiteral(" to serve as my guardian.") + revokes;
@@ -551,16 +557,6 @@ QString NoGuardianSentence(const QString& document)
         + document + QStringLiteral("\\b0 . ");
 }
 
-QString AgentsPhraseEnding(int count)
-{
-    // Each of several attorneys in fact may act alone (article I of the template says so).
-    if (count <= 1)
-        return QStringLiteral(",");
-    return (count == 2 ? QStringLiteral(", both") : QStringLiteral(", all"))
-        + QStringLiteral(" of whom are referred to herein, jointly and severally, as my \"Attorney in Fact\" or "
-                         "\"agent,\"");
-}
-
 QString SuccessorAgentParagraph(const QString& person, int agentCount)
 {
     if (person.isEmpty())
@@ -576,6 +572,12 @@ QString SuccessorAgentParagraph(const QString& person, int agentCount)
                          "this instrument gives my Attorney in Fact. A person who deals with my successor agent may "
                          "rely on the successor agent's written statement that the Attorney in Fact named before "
                          "is unable or unwilling to act.\\par\\par ");
+}
+
+QString BirthDateLine(const QString& birthDate)
+{
+    const QString date = birthDate.trimmed();
+    return date.isEmpty() ? QString() : QStringLiteral("Date of birth: ") + date;
 }
 
 QString AgentCertificationPage(const QString& principal)
@@ -622,6 +624,37 @@ QString AgentCertificationPage(const QString& principal)
         + QStringLiteral(".\\par\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs23\\tx4680\\tab ") + line
         + QStringLiteral("\\par\\pard\\plain\\ql\\keepn\\f0\\fs23\\tx4680\\tab Notary Public\\par"
                          "\\pard\\plain\\ql\\f0\\fs23\\tx4680\\tab My commission expires: ______________\\par");
+}
+
+namespace {
+// Whether the two powers are to be signed the same day, as far as their pages tell: the health-care power's
+// date against the financial power's day, month and year; what is not entered yet does not differ.
+bool signedTogether(const TAnswer& answers)
+{
+    static const QRegularExpression longDate(QStringLiteral(R"(^(\p{L}+)\s+(\d{1,2}),\s*(\d{4})$)"));
+    const QRegularExpressionMatch health = longDate.match(answers.Get(23, 20).trimmed());
+    if (!health.hasMatch())
+        return true;
+    const QString day = answers.Get(29, 33).trimmed();
+    const QString month = answers.Get(29, 34).trimmed();
+    const QString year = answers.Get(29, 35).trimmed();
+    bool numeric = false;
+    const int dayNumber = day.toInt(&numeric);
+    return (month.isEmpty() || month.compare(health.captured(1), Qt::CaseInsensitive) == 0)
+        && (year.isEmpty() || year == health.captured(3)) && (!numeric || dayNumber == health.captured(2).toInt());
+}
+} // namespace
+
+QString OtherNominationOfEvenDate(const TAnswer& answers, int page)
+{
+    if (!signedTogether(answers))
+        return {};
+    if (page == 29) {
+        const TAnswerList& health = answers.AnswerList(23);
+        const bool nominates = !IsChecked(health.Get(42)) && (IsChecked(health.Get(43)) || IsChecked(health.Get(56)));
+        return nominates ? QStringLiteral("Health Care Power of Attorney") : QString();
+    }
+    return IsChecked(answers.Get(29, 206)) ? QStringLiteral("Financial Power of Attorney") : QString();
 }
 
 } // namespace arbor7

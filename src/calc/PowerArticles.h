@@ -1,5 +1,7 @@
 #pragma once
 // The grant-of-powers articles of the durable power of attorney, kept as data.
+#include "answers/Answers.h"
+
 #include <QString>
 
 #include <vector>
@@ -44,16 +46,20 @@ QString PersonWithAddress(const QString& name, const QString& street, const QStr
     bool boldName = false);
 
 // The nomination of a guardian of the scope given ("person", "estate", "person and estate" or empty) in the
-// document named, which revokes earlier nominations.
-QString GuardianNominationSentence(const QString& scope, const QString& person, const QString& document);
+// document named, which revokes earlier nominations except the one in the other document named, signed with it.
+QString GuardianNominationSentence(
+    const QString& scope, const QString& person, const QString& document, const QString& otherOfEvenDate = {});
+// The other power of attorney (financial on page 29, health care on page 23) when it nominates a guardian too
+// and their pages date them the same day, so that the two leave each other's nomination standing; else empty.
+QString OtherNominationOfEvenDate(const TAnswer& answers, int page);
 QString SuccessorGuardianSentence(const QString& scope, const QString& person);
 QString NoGuardianSentence(const QString& document);
 
-// What follows the names of the attorneys in fact in the appointment: one, two or more of them.
-QString AgentsPhraseEnding(int count);
-
 // The successor attorney in fact, ending with its paragraph mark; empty without a name.
 QString SuccessorAgentParagraph(const QString& person, int agentCount);
+
+// "Date of birth: <date>" under a signature, or empty when the worksheets give none, so no label stands alone.
+QString BirthDateLine(const QString& birthDate);
 
 // The optional page on which an attorney in fact certifies the power when relying on it.
 QString AgentCertificationPage(const QString& principal);

@@ -328,7 +328,8 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 "
                 "Maple Ridge Drive, Worthington, Ohio 43085 (telephone\u00A0(614)\u00A0555-0142) to serve as guardian "
                 "of my person and estate. This nomination revokes any nomination of a guardian that I made in a "
-                "document signed before this Health Care Power of Attorney.",
+                "document signed before this Health Care Power of Attorney, other than my Financial Power of "
+                "Attorney of even date.",
                 "Should the guardian nominated above fail to qualify, or having qualified fail or become unable to "
                 "serve, I nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
                 "(telephone\u00A0(614)\u00A0555-0178) to serve in that guardian's place as guardian of my person and "
@@ -351,7 +352,7 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "the declarant, Robert James Whitfield, signed this declaration",
                 "SUSAN L. PARK\t212 Oak Street, Worthington, Ohio 43085",
                 "MICHAEL T. BRENNAN\t88 North High Street, Columbus, Ohio 43215",
-                "COUNTY OF FRANKLIN, ss:", "On December 13, 2026, before me", "LINDA K. MORROW",
+                "COUNTY OF FRANKLIN, ss:", "On the ________________ day of December, 2026, before me", "LINDA K. MORROW",
                 "This instrument was prepared by:", "Catherine M. Delgado, Attorney at Law",
                 "Registration No. 0071234" },
             0, 0 },
@@ -387,7 +388,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "I, Robert James Whitfield, of 1428 Maple Ridge Drive, Worthington, Ohio, a resident of the City of "
         "Worthington, Franklin County, Ohio",
         "I. APPOINTMENT OF ATTORNEY IN FACT",
-        "I hereby appoint Margaret Ann Whitfield of 1428 Maple Ridge Drive, Worthington, Ohio 43085, to be my "
+        "I hereby appoint Margaret Ann Whitfield of 1428 Maple Ridge Drive, Worthington, Ohio 43085 as my "
         "Attorney in Fact, to act for me",
         "If my Attorney in Fact dies, becomes incapacitated, resigns, refuses to act, is removed, or that authority "
         "ends for any other reason, I name Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
@@ -409,7 +410,8 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "XII. DIGITAL ASSETS",
         "XIII. GENERAL AUTHORITY AND EXPRESS GRANTS",
         "XIV. PERSONAL HEALTH INFORMATION",
-        "My Attorney in Fact shall be treated as my personal representative",
+        "I authorize every health care provider, health plan and health care clearinghouse to disclose to my "
+        "Attorney in Fact the information about my health, care and bills",
         "XV. COMPENSATION AND REIMBURSEMENT",
         "My Attorney in Fact shall not receive compensation",
         "XVI. DUTIES OF MY ATTORNEY IN FACT",
@@ -426,7 +428,7 @@ TEST_F(EndToEnd, PowerOfAttorneyReadsBackWithItsArticlesInOrder)
         "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 Maple Ridge "
         "Drive, Worthington, Ohio 43085 (telephone\u00A0(614)\u00A0555-0142) to serve as guardian of my person and "
         "estate. This nomination revokes any nomination of a guardian that I made in a document signed before this "
-        "Power of Attorney.",
+        "Power of Attorney, other than my Health Care Power of Attorney of even date.",
         "XXII. SUCCESSOR/ALTERNATE GUARDIAN",
         "Should the guardian nominated above fail to qualify, or having qualified fail or become unable to serve, I "
         "nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 (telephone\u00A0(614)\u00A0555-0178) "
@@ -512,7 +514,7 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
                 "Birchwood Lane, Rocky River, Ohio 44116 (telephone" + nbsp + "(440)" + nbsp
                     + "555-0127) to serve as guardian of my person and estate. This nomination revokes any "
                       "nomination of a guardian that I made in a document signed before this Health Care Power of "
-                      "Attorney.",
+                      "Attorney, other than my Financial Power of Attorney of even date.",
                 "I have signed it at Lakewood, Ohio, on December 13, 2026.", "JANET R. KOWALSKI\tDAVID M. OSEI",
                 "COUNTY OF CUYAHOGA, ss:", "GREGORY P. SANDS" },
             { "Should the guardian", "financial", "  " }, 4 },
@@ -525,8 +527,8 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
                 "GREGORY P. SANDS" },
             { "  " }, 4 },
         { kPowerOfAttorney,
-            { "I hereby appoint Annika Lindqvist Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116, to be my "
-              "Attorney in Fact",
+            { "I hereby appoint Annika Lindqvist Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116 as my "
+              "Attorney in Fact, to act for me",
                 "I name Paul R. Moreau of 14 Birchwood Lane, Rocky River, Ohio 44116 (telephone" + nbsp + "(440)"
                     + nbsp + "555-0164) as my successor agent",
                 "IV. STOCKS AND BONDS", "PERSONAL AND FAMILY MAINTENANCE", "SOCIAL SECURITY, MEDICARE AND MEDICAID",

@@ -30,7 +30,7 @@ void livingWill(TAnswer& a)
     fill(a.AnswerList(28),
         { { 13, kSigned }, { 14, kCity }, { 16, kSigned }, { 17, "SUSAN L. PARK" },
             { 18, "212 Oak Street, Worthington, Ohio 43085" }, { 20, "MICHAEL T. BRENNAN" },
-            { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" }, { 24, kSigned },
+            { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" },
             { 26, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
             { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
 }
@@ -109,7 +109,7 @@ void livingWill(TAnswer& a)
 {
     fill(a.AnswerList(28),
         { { 13, kSigned }, { 14, kCity }, { 16, kSigned }, { 17, kWitness1 }, { 18, kWitness1Address },
-            { 20, kWitness2 }, { 21, kWitness2Address }, { 23, "CUYAHOGA" }, { 24, kSigned },
+            { 20, kWitness2 }, { 21, kWitness2Address }, { 23, "CUYAHOGA" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" },
             { 26, "GREGORY P. SANDS" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
             { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
 }

@@ -187,11 +187,16 @@ TEST_F(HealthCare, GuardianParagraph)
     EXPECT_EQ(p23().Get(44), "");
     EXPECT_EQ(p23().Get(50), "Al");
 
-    // No box at all: no nomination sentence with blanks for the guardian's name and address.
+    EXPECT_TRUE(p23().Get(58).contains("\\b 10. Nomination of Guardian.\\b0  I choose not to nominate"));
+    EXPECT_EQ(p23().Get(59), "11");
+
+    // No box at all: the article is left out and the general provisions take its number.
     for (int box : { 42, 43, 48, 56, 55 })
         p23().Put(box, "");
     Calc23(a, 0);
-    EXPECT_EQ(p23().Get(37), "This \\b Health Care Power of Attorney\\b0  does not nominate a guardian. ");
+    EXPECT_EQ(p23().Get(37), "");
+    EXPECT_EQ(p23().Get(58), "");
+    EXPECT_EQ(p23().Get(59), "10");
 }
 
 // The statutory limits for a pregnant principal or declarant appear only in a woman's documents.

@@ -86,9 +86,10 @@ TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIVAndTheClosingArticlesAfterThem
     EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard\\keepn With respect to access"));
     EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard\\keepn With respect"));
     EXPECT_EQ(p().Get(13), "XXV");
-    EXPECT_EQ(p().Get(27), "XXXIII");
-    EXPECT_EQ(p().Get(30), "XXXIV");
-    EXPECT_EQ(p().Get(31), "XXXV");
+    // No guardian chosen: the article after the durability article takes its number.
+    EXPECT_EQ(p().Get(247), "");
+    EXPECT_EQ(p().Get(30), "XXXIII");
+    EXPECT_EQ(p().Get(31), "XXXIV");
 }
 
 TEST_F(PowerOfAttorney, ArticleTextHasItsOpeningAndLetteredItems)
@@ -187,8 +188,9 @@ TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
     SetClient(a, "John Major", "M");
     setSpouse();
     Calc29(a, 0);
-    EXPECT_EQ(p().Get(8), "\\b Mary Major\\b0  of 1 Elm St, Dayton, OH 45402,");
-    EXPECT_EQ(p().Get(7), "Mary Major of 1 Elm St, Dayton, OH 45402,");
+    EXPECT_EQ(p().Get(8), "\\b Mary Major\\b0  of 1 Elm St, Dayton, OH 45402");
+    EXPECT_EQ(p().Get(7), "Mary Major of 1 Elm St, Dayton, OH 45402");
+    EXPECT_EQ(p().Get(242), "\\b Mary Major\\b0  of 1 Elm St, Dayton, OH 45402 as my Attorney in Fact,");
     EXPECT_EQ(p().Get(90), "\\b MARY MAJOR\\b0 ");
     EXPECT_EQ(p().Get(199), "\\b MARY MAJOR\\b0 ");
     EXPECT_EQ(p().Get(131), "M");
@@ -196,14 +198,16 @@ TEST_F(PowerOfAttorney, MarriedClientProposesTheSpouse)
     EXPECT_EQ(p().Get(42), "his");
 }
 
-TEST_F(PowerOfAttorney, SpouseWithoutCityLeavesThePhraseEmpty)
+// The spouse who signs the acceptance is appointed even when the worksheet lacks the city.
+TEST_F(PowerOfAttorney, SpouseWithoutCityIsStillAppointed)
 {
     SetClient(a, "Jane Major", "F");
     setSpouse();
     a.Put(2, 30, "");
     Calc29(a, 0);
-    EXPECT_EQ(p().Get(8), "");
-    EXPECT_EQ(p().Get(7), "");
+    EXPECT_EQ(p().Get(8), "\\b Mary Major\\b0  of 1 Elm St");
+    EXPECT_EQ(p().Get(7), "Mary Major of 1 Elm St");
+    EXPECT_EQ(p().Get(199), "\\b MARY MAJOR\\b0 ");
     EXPECT_EQ(p().Get(131), "F");
     EXPECT_EQ(p().Get(41), "she");
 }
@@ -224,10 +228,7 @@ TEST_F(PowerOfAttorney, UnmarriedClientProposesTheFirstThreeChildrenOfAgeJointly
     setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
     setChildRow(3, "Di", BirthText(20), "5 Oak St", "Kent");
     Calc29(a, 0);
-    EXPECT_EQ(p().Get(8),
-        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and "
-        "\\b Cy\\b0  of 4 Oak St, Kent, OH 45402, both of whom are referred to herein, jointly and severally, as "
-        "my \"Attorney in Fact\" or \"agent,\"");
+    EXPECT_EQ(p().Get(8), "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Cy\\b0  of 4 Oak St, Kent, OH 45402");
     EXPECT_EQ(p().Get(199), "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
     // Without a birth date a child is not known to be of age either.
     a.Put(3, children::Slot(0, children::kBirthDate), "");
@@ -242,9 +243,7 @@ TEST_F(PowerOfAttorney, DeceasedChildIsNeitherProposedNorASigner)
     setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
     a.Put(3, children::Slot(1, children::kDeceased), "X");
     Calc29(a, 0);
-    EXPECT_EQ(p().Get(8),
-        "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Cy\\b0  of 4 Oak St, Kent, OH 45402, both of whom are "
-        "referred to herein, jointly and severally, as my \"Attorney in Fact\" or \"agent,\"");
+    EXPECT_EQ(p().Get(8), "\\b Al\\b0  of 2 Oak St, Kent, OH 45400 and \\b Cy\\b0  of 4 Oak St, Kent, OH 45402");
     EXPECT_EQ(p().Get(136), "");
     EXPECT_EQ(p().Get(199), "\\b AL\\b0 \\par\\par\\tab \\b0 _________________________________\\par\\tab \\b CY\\b0 ");
 }
@@ -266,8 +265,8 @@ TEST_F(PowerOfAttorney, OneAttorneyIsWordedAsOneWhateverHisNameOrAddressHolds)
         t.Put(3, 5, "OH");
         t.Put(3, 6, "44240");
         Calc29(t, 0);
-        EXPECT_EQ(t.Get(kPage, 8),
-            QString("\\b ") + r[0] + "\\b0  of " + r[1] + ", " + r[2] + ", OH 44240,");
+        EXPECT_EQ(t.Get(kPage, 242),
+            QString("\\b ") + r[0] + "\\b0  of " + r[1] + ", " + r[2] + ", OH 44240 as my Attorney in Fact,");
     }
 }
 
@@ -280,7 +279,7 @@ TEST_F(PowerOfAttorney, OneAttorneyOnlyNamesTheFirstLivingChild)
     setChildRow(2, "Cy", BirthText(25), "4 Oak St", "Kent");
     check(236);
     Calc29(a, 0);
-    EXPECT_EQ(p().Get(8), "\\b Bo\\b0  of 3 Oak St, Kent, OH 45401,");
+    EXPECT_EQ(p().Get(8), "\\b Bo\\b0  of 3 Oak St, Kent, OH 45401");
     EXPECT_EQ(p().Get(199), "\\b BO\\b0 ");
 }
 
@@ -340,9 +339,17 @@ TEST_F(PowerOfAttorney, OverriddenAttorneysStandInTheDocumentAndKeepTheirNames)
     SetSpouse(a, "Other Spouse", "F");
     Calc29(a, 0);
     EXPECT_EQ(p().Get(7), "Tom Typed of Columbus,");
-    EXPECT_EQ(p().Get(8), "Tom Typed of Columbus,");
+    // The appointment supplies its own words after the typed names.
+    EXPECT_EQ(p().Get(8), "Tom Typed of Columbus");
+    EXPECT_EQ(p().Get(242), "Tom Typed of Columbus as my Attorney in Fact,");
     EXPECT_EQ(p().Get(133), "\\b Mary Major\\b0 ");
     EXPECT_EQ(p().Get(79), "Tom Typed of Columbus,");
+
+    // Names typed with the joint phrase of an earlier version keep their names, not the phrase.
+    p().Put(7, "Ann Typed and Bo Typed, both of whom are referred to herein, jointly and severally, as my \"Attorney "
+               "in Fact\" or \"agent,\"");
+    Calc29(a, 0);
+    EXPECT_EQ(p().Get(8), "Ann Typed and Bo Typed");
 }
 
 TEST_F(PowerOfAttorney, NewSpouseReplacesEarlierChildrenAsSigners)
@@ -366,8 +373,7 @@ TEST_F(PowerOfAttorney, OptionSentencesFollowTheLaterBoxOfEachPair)
     p().Put(204, "my boat");
     check(220);
     Calc29(a, 0);
-    EXPECT_TRUE(p().Get(17).startsWith("My Attorney in Fact shall be treated as my personal representative"));
-    EXPECT_TRUE(p().Get(17).endsWith("Act of 1996."));
+    EXPECT_TRUE(p().Get(17).startsWith("I authorize every health care provider"));
     EXPECT_EQ(p().Get(19),
         "My Attorney in Fact shall not receive compensation for services rendered under this \\b "
         "Power of Attorney\\b0 .");

@@ -1,0 +1,41 @@
+#include "support/MergedDocument.h"
+
+#include "answers/GlobalDefaults.h"
+#include "assembly/Document.h"
+#include "calc/CalcTable.h"
+#include "support/TestSupport.h"
+
+namespace arbor7::test {
+
+bool MergedDocument::Names(const char* label) const
+{
+    for (const THole& h : holes)
+        if (h.Label.contains(QString::fromUtf8(label)))
+            return true;
+    return false;
+}
+
+MergedDocument MergeShipped(TAnswer& answers, int page)
+{
+    answers.CalculatePage(page, 0);
+    TGlobalDefaults defaults;
+    for (QString* field : defaults.Fields())
+        *field = QStringLiteral("Franklin");
+    defaults.Month = QStringLiteral("December");
+    defaults.Year = QStringLiteral("2026");
+    if (const GlobalsPaste paste = FindGlobalsPaste(page))
+        paste(answers, defaults, 0);
+    AssembleRequest request;
+    request.page = page;
+    request.templateDir = TestDataPath("../../data/templates");
+    request.quickPrint = true;
+    const AssembleResult result = AssembleDocument(answers, request);
+    MergedDocument doc;
+    doc.ok = result.ok();
+    doc.rtf = result.rtf;
+    doc.text = RtfPlainText(QByteArrayView(result.rtf)).simplified();
+    doc.holes = DocumentHoles(answers, page, 0, result.rtf);
+    return doc;
+}
+
+} // namespace arbor7::test
