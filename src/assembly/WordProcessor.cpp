@@ -331,7 +331,7 @@ LaunchRequest PdfConversionRequest(
     LaunchRequest request;
     request.program = program.isEmpty() ? QStringLiteral("soffice") : program;
     request.arguments = { QStringLiteral("-env:UserInstallation=")
-            + QUrl::fromLocalFile(QFileInfo(profileDir).absoluteFilePath()).toString(),
+            + QUrl::fromLocalFile(QFileInfo(profileDir).absoluteFilePath()).toString(QUrl::FullyEncoded),
         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
         QFileInfo(outDir).absoluteFilePath(), QFileInfo(rtfFile).absoluteFilePath() };
     request.workingDir = QFileInfo(rtfFile).absolutePath();

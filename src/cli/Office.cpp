@@ -104,9 +104,15 @@ namespace {
 // --convert-to writes one format per process. A small Basic routine in the run's own profile
 // loads each document once and stores every copy asked for, so PDF and Word copies come out of
 // one LibreOffice process. It reads a list file: the formats, then the documents without ".rtf".
+// The list's path comes in the environment, so that no blank or quote in the name of the
+// temporary folder has to pass through the macro's URL.
 const char* const kConvertModule = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
 <script:module xmlns:script="http://openoffice.org/2000/script" script:name="Module1" script:language="StarBasic">
+Sub ConvertListed()
+  Convert(Environ(&quot;ARBOR7_CONVERT_LIST&quot;))
+End Sub
+
 Sub Convert(listFile As String)
   Dim n As Integer, wanted As String, entry As String
   n = FreeFile
@@ -224,16 +230,16 @@ OfficeResult ConvertDocuments(const std::vector<OfficeJob>& jobs, const QString&
     if (const IoStatus saved = SaveFileAtomically(listFile, (formats + '\n' + bases.join('\n') + '\n').toUtf8());
         !saved.ok())
         return { false, saved.message, {} };
-    if (listFile.contains('"'))
-        return { false, QStringLiteral("the temporary folder \"%1\" cannot be named to LibreOffice").arg(work.path()),
-            {} };
 
-    const QStringList args = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-        QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
-        QStringLiteral("--nolockcheck"), QStringLiteral("macro:///Standard.Module1.Convert(\"%1\")").arg(listFile) };
+    const QStringList args
+        = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded),
+              QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
+              QStringLiteral("--nolockcheck"), QStringLiteral("macro:///Standard.Module1.ConvertListed()") };
     QProcess office;
     // Wingdings (the check boxes) maps to OpenSymbol in this process's fonts.
-    office.setProcessEnvironment(OfficeProcessEnvironment());
+    QProcessEnvironment environment = OfficeProcessEnvironment();
+    environment.insert(QStringLiteral("ARBOR7_CONVERT_LIST"), QDir::toNativeSeparators(listFile));
+    office.setProcessEnvironment(environment);
     office.setProcessChannelMode(QProcess::MergedChannels);
 #ifdef Q_OS_UNIX
     // A group of its own: the launcher starts soffice.bin, which a timeout must end too.

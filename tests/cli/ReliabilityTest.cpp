@@ -7,6 +7,7 @@
 
 #include "answers/AnswerFile.h"
 #include "answers/FileLock.h"
+#include "assembly/WordProcessor.h"
 #include "cli/CliSupport.h"
 #include "cli/Office.h"
 #include "support/SmallDisk.h"
@@ -297,6 +298,20 @@ TEST_F(Reliability, EndlessInputIsRefusedWithTheReason)
         EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
     }
+}
+
+TEST_F(Reliability, PdfConversionWorksFromATemporaryFolderWithBlanksAndQuotes)
+{
+    if (FindOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString temp = path("my \"temp\" files");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    const CliRun r = run({ "assemble", sample, "--page", "41", "--pdf", path("doc.pdf") });
+    qputenv("TMPDIR", previous);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(ReadBytes(path("doc.pdf")).startsWith("%PDF")) << r.err.toStdString();
 }
 
 TEST(PdfConversion, NoPathOfTheUsersReachesLibreOfficeAsAnOption)
