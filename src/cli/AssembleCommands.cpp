@@ -9,6 +9,7 @@
 #include "cli/DocumentChecks.h"
 #include "cli/Office.h"
 #include "cli/Packet.h"
+#include "cli/TemplateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,8 @@ struct Assembled {
 };
 Assembled assemble(TAnswer& answers, const QString& dir, int page, int cont)
 {
+    if (const QString damage = TemplateDamage(templatePath(dir, page)); !damage.isEmpty())
+        return { {}, damage };
     answers.CalculatePage(page, cont);
     AssembleRequest request;
     request.page = page;

@@ -4,6 +4,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/DocumentChecks.h"
+#include "cli/TemplateCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,7 @@ const char* const kCheckHelp
 
 struct Checked {
     bool merged = false;
+    bool failed = false; // the document could not be checked at all
     QString note; // why the text was not checked
     std::vector<THole> holes;
 };
@@ -43,6 +45,13 @@ Checked checkOne(TAnswer& answers, const QString& dir, int page, int cont)
     const QString path = QDir(dir).filePath(TemplateFileName(page));
     if (!QFileInfo::exists(path)) {
         result.note = QStringLiteral("no template \"%1\": only its required entries were checked").arg(TemplateFileName(page));
+        result.holes = DocumentHoles(answers, page, cont, {});
+        return result;
+    }
+    // A damaged template would give a document whose text cannot be trusted either way.
+    if (const QString damage = TemplateDamage(path); !damage.isEmpty()) {
+        result.note = damage;
+        result.failed = true;
         result.holes = DocumentHoles(answers, page, cont, {});
         return result;
     }
@@ -95,6 +104,9 @@ int RunCheck(const QStringList& argList)
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         return Fail(dir.isEmpty() ? QStringLiteral("the shipped templates were not found; name a folder with --templates")
                                   : QStringLiteral("the template folder \"%1\" does not exist").arg(dir));
+    if (QDir(dir).entryList({ QStringLiteral("page*.rtf") }, QDir::Files).isEmpty())
+        return Fail(QStringLiteral("the template folder \"%1\" holds no template (page<N>.rtf); nothing could be checked")
+                        .arg(dir));
     auto answers = LoadAnswers(args.operands.first(), nullptr, args.flags.contains("--force"));
     if (!answers)
         return kFailed;
@@ -124,10 +136,13 @@ int RunCheck(const QStringList& argList)
 
     int holes = 0;
     int withHoles = 0;
+    int failed = 0;
     for (const PlannedDocument& d : documents) {
         const Checked checked = checkOne(*answers, dir, d.doc.page, d.parcel);
-        if (!checked.note.isEmpty() && !(d.worksheet && checked.holes.empty()))
+        if (!checked.note.isEmpty() && (checked.failed || !(d.worksheet && checked.holes.empty())))
             Err(QStringLiteral("%1: %2").arg(d.base, checked.note));
+        if (checked.failed)
+            ++failed;
         if (!checked.holes.empty())
             ++withHoles;
         holes += static_cast<int>(checked.holes.size());
@@ -141,11 +156,14 @@ int RunCheck(const QStringList& argList)
                            "Property worksheet (page 5)")
                 .arg(base));
     }
-    Err(QStringLiteral("%1 documents checked, %2 with holes (%3 holes)")
-            .arg(documents.size() + static_cast<size_t>(plan.withoutParcel.size()))
-            .arg(withHoles)
-            .arg(holes));
-    return holes == 0 ? kDone : kFailed;
+    QString summary = QStringLiteral("%1 documents checked, %2 with holes (%3 holes)")
+                          .arg(documents.size() + static_cast<size_t>(plan.withoutParcel.size()))
+                          .arg(withHoles)
+                          .arg(holes);
+    if (failed > 0)
+        summary += QStringLiteral("; %1 could not be checked").arg(failed);
+    Err(summary);
+    return holes == 0 && failed == 0 ? kDone : kFailed;
 }
 
 } // namespace arbor7::cli

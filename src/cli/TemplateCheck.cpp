@@ -1,5 +1,7 @@
 #include "cli/TemplateCheck.h"
 
+#include "answers/TextFile.h"
+#include "assembly/Merge.h"
 #include "assembly/TemplateMaintenance.h"
 
 #include <algorithm>
@@ -272,6 +274,25 @@ TemplateReport CheckTemplate(const QString& text)
         return a.at.line != b.at.line ? a.at.line < b.at.line : a.at.column < b.at.column;
     });
     return report;
+}
+
+QString TemplateDamage(const QString& path)
+{
+    QByteArray bytes;
+    if (!LoadWholeFile(path, bytes, kMaxTemplateFileBytes).ok())
+        return {};
+    const QString text = DecodeTemplateBytes(bytes);
+    if (!text.trimmed().startsWith(QStringLiteral("{\\rtf")))
+        return QStringLiteral("the template \"%1\" is not an RTF file").arg(path);
+    const TemplateReport report = CheckTemplate(text);
+    for (const TemplateIssue& issue : report.issues)
+        if (issue.problem == Problem::UnmatchedClose || issue.problem == Problem::UnclosedGroup)
+            return QStringLiteral("the template \"%1\" is damaged: %2 (line %3, column %4); it may have been cut "
+                                  "short. Run check-template on it, or restore it")
+                .arg(path, issue.message)
+                .arg(issue.at.line)
+                .arg(issue.at.column);
+    return {};
 }
 
 } // namespace arbor7::cli

@@ -48,4 +48,9 @@ struct TemplateReport {
 
 TemplateReport CheckTemplate(const QString& text);
 
+// Why no document may be made from the template file: its groups do not balance (a file cut
+// short, a brace lost in editing) or it is no RTF at all. Empty when it is whole; a file that
+// cannot be read is left to the merge, which says so.
+QString TemplateDamage(const QString& path);
+
 } // namespace arbor7::cli

@@ -300,6 +300,44 @@ TEST_F(Reliability, EndlessInputIsRefusedWithTheReason)
     }
 }
 
+TEST_F(Reliability, ADamagedTemplateIsAFailureNotABrokenDocument)
+{
+    const QString templates = path("templates");
+    ASSERT_TRUE(QDir().mkpath(templates));
+    const QByteArray whole = ReadBytes(QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/templates/page39.rtf"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        { "cut short", whole.left(whole.size() / 2) },
+        { "a brace too many", whole + "}" },
+        { "not RTF", "Dear client, /*0/ signs here." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(templates + "/page39.rtf", c.bytes);
+        const CliRun one = run({ "assemble", sample, "--page", "39", "--templates", templates, "--out", path("doc.rtf") });
+        EXPECT_EQ(one.exitCode, 1);
+        EXPECT_TRUE(one.err.contains("page39.rtf")) << one.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("doc.rtf")));
+
+        const CliRun all
+            = run({ "assemble", sample, "--all", "--strict", "--templates", templates, "--out-dir", path("out") });
+        EXPECT_EQ(all.exitCode, 1);
+        EXPECT_TRUE(all.err.contains("page39 Trust, Revocable Living.rtf: failed: the template")) << all.err.toStdString();
+        EXPECT_TRUE(all.err.contains(" 1 failed")) << all.err.toStdString();
+
+        const CliRun checked = run({ "check", sample, "--page", "39", "--templates", templates });
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_TRUE(checked.err.contains("could not be checked")) << checked.err.toStdString();
+    }
+    // A folder without a single template checks nothing, and says so.
+    ASSERT_TRUE(QDir().mkpath(path("empty")));
+    const CliRun none = run({ "check", sample, "--templates", path("empty") });
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains("holds no template")) << none.err.toStdString();
+}
+
 TEST_F(Reliability, PdfConversionWorksFromATemporaryFolderWithBlanksAndQuotes)
 {
     if (FindOfficeProgram().isEmpty())
