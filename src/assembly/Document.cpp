@@ -2,6 +2,7 @@
 
 #include "answers/AppState.h"
 #include "answers/TextFile.h"
+#include "assembly/ExternalFields.h"
 #include "assembly/TypedText.h"
 #include "text/Conversions.h"
 
@@ -73,6 +74,8 @@ AssembleResult AssembleDocument(TAnswer& answers, const AssembleRequest& request
     result.message = loaded.message;
     if (!loaded.merged())
         return result;
+    // Nothing in a client's document fetches from outside it when it is opened or converted.
+    st.MergedText = DisarmExternalReferences(st.MergedText);
     lines = SplitLines(st.MergedText);
     result.rtf = ToRtfAscii(JoinLinesCrLf(lines));
     return result;

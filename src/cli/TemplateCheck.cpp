@@ -1,6 +1,7 @@
 #include "cli/TemplateCheck.h"
 
 #include "answers/TextFile.h"
+#include "assembly/ExternalFields.h"
 #include "assembly/Merge.h"
 #include "assembly/TemplateMaintenance.h"
 
@@ -266,6 +267,11 @@ TemplateReport CheckTemplate(const QString& text)
     }
 
     checkBraces(sc, report);
+    for (const ExternalReference& ref : FindExternalReferences(text))
+        report.issues.push_back({ sc.Position(ref.start), Problem::ExternalField,
+            QStringLiteral("%1 fetches from outside the document; documents are made without it")
+                .arg(ref.what == QLatin1String("a linked object") ? QStringLiteral("a linked object")
+                                                                  : QStringLiteral("the field \"%1\"").arg(ref.what)) });
     if (firstCheckBox && !hasWingdingsEntry(text))
         report.issues.push_back({ *firstCheckBox, Problem::NoWingdings,
             QStringLiteral("check boxes are printed but the font table has no Wingdings entry; "

@@ -32,6 +32,7 @@ enum class Problem {
     UnmatchedClose, // "}" without its "{"
     UnclosedGroup, // "{" never closed
     NoWingdings, // a check box, and no Wingdings entry in the font table
+    ExternalField, // a field or object that fetches from outside the document
 };
 
 struct TemplateIssue {

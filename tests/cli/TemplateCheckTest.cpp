@@ -49,6 +49,13 @@ TEST(TemplateCheck, FindsWhatBreaksAMerge)
         { "line break after the third digit", "/*123\r\n/", Problem::BreakBeforeSlash, 1 },
         { "stray closing brace", "text}", Problem::UnmatchedClose, 0 },
         { "escaped braces are text", "\\{ and \\}", std::nullopt, 0 },
+        { "a picture fetched from outside",
+            "{\\field{\\*\\fldinst { INCLUDEPICTURE \"http://example.invalid/seal.png\" \\\\d }}{\\fldrslt x}}",
+            Problem::ExternalField, 0 },
+        { "text fetched from a file", "{\\field{\\*\\fldinst {\\b includetext} C:\\\\x.doc}{\\fldrslt y}}",
+            Problem::ExternalField, 0 },
+        { "a linked object", "{\\object\\objautlink{\\*\\objclass Word}{\\result z}}", Problem::ExternalField, 0 },
+        { "a page number field stays", "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}", std::nullopt, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
