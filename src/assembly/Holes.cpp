@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace arbor7 {
 
@@ -214,6 +215,15 @@ bool isClause(QChar c)
     return c == u',' || c == u';' || c == u':' || c == u'.';
 }
 
+// Control and format characters: direction overrides and marks, zero-width spaces and joiners,
+// a byte-order mark, a soft hyphen, and the control codes other than tab and line end.
+bool isInvisible(char16_t u)
+{
+    if (u < 0x20)
+        return u != u'\t' && u != u'\n' && u != u'\r';
+    return u >= 0x7F && (u < 0xA0 || QChar::category(u) == QChar::Other_Format);
+}
+
 bool opensPattern(char16_t u)
 {
     return u == u'*' || u == u'/' || u == u'\\' || u == u'{' || u == u',' || u == u'(';
@@ -233,6 +243,10 @@ std::vector<Candidate> scan(QStringView t)
     };
     const char16_t* p = t.utf16();
     for (qsizetype i = 0; i < n; ++i) {
+        if (isInvisible(p[i])) {
+            out.push_back({ 1, THoleKind::InvisibleCharacter, i, i, i + 1, false });
+            continue;
+        }
         // Most characters start nothing: not a mark that opens a pattern, not before a blank, not
         // at the start of a line.
         const char16_t u = p[i];
@@ -432,7 +446,14 @@ std::vector<TTextHole> FindTextHoles(QStringView text)
         });
         if (overlaps)
             continue;
-        found.push_back({ c.kind, c.hole, excerptAround(text, c.start, c.end, c.hole, c.mark) });
+        QString excerpt = excerptAround(text, c.start, c.end, c.hole, c.mark);
+        // What cannot be seen is named by its code.
+        if (c.kind == THoleKind::InvisibleCharacter)
+            for (qsizetype k = excerpt.size(); k-- > 0;)
+                if (isInvisible(excerpt[k].unicode()))
+                    excerpt.replace(k, 1,
+                        QStringLiteral("[U+%1]").arg(excerpt[k].unicode(), 4, 16, QLatin1Char('0')).toUpper());
+        found.push_back({ c.kind, c.hole, excerpt });
     }
     std::sort(found.begin(), found.end(), [](const TTextHole& a, const TTextHole& b) { return a.Position < b.Position; });
     return found;
@@ -453,6 +474,8 @@ QString HoleKindLabel(THoleKind kind)
         return QStringLiteral("a placeholder shows in the text");
     case THoleKind::RtfCodeShowing:
         return QStringLiteral("RTF code shows in the text");
+    case THoleKind::InvisibleCharacter:
+        return QStringLiteral("an invisible character is in the text");
     }
     return {};
 }
@@ -465,6 +488,28 @@ QString THole::Where() const
                                   : QStringLiteral("page %1").arg(Page);
     return QStringLiteral("%1, field \"%2\"").arg(page, Field);
 }
+
+namespace {
+// The answer an invisible character came from: the page's own entries first, then the worksheets,
+// then any page.
+std::pair<int, int> answerHolding(const TAnswer& answers, int page, int cont, QChar c)
+{
+    auto slotIn = [&](int p, int k) {
+        const TAnswerList& list = answers.AnswerList(p, k);
+        for (int s = 0; s < kSlotCount; ++s)
+            if (list.Get(s).contains(c))
+                return s;
+        return -1;
+    };
+    if (const int s = slotIn(page, cont); s >= 0)
+        return { page, s };
+    for (int p = 0; p < kPageCount; ++p)
+        if (p != page)
+            if (const int s = slotIn(p, 0); s >= 0)
+                return { p, s };
+    return { page, -1 };
+}
+} // namespace
 
 std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
     const std::function<QString()>& templateText)
@@ -499,6 +544,21 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
         const bool traceable = t.Kind == THoleKind::MissingWords || t.Kind == THoleKind::DanglingComma
             || t.Kind == THoleKind::EmptyParentheses;
         h.Slot = traceable ? traceToSlot(empties, text, t.Position) : -1;
+        if (t.Kind == THoleKind::InvisibleCharacter) {
+            std::tie(h.Page, h.Slot) = answerHolding(answers, page, listCont, text[t.Position]);
+            if (h.Page != page)
+                h.Cont = 0;
+            // A name is printed many times: its character is named once.
+            const bool named = std::any_of(holes.begin(), holes.end(), [&](const THole& o) {
+                return o.Label == h.Label && o.Page == h.Page && o.Slot == h.Slot && o.Slot >= 0;
+            });
+            if (named)
+                continue;
+            if (h.Slot >= 0)
+                h.Field = QStringLiteral("slot %1").arg(h.Slot);
+            holes.push_back(std::move(h));
+            continue;
+        }
         if (h.Slot >= 0) {
             const bool namedAlready = std::any_of(holes.begin(), holes.begin() + static_cast<qsizetype>(required),
                 [&](const THole& r) { return r.Page == page && r.Slot == h.Slot; });

@@ -20,7 +20,16 @@ namespace arbor7 {
 QString RtfPlainText(QByteArrayView rtf);
 QString RtfPlainText(QStringView rtf);
 
-enum class THoleKind { DraftingNote, MissingWords, DanglingComma, EmptyParentheses, PlaceholderShowing, RtfCodeShowing };
+enum class THoleKind {
+    DraftingNote,
+    MissingWords,
+    DanglingComma,
+    EmptyParentheses,
+    PlaceholderShowing,
+    RtfCodeShowing,
+    // A character no reader sees that can change what is read (a right-to-left override in a name).
+    InvisibleCharacter,
+};
 
 struct TTextHole {
     THoleKind Kind;

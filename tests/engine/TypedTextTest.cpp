@@ -102,3 +102,23 @@ TEST(TypedText, MarksCoverStructureOnlyAndEverySlotOfTheCopy)
     EXPECT_EQ(copy->AnswerList(42, 3).Get(7), QStringLiteral("x"));
     EXPECT_TRUE(copy->AnswerList(42, 3).GetObject(7).OvRide);
 }
+
+TEST(TypedText, AnInvisibleCharacterInANameIsNamedOnceAsAHole)
+{
+    ScopedClock clock { test::CalcToday() };
+    test::CapturingReporter reporter;
+    TAnswer answers;
+    // A right-to-left override makes "Ruth Okafor" show as something else on paper.
+    test::SetClient(answers, QString::fromUtf16(u"Ruth \u202Erofako"), QStringLiteral("F"));
+    answers.CalculatePage(36, 0);
+    const Printed doc = print(answers, 36);
+    std::vector<THole> invisible;
+    for (const THole& h : DocumentHoles(answers, 36, 0, QByteArrayView(doc.rtf)))
+        if (h.Label == QStringLiteral("an invisible character is in the text"))
+            invisible.push_back(h);
+    ASSERT_EQ(invisible.size(), 1u);
+    // Traced to an entry that holds it (the will's own copy of the name, or the worksheet's).
+    ASSERT_GE(invisible[0].Slot, 0);
+    EXPECT_TRUE(answers.AnswerList(invisible[0].Page, invisible[0].Cont).Get(invisible[0].Slot).contains(QChar(0x202E)));
+    EXPECT_TRUE(invisible[0].Excerpt.contains(QStringLiteral("Ruth [U+202E]rofako"))) << invisible[0].Excerpt.toStdString();
+}
