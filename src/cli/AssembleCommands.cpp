@@ -153,11 +153,15 @@ int assembleOne(TAnswer& answers, const ParsedArgs& args, const PageChoice& choi
     if (const IoStatus saved = SaveFileAtomically(rtfPath, doc.rtf); !saved.ok())
         return Fail(saved.message);
     const PdfConversion converted = ConvertToPdf({ rtfPath }, work.path(), office);
+    // The user is told of the file asked for, never of the private folder the conversion used.
     if (!converted.ok)
-        return Fail(converted.message);
+        return Fail(QStringLiteral("\"%1\" was not written: %2")
+                        .arg(pdfPath,
+                            converted.message.contains(work.path()) ? QStringLiteral("LibreOffice wrote no PDF")
+                                                                    : converted.message));
     QByteArray pdf;
     if (const IoStatus read = LoadWholeFile(QDir(work.path()).filePath(base + ".pdf"), pdf); !read.ok())
-        return Fail(QStringLiteral("LibreOffice wrote no PDF file: %1").arg(read.message));
+        return Fail(QStringLiteral("\"%1\" was not written: LibreOffice wrote no PDF").arg(pdfPath));
     const IoStatus saved = SaveFileAtomically(pdfPath, pdf);
     return saved.ok() ? kDone : Fail(saved.message);
 }

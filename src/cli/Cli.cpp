@@ -4,9 +4,11 @@
 #include "cli/Commands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstring>
+#include <new>
 #include <exception>
 #include <memory>
 
@@ -94,6 +96,15 @@ int RunCommandLine(int argc, char** argv)
         if (!QCoreApplication::instance())
             app = std::make_unique<QCoreApplication>(appArgc, argv);
         return dispatch(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Named by what the command was working on, not by the library's word for it.
+        QString file;
+        for (int i = 2; i < argc && file.isEmpty(); ++i)
+            if (argv[i][0] != '-' && QFileInfo(QString::fromLocal8Bit(argv[i])).isFile())
+                file = QStringLiteral("\"%1\"").arg(QString::fromLocal8Bit(argv[i]));
+        return cli::Fail(QStringLiteral("there is not enough memory to work on %1; nothing was changed. Close other "
+                                        "programs, or look at the file's size.")
+                             .arg(file.isEmpty() ? QStringLiteral("this command") : file));
     } catch (const std::exception& e) {
         return cli::Fail(QString::fromLocal8Bit(e.what()));
     } catch (...) {

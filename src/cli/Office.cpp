@@ -198,6 +198,24 @@ IoStatus writeProfile(const QString& profileDir)
 }
 } // namespace
 
+QString OutputSummary(const QByteArray& output, const QString& privateFolder)
+{
+    QStringList lines;
+    for (const QString& line : QString::fromLocal8Bit(output).split(u'\n')) {
+        const QString kept = line.trimmed();
+        // LibreOffice's note that it runs without Java says nothing about the failure.
+        if (!kept.isEmpty() && !kept.contains(QStringLiteral("javaldx")))
+            lines << kept;
+    }
+    if (lines.isEmpty())
+        return {};
+    QString first = lines.first().left(200);
+    if (!privateFolder.isEmpty())
+        first.replace(privateFolder, QStringLiteral("(a temporary folder)"));
+    return QStringLiteral(": ") + first
+        + (lines.size() > 1 ? QStringLiteral(" (and %1 more lines of its output)").arg(lines.size() - 1) : QString());
+}
+
 OfficeResult ConvertDocuments(const std::vector<OfficeJob>& jobs, const QString& officeProgram)
 {
     if (officeProgram.isEmpty())
@@ -262,9 +280,10 @@ OfficeResult ConvertDocuments(const std::vector<OfficeJob>& jobs, const QString&
     }
     if (office.exitStatus() != QProcess::NormalExit || office.exitCode() != 0)
         return { false,
-            QStringLiteral("LibreOffice failed (exit code %1): %2")
-                .arg(office.exitCode())
-                .arg(QString::fromLocal8Bit(office.readAll()).trimmed()),
+            QStringLiteral("LibreOffice failed (%1)%2")
+                .arg(office.exitStatus() == QProcess::CrashExit ? QStringLiteral("it crashed")
+                                                                 : QStringLiteral("exit code %1").arg(office.exitCode()))
+                .arg(OutputSummary(office.readAll(), work.path())),
             {} };
 
     OfficeResult result { true, {}, {} };

@@ -45,5 +45,8 @@ struct OfficeResult {
 OfficeResult ConvertDocuments(const std::vector<OfficeJob>& jobs, const QString& officeProgram);
 // Why there is no LibreOffice to convert with.
 QString OfficeMissingMessage();
+// LibreOffice's own output in one line for a message: ": <first line> (and N more lines of its
+// output)", the private folder's name left out; empty for no output.
+QString OutputSummary(const QByteArray& output, const QString& privateFolder);
 
 } // namespace arbor7::cli

@@ -39,11 +39,18 @@ CliRun RunArbor7(const QStringList& args, const QString& home, const RunSetup& s
     if (!setup.workingDir.isEmpty())
         process.setWorkingDirectory(setup.workingDir);
 #ifdef Q_OS_UNIX
-    if (setup.fileSizeLimit >= 0) {
-        const rlim_t limit = rlim_t(setup.fileSizeLimit);
-        process.setChildProcessModifier([limit] {
-            const struct rlimit r { limit, limit };
-            ::setrlimit(RLIMIT_FSIZE, &r);
+    if (setup.fileSizeLimit >= 0 || setup.memoryLimit >= 0) {
+        const qint64 fileSize = setup.fileSizeLimit;
+        const qint64 memory = setup.memoryLimit;
+        process.setChildProcessModifier([fileSize, memory] {
+            if (fileSize >= 0) {
+                const struct rlimit r { rlim_t(fileSize), rlim_t(fileSize) };
+                ::setrlimit(RLIMIT_FSIZE, &r);
+            }
+            if (memory >= 0) {
+                const struct rlimit r { rlim_t(memory), rlim_t(memory) };
+                ::setrlimit(RLIMIT_AS, &r);
+            }
         });
     }
 #endif

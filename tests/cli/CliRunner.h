@@ -18,6 +18,7 @@ CliRun RunArbor7(const QStringList& args, const QString& home = {});
 struct RunSetup {
     QString workingDir;
     qint64 fileSizeLimit = -1; // bytes, as "ulimit -f" sets it
+    qint64 memoryLimit = -1; // bytes of address space, as "ulimit -v" sets it
 };
 CliRun RunArbor7(const QStringList& args, const QString& home, const RunSetup& setup);
 

@@ -78,6 +78,30 @@ TEST_F(Reliability, FileSizeLimitIsAMessageNotASignal)
     EXPECT_EQ(ReadBytes(doc), "{\\rtf1 the previous document}");
 }
 
+TEST_F(Reliability, RunningOutOfMemoryIsAMessageNamingTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    // Ten long answers in every list: within the size limit, beyond the memory left.
+    TAnswer big;
+    big.ForEachList([](int, int, TAnswerList& list) {
+        for (int slot = 0; slot < 10; ++slot)
+            list.Put(slot, QString(60000, u'x'));
+    });
+    const QString file = path("big.qv7");
+    ASSERT_TRUE(SaveAnswerFile(big, file, 2).ok());
+    const QByteArray before = ReadBytes(file);
+    RunSetup setup;
+    setup.memoryLimit = qint64(160) << 20;
+    const CliRun r = RunArbor7({ "calc", file, "--page", "2" }, home(), setup);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("there is not enough memory to work on \"%1\"").arg(file)))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("bad_alloc"));
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
 TEST_F(Reliability, AnAnswerFileThatEndsEarlyIsNeverSavedOverUnlessForced)
 {
     const QByteArray whole = ReadBytes(sample);
@@ -350,6 +374,31 @@ TEST_F(Reliability, PdfConversionWorksFromATemporaryFolderWithBlanksAndQuotes)
     qputenv("TMPDIR", previous);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(ReadBytes(path("doc.pdf")).startsWith("%PDF")) << r.err.toStdString();
+}
+
+TEST_F(Reliability, ALibreOfficeCrashIsOneLineNamingTheUsersFile)
+{
+    // A stand-in that dies as LibreOffice did under a file-size limit: a note, a stack of frames.
+    const QString bin = path("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString office = bin + "/soffice";
+    WriteBytes(office,
+        "#!/bin/sh\necho 'Warning: failed to launch javaldx - java may not function correctly'\n"
+        "echo 'Fatal exception: Signal 25'\nfor i in $(seq 70); do echo \"frame $i in $TMPDIR/lu1234.tmp\"; done\n"
+        "exit 1\n");
+    QFile(office).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray previous = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ":" + previous);
+    const CliRun r = run({ "assemble", sample, "--page", "41", "--pdf", path("doc.pdf") });
+    qputenv("PATH", previous);
+    EXPECT_EQ(r.exitCode, 1);
+    const QStringList errors = r.err.split('\n').filter(QStringLiteral("error: "));
+    ASSERT_EQ(errors.size(), 1) << r.err.toStdString();
+    EXPECT_EQ(errors.first(),
+        QStringLiteral("error: \"%1\" was not written: LibreOffice failed (exit code 1): Fatal exception: Signal 25 "
+                       "(and 70 more lines of its output)")
+            .arg(path("doc.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(path("doc.pdf")));
 }
 
 TEST(PdfConversion, NoPathOfTheUsersReachesLibreOfficeAsAnOption)
