@@ -17,6 +17,7 @@ constexpr int kGeneralProvisions = 59;
 constexpr int kBirthLine = 60;
 constexpr int kRelationship = 61;
 constexpr int kAgentName = 62;
+constexpr int kRevocation = 63; // the revocation article's number
 const QString kDocument = QStringLiteral("Health Care Power of Attorney");
 
 // Empty when city, state and ZIP code are all empty, so no lone comma is printed.
@@ -168,6 +169,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
                 + p.Get(37) + QStringLiteral("\\par ")
                         : QString());
     p.Put(kGeneralProvisions, guardianArticle ? QStringLiteral("11") : QStringLiteral("10"));
+    p.Put(kRevocation, guardianArticle ? QStringLiteral("12") : QStringLiteral("11"));
 
     // The pregnancy limits of sections 1337.13 and 2133.06 concern only a woman's document.
     p.Put(kPregnancy,
