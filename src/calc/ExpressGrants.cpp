@@ -10,7 +10,7 @@ namespace arbor7 {
 using namespace express;
 
 namespace {
-const char* const kInitials = "____________";
+const char* const kInitials = "__________";
 
 QString giftWording(const TAnswerList& poa, bool married)
 {
@@ -78,7 +78,7 @@ QString ExpressGrantsArticle(const TAnswerList& poa, int number, bool married)
         + QStringLiteral("Section 1337.42 of the Ohio Revised Code allows my Attorney in Fact the following "
                          "authority only by an express grant. I grant each authority below expressly, but only if "
                          "I have placed my initials on the line before it; an authority whose line bears no "
-                         "initials is not granted.\\par\\par\\pard\\li1440\\fi-1440 ");
+                         "initials is not granted.\\par\\par\\pard\\li1800\\fi-1800\\tx1800 ");
     char letter = 'A';
     for (const QString& item : items)
         text += QString::fromLatin1(kInitials) + QStringLiteral("\\tab (") + QLatin1Char(letter++)
@@ -94,11 +94,11 @@ QString ExpressGrantsSentence(int number)
                               "amend, revoke or terminate a trust, make a gift, create or change rights of "
                               "survivorship or a beneficiary designation, delegate authority, waive a survivor "
                               "benefit, or exercise fiduciary powers for me under this instrument.");
-    return QStringLiteral("My Attorney in Fact has an authority that section 1337.42 of the Ohio Revised Code allows "
-                          "only by an express grant only as Article ")
+    return QStringLiteral("An authority that section 1337.42 of the Ohio Revised Code allows only by an express grant "
+                          "is granted to my Attorney in Fact solely by Article ")
         + RomanNumeral(number)
-        + QStringLiteral(" grants it, with my initials; no such authority shall be implied from any other article of "
-                         "this instrument or from a general grant of authority.");
+        + QStringLiteral(", with my initials; no such authority shall be implied from any other article of this "
+                         "instrument or from a general grant of authority.");
 }
 
 } // namespace arbor7

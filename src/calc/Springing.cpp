@@ -9,7 +9,8 @@ using namespace springing;
 namespace {
 // Section 1337.22's incapacity, in the document's words.
 const char* const kIncapacity
-    = "For this purpose I am incapacitated when I am unable to manage my property or business affairs because of an "
+    = "For this Power of Attorney to take effect, I am incapacitated when I am unable to manage my property or "
+      "business affairs because of an "
       "impairment in my ability to receive and evaluate information or to make or communicate decisions, even with "
       "the use of technological assistance, or when I am missing, detained, including incarcerated, or outside the "
       "United States and unable to return. ";
@@ -67,9 +68,9 @@ QString IncapacityParagraph(const TEffectiveDate& when)
             + QStringLiteral(" to determine in a writing or other record that I am incapacitated. If ")
             + when.determiner + QStringLiteral(" is unable or unwilling to make that determination, it may be made by ")
             + QLatin1String(kStatutory)
-            + QStringLiteral(", as section 1337.29 of the Ohio Revised Code provides. For this purpose I authorize ")
+            + QStringLiteral(", as section 1337.29 of the Ohio Revised Code provides. To make that determination, ")
             + when.determiner
-            + QStringLiteral(" to act as my personal representative under the Health Insurance Portability and "
+            + QStringLiteral(" may act as my personal representative under the Health Insurance Portability and "
                              "Accountability Act of 1996 and its regulations, to obtain my health-care information "
                              "and to communicate with my health-care providers. ");
     }

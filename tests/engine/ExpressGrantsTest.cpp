@@ -89,13 +89,13 @@ TEST(ExpressGrants, EachIsGrantedOnlyByItsOwnBoxAndInitials)
         ASSERT_NE(article, -1);
         EXPECT_TRUE(doc.text.contains("I grant each authority below expressly, but only if I have placed my "
                                       "initials on the line before it; an authority whose line bears no initials "
-                                      "is not granted. ____________ "
+                                      "is not granted. __________ "
             + QString(c.item)))
             << doc.text.mid(article, 900).toStdString();
         const QString grants = doc.text.mid(article, doc.text.indexOf("XV. GENERAL AUTHORITY") - article);
         EXPECT_FALSE(grants.contains("(B) ")) << "one grant, one line";
         EXPECT_TRUE(doc.text.contains("XV. GENERAL AUTHORITY AND EXPRESS GRANTS"));
-        EXPECT_TRUE(doc.text.contains("only as Article XIV grants it, with my initials"));
+        EXPECT_TRUE(doc.text.contains("is granted to my Attorney in Fact solely by Article XIV, with my initials"));
     }
 }
 
@@ -121,7 +121,7 @@ TEST(ExpressGrants, GiftsFollowTheLimitAndWhetherTheAgentMayTake)
             "federal gift tax as section 1337.58 of the Ohio Revised Code provides; my Attorney in "
             "Fact shall not make a gift to the Attorney in Fact personally, to the Attorney in Fact's "
             "creditors or estate, or to a person whom the Attorney in Fact is legally obligated to "
-            "support; ____________ (B) To create or change rights of survivorship" },
+            "support; __________ (B) To create or change rights of survivorship" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
