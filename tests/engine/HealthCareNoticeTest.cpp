@@ -21,14 +21,16 @@ TEST(HealthCareNotice, SaysWhatTheStatuteRequiresAndTheRevocationFollowsIt)
     ScopedClock clock(CalcToday());
     struct Case {
         const char* name;
+        const char* gender;
         bool guardian;
         const char* revocationNumber;
-    } cases[] = { { "no guardian", false, "11. Revocation." }, { "guardian nominated", true, "12. Revocation." } };
+    } cases[] = { { "a man, no guardian", "M", false, "11. Revocation." },
+        { "a woman, guardian nominated", "F", true, "12. Revocation." } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // An unmarried man whose friend is his agent; no children.
+        // An unmarried principal whose friend is the agent; no children.
         TAnswer a;
-        SetClient(a, "Tomas Reyes", "M");
+        SetClient(a, "Tomas Reyes", c.gender);
         a.Put(2, 5, "Dayton");
         TAnswerList& hc = a.AnswerList(kHealth);
         hc.Put(5, "Lena Ortiz");
@@ -59,8 +61,6 @@ TEST(HealthCareNotice, SaysWhatTheStatuteRequiresAndTheRevocationFollowsIt)
                  "unconscious state",
                  "in capital letters or other conspicuous type and you have placed your initials beside that "
                  "statement",
-                 "If you are pregnant, your agent may not refuse or withdraw health care if doing so would end the "
-                 "pregnancy",
                  // who may not be the agent
                  "You may name any competent adult as your agent, except your attending physician, the "
                  "administrator of a nursing home in which you are receiving care, or an employee or agent of your "
@@ -79,6 +79,11 @@ TEST(HealthCareNotice, SaysWhatTheStatuteRequiresAndTheRevocationFollowsIt)
                  "nursing home in which you are receiving care",
                  "ask a lawyer to explain it to you before you sign it." })
             EXPECT_TRUE(notice.contains(element)) << element;
+        // A pregnancy is spoken of to a woman only, as in the document itself.
+        EXPECT_EQ(notice.contains("6. If you are pregnant, your agent may not refuse or withdraw health care if "
+                                  "doing so would end the pregnancy"),
+            QString(c.gender) == "F");
+        EXPECT_EQ(notice.contains("pregnan"), QString(c.gender) == "F");
         // Telling the physician or the agent is not the only way to revoke.
         EXPECT_FALSE(notice.contains("by telling your attending physician or your agent"));
         EXPECT_TRUE(doc.text.contains(QString(c.revocationNumber)
