@@ -683,11 +683,17 @@ POWERS = [(100, "Real property"), (101, "Tangible personal property"), (102, "St
           (103, "Commodities and options"), (104, "Banks and financial institutions"), (105, "Businesses"),
           (106, "Proprietary interests and materials"), (107, "Insurance and annuities"),
           (108, "Retirement plans and annuities"), (109, "Safe deposit transactions"),
-          (110, "Estates, trusts and gifts"), (111, "Borrowing transactions"),
-          (112, "Fiduciary transactions"), (113, "Personal and family maintenance"),
+          (110, "Estates and trusts"), (111, "Borrowing transactions"),
+          (113, "Personal and family maintenance"),
           (114, "Social Security, Medicare, Medicaid"), (115, "Records, reports and statements"),
           (116, "Tax matters"), (117, "Licenses"), (118, "Access to documents"), (119, "Employment of agents"),
-          (120, "Delegation of authority"), (121, "Claims and litigation"), (129, "Digital assets")]
+          (121, "Claims and litigation"), (129, "Digital assets")]
+
+# Section 1337.42: each granted only by its own box, and initialled by the principal in the document.
+EXPRESS = [(260, "Create, amend, revoke or terminate a trust"), (261, "Make gifts"),
+           (262, "Create or change rights of survivorship"), (263, "Create or change beneficiary designations"),
+           (120, "Delegate authority"), (264, "Waive a survivor benefit (joint and survivor annuity)"),
+           (112, "Exercise fiduciary powers I may delegate")]
 
 
 def page29():
@@ -714,6 +720,13 @@ def page29():
                 "checked (otherwise they are left out):", 12)])
     p.row([Check("to change the plan of payment", 122, 3.7), Check("to change an election (R.C. 145.814)", 123, 4.3),
            Check("to withdraw from a public pension", 124, 4)])
+    p.section("Authority that needs an express grant (R.C. 1337.42)", "No article above grants any of these. "
+              "Each checked one is printed in an article of its own with a line for the principal's initials.")
+    for i in range(0, len(EXPRESS), 2):
+        p.row([Check(label, slot, 6) for slot, label in EXPRESS[i:i + 2]])
+    p.row([Edit("Gift limit per donee per year (empty: the federal annual exclusion)", text(267), 6,
+                "$10,000"),
+           Radios("Gifts to the attorney in fact", [("allowed", 268), ("not allowed", 269)], 6)])
     p.section("Options", "Each pair is a choice; the sentence of the chosen option goes into the document.")
     p.row([Radios("Health information (HIPAA)", [("agent may receive what my affairs need", 125),
                                                   ("agent receives none", 126)], 12)])
@@ -722,6 +735,10 @@ def page29():
     p.row([Radios("Property covered", [("all property", 202), ("all property except", 203)], 12)])
     p.row([Edit("Property excepted", text(204), 12, "my residence at 1234 Main Street")])
     p.row([Radios("Durability", [("durable (R.C. 1337.24)", 220), ("ends on my incapacity", 221)], 12)])
+    p.row([Radios("Effective", [("when signed", 250), ("on my incapacity (springing; always durable)", 251)], 12)])
+    p.row([Radios("Incapacity determined by (R.C. 1337.29)", [("a physician or licensed psychologist, in writing", 252),
+                                                               ("the person named here", 253)], 8),
+           Edit("Person who determines incapacity", text(254), 4, "")])
     p.section("Guardian", "The nominee is the spouse, or else the oldest child of age; the alternate is the "
               "oldest (with a spouse) or the next oldest child of age.")
     p.row([Radios("Guardian of the estate", [("nominate no one", 205), ("nominate a guardian", 206)], 8),

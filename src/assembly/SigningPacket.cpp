@@ -1,6 +1,7 @@
 #include "assembly/SigningPacket.h"
 
 #include "assembly/Document.h"
+#include "calc/Springing.h"
 #include "calc/WorksheetPrintout.h"
 #include "text/Clock.h"
 
@@ -162,7 +163,11 @@ QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>&
         if (!f)
             continue;
         rtf += rowStart("\\clbrdrb\\brdrs\\brdrw5 ");
-        rtf += cell(QStringLiteral("%1. ").arg(++number) + RtfText(e.title), true);
+        QString title = QStringLiteral("%1. ").arg(++number) + RtfText(e.title);
+        // A springing power is signed now but has no force until the incapacity is determined.
+        if (const QString note = e.page == 29 ? SpringingCoverNote(answers) : QString(); !note.isEmpty())
+            title += QStringLiteral("\\b0 \\line (") + RtfText(note) + QStringLiteral(")\\b ");
+        rtf += cell(title, true);
         QString signers = QString::fromLatin1(f->signers);
         // The client's own papers name the client; the others name their parties by role.
         if (kClientSigns.contains(e.page) && !client.isEmpty()) {

@@ -17,6 +17,8 @@ constexpr int kGeneralProvisions = 59;
 constexpr int kBirthLine = 60;
 constexpr int kRelationship = 61;
 constexpr int kAgentName = 62;
+constexpr int kRevocation = 63; // the revocation article's number
+constexpr int kPregnancyNotice = 64;
 const QString kDocument = QStringLiteral("Health Care Power of Attorney");
 
 // Empty when city, state and ZIP code are all empty, so no lone comma is printed.
@@ -168,6 +170,7 @@ void Calc23(TAnswer& answers, int /*cont*/)
                 + p.Get(37) + QStringLiteral("\\par ")
                         : QString());
     p.Put(kGeneralProvisions, guardianArticle ? QStringLiteral("11") : QStringLiteral("10"));
+    p.Put(kRevocation, guardianArticle ? QStringLiteral("12") : QStringLiteral("11"));
 
     // The pregnancy limits of sections 1337.13 and 2133.06 concern only a woman's document.
     p.Put(kPregnancy,
@@ -178,6 +181,15 @@ void Calc23(TAnswer& answers, int /*cont*/)
                              "pose a substantial risk to my life, or unless my attending physician and at least one "
                              "other physician who has examined me determine, to a reasonable degree of medical "
                              "certainty, that the fetus would not be born alive. "));
+
+    // The notice, like the document, speaks of a pregnancy only to a woman.
+    p.Put(kPregnancyNotice,
+        IsChecked(me.Get(personal::kClientMale))
+            ? QString()
+            : QStringLiteral("If you are pregnant, your agent may not refuse or withdraw health care if doing so "
+                             "would end the pregnancy, unless the pregnancy or the health care would pose a "
+                             "substantial risk to your life or two physicians who examine you find that the fetus "
+                             "would not be born alive. "));
 
     EnsureFinalPeriod(p, 35);
 }

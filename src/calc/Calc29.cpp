@@ -5,7 +5,9 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/ExpressGrants.h"
 #include "calc/PowerArticles.h"
+#include "calc/Springing.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
 
@@ -128,8 +130,8 @@ void successorAgent(TAnswerList& p, const TAnswer& answers, int agents)
                              agents));
 }
 
-// Selected articles numbered II, III, ... in table order; returns the last number used.
-int grantPowers(TAnswerList& p)
+// Selected articles numbered II, III, ... in table order, then the express grants; returns the last number used.
+int grantPowers(TAnswerList& p, bool married)
 {
     int k = 1;
     for (const PowerArticle& article : PowerArticles()) {
@@ -138,6 +140,14 @@ int grantPowers(TAnswerList& p)
         else
             p.Put(article.slot, QString());
     }
+    // The fiduciary and delegation articles of earlier versions are express grants now.
+    for (int oldArticle : { 67, 75 })
+        p.Put(oldArticle, QString());
+    const QString express = ExpressGrantsArticle(p, k + 1, married);
+    p.Put(express::kArticle, express);
+    if (!express.isEmpty())
+        ++k;
+    p.Put(express::kGeneralSentence, ExpressGrantsSentence(express.isEmpty() ? 0 : k));
     // The further retirement items continue the article's lettering without gaps.
     const bool retirement = IsChecked(p.Get(kRetirementArticleBox));
     char letter = kRetirementLastLetter;
@@ -294,7 +304,7 @@ void Calc29(TAnswer& answers, int /*cont*/)
     successorAgent(p, answers, agents);
     p.Put(kCertificationPage, IsChecked(p.Get(kCertificationBox)) ? AgentCertificationPage(p.Get(1)) : QString());
 
-    const int k = grantPowers(p);
+    const int k = grantPowers(p, !me.Get(personal::kSpouseName).isEmpty());
 
     const int fixed[] = { 13, 16, 18, 20, 21, 22, 24, 26 };
     for (int i = 0; i < 8; ++i)
@@ -342,12 +352,26 @@ void Calc29(TAnswer& answers, int /*cont*/)
     choose(p, 25, 202, property + QStringLiteral(". "), 203,
         property + QStringLiteral(" except for the following: ") + p.Get(204));
     // Durability rests on the Uniform Power of Attorney Act (1337.24); 1337.09 was repealed with its enactment.
+    // A power that springs on incapacity cannot also end on it: it is durable whatever box 221 says.
+    const TEffectiveDate when = EffectiveDateOf(p);
     choose(p, 222, 220,
         QStringLiteral("This Power of Attorney shall be considered a durable power of attorney pursuant to Ohio "
                        "Revised Code Section 1337.24 and shall not be affected by my disability or incapacity. "),
         221,
         QStringLiteral("This Power of Attorney is not a durable power of attorney and shall terminate on my "
                        "disability or incapacity. "));
+    if (when.onIncapacity)
+        p.Put(222,
+            QStringLiteral("This Power of Attorney shall be considered a durable power of attorney pursuant to Ohio "
+                           "Revised Code Section 1337.24 and shall not be terminated by my disability or "
+                           "incapacity. "));
+    p.Put(springing::kNoticeSentence, EffectiveNotice(when));
+    p.Put(springing::kEffectiveSentence, EffectiveSentence(when));
+    p.Put(springing::kDetermination, IncapacityParagraph(when));
+    p.Put(springing::kDeterminer,
+        !when.chosen                    ? QString()
+            : when.determiner.isEmpty() ? QStringLiteral("a physician or licensed psychologist")
+                                        : when.determiner);
 
     // The articles after the guardian's run on without a gap, whichever guardian articles are written.
     const int next = guardians(p, answers, k + 9);
@@ -358,6 +382,7 @@ void Calc29(TAnswer& answers, int /*cont*/)
     p.Put(41, male ? QStringLiteral("he") : QStringLiteral("she"));
     p.Put(42, male ? QStringLiteral("his") : QStringLiteral("her"));
     attorneyWording(p, agents);
+    p.Put(kAcceptance, p.Get(kAcceptance) + SpringingAcceptance(when, agents));
     for (int slot : { 14, 15, 19, 17 })
         EnsureFinalPeriod(p, slot);
 

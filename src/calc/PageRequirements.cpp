@@ -62,6 +62,8 @@ const TPageRequirement kRequirements[] = {
     { 29, "an attorney in fact (agent)", 7, "mem007", "Attorneys in fact" },
     { 29, "the guardian to nominate (the spouse, or a child of age on the worksheets)", 207, "rbtn206",
         "nominate a guardian", 0, 206 },
+    { 29, "who determines the principal's incapacity (the power is effective on incapacity)", 259, "rbtn252",
+        "Incapacity determined by", 0, 251 },
 
     { 30, "the trustor", 4, "edt004", "Trustor" },
     { 30, "the name of the trust", 1, "edt001", "Name of the trust" },

@@ -42,10 +42,7 @@ std::vector<PowerArticle> makeArticles()
                 "To change the form of title of any interest in or right incident to real property, and to sign, "
                 "acknowledge, deliver, and record any deed, affidavit, or other instrument needed to make the change;",
                 "To dedicate to public use, with or without consideration, easements or other interests in real "
-                "property in which I have or claim an interest;",
-                "To create, amend, revoke, or terminate rights of survivorship and transfer on death designations "
-                "affecting any of my real property, including the signing and recording of a transfer on death "
-                "designation affidavit, this authority being granted to my Attorney in Fact expressly.",
+                "property in which I have or claim an interest.",
             } },
         { 101, 53, false, "TANGIBLE PERSONAL PROPERTY",
             "My Attorney in Fact shall have the following powers with respect to any tangible personal property:",
@@ -62,9 +59,7 @@ std::vector<PowerArticle> makeArticles()
                 "against casualty and liability, obtaining or regaining its possession, protecting it, moving it, "
                 "storing it for hire or otherwise, and using, repairing, altering, or improving it;",
                 "To change the form of title of any interest in tangible personal property, including motor vehicles, "
-                "watercraft, and other titled property, and to sign any application or certificate the change needs;",
-                "To create, amend, revoke, or terminate rights of survivorship and transfer on death designations "
-                "affecting any of my tangible personal property, this authority being granted expressly.",
+                "watercraft, and other titled property, and to sign any application or certificate the change needs.",
             } },
         { 102, 54, false, "STOCKS AND BONDS",
             "My Attorney in Fact shall have the following powers with respect to any stocks and bonds:",
@@ -73,17 +68,14 @@ std::vector<PowerArticle> makeArticles()
                 "To receive certificates and other evidence of ownership of securities;",
                 "To exercise voting rights with respect to securities in person or by proxy;",
                 "To enter into voting trusts and other agreements about voting;",
-                "To consent to limitations on the right to vote;",
-                "To create or change rights of survivorship in any of my securities, as an express grant.",
+                "To consent to limitations on the right to vote.",
             } },
         { 103, 55, false, "COMMODITIES AND OPTIONS",
             "My Attorney in Fact shall have the following powers with respect to any commodities and options:",
             {
                 "Buy, sell, exchange, assign, settle, and exercise commodity futures contracts and put or call "
                 "options on securities;",
-                "Establish, continue, modify, and terminate option accounts with any broker on my behalf;",
-                "To create or change rights of survivorship in any of my option or commodity accounts, as an express "
-                "grant.",
+                "Establish, continue, modify, and terminate option accounts with any broker on my behalf.",
             } },
         { 104, 56, false, "BANK AND FINANCIAL INSTITUTIONS",
             "My Attorney in Fact shall have the following powers with respect to any banking or other financial "
@@ -111,9 +103,7 @@ std::vector<PowerArticle> makeArticles()
                 "authorizations, "
                 "and traveler's checks, and to give any indemnity or other agreement a letter of credit requires;",
                 "To consent to an extension of the time for payment of commercial paper or of any obligation arising "
-                "from a transaction with a financial institution;",
-                "To create or change rights of survivorship and payable on death or transfer on death designations on "
-                "any of my accounts, as an express grant.",
+                "from a transaction with a financial institution.",
             } },
         { 105, 57, false, "BUSINESSES",
             "My Attorney in Fact shall have the following powers with respect to any businesses:",
@@ -151,9 +141,7 @@ std::vector<PowerArticle> makeArticles()
                 "To pay, compromise, or contest taxes, assessments, fines, or penalties levied with respect to a "
                 "business or entity in which I have an interest, to do any other act that protects me from unlawful "
                 "or unnecessary taxation, and to seek the recovery of any amount paid, whether before or after this "
-                "instrument was signed;",
-                "To create or change rights of survivorship in any ownership interest that I hold in a business or "
-                "entity, as an express grant.",
+                "instrument was signed.",
             } },
         { 106, 58, false, "PROPRIETARY INTERESTS AND MATERIALS TRANSACTIONS",
             "My Attorney in Fact shall have the following powers with respect to any proprietary interests and "
@@ -171,8 +159,7 @@ std::vector<PowerArticle> makeArticles()
                 "payments;",
                 "To deal in and with any business data, manuscripts, drawings, designs, recordings, software, and "
                 "other materials in which I have a proprietary interest, including their publication, exhibition, "
-                "reproduction, storage, and sale;",
-                "To create or change rights of survivorship in any of my proprietary interests, as an express grant.",
+                "reproduction, storage, and sale.",
             } },
         { 107, 59, false, "INSURANCE AND ANNUITIES",
             "My Attorney in Fact shall have the following powers with respect to any insurance and annuities:",
@@ -187,16 +174,11 @@ std::vector<PowerArticle> makeArticles()
                 "To exercise an election under a contract, including any settlement option;",
                 "To change the manner of paying premiums on a contract;",
                 "To change or convert the type of any insurance or annuity in which I have or claim a right;",
-                "To change the beneficiary of any contract of insurance or annuity, as an express grant;",
                 "To apply for government aid toward the premiums on insurance on my life;",
                 "To collect, sell, assign, borrow against, or pledge my interest in a contract of insurance or "
                 "annuity;",
                 "To pay from proceeds or otherwise, contest, compromise, and seek refunds of any tax or assessment "
-                "levied on a contract of insurance or annuity or on its proceeds;",
-                "To create or change rights of survivorship in any contract of insurance or annuity, as an express "
-                "grant;",
-                "To waive my right to be a beneficiary of a joint and survivor annuity, including a "
-                "survivor benefit under a retirement plan, as an express grant.",
+                "levied on a contract of insurance or annuity or on its proceeds.",
             } },
         { 108, 60, false, "RETIREMENT PLANS & ANNUITIES",
             "My Attorney in Fact shall have the following powers with respect to any retirement plan transactions:",
@@ -208,10 +190,6 @@ std::vector<PowerArticle> makeArticles()
                 "To make rollover contributions from one retirement plan to another, including direct transfers "
                 "between trustees;",
                 "To exercise all investment powers available to me under any self-directed retirement plan;",
-                "To create or change rights of survivorship and beneficiary designations under any retirement plan, "
-                "as an express grant;",
-                "To waive my right to be a beneficiary of a survivor benefit under a retirement plan, as "
-                "an express grant;",
             } },
         { 109, 64, false, "SAFE DEPOSIT TRANSACTIONS",
             "My Attorney in Fact shall have the following powers with respect to any safe deposit transactions:",
@@ -220,7 +198,7 @@ std::vector<PowerArticle> makeArticles()
                 "To sign, renew, release, or terminate any safe deposit contract;",
                 "To drill or surrender any safe deposit box.",
             } },
-        { 110, 65, false, "ESTATES, TRUSTS, GIFTS AND OTHER RELATIONSHIPS",
+        { 110, 65, false, "ESTATES, TRUSTS AND OTHER RELATIONSHIPS",
             "My Attorney in Fact shall have the following powers with respect to any estates, trusts, and other "
             "relationships in which I am a beneficiary including without limitation the authority to act for me in "
             "all matters that affect a trust, probate estate, guardianship, conservatorship, escrow, custodianship, or "
@@ -236,13 +214,8 @@ std::vector<PowerArticle> makeArticles()
                 "To conserve, invest, disburse, and use anything received for a purpose this instrument authorizes;",
                 "To transfer my interest in any property to the trustee of a revocable trust that I have created, to "
                 "be held under its terms;",
-                "To transfer my interest in any property to a trust created solely for my benefit during my life, as "
-                "an express grant;",
-                "To designate or change the designation of a beneficiary to receive any property on my death, as an "
-                "express grant;",
-                "To make a gift of my property, as an express grant, within the limits of section 1337.58 of the "
-                "Revised Code;",
-                "To create or change rights of survivorship in property received from the fund, as an express grant;",
+                "To transfer my interest in any property to an existing trust created solely for my benefit during "
+                "my life;",
                 "The powers described in this section apply whether the fund came into being before or after this "
                 "instrument was signed.",
             } },
@@ -252,35 +225,6 @@ std::vector<PowerArticle> makeArticles()
                 "To borrow money on my behalf from any lender on terms my Attorney in Fact approves;",
                 "To mortgage or pledge any of my real or personal property as security for such loans;",
                 "To sign, renew, extend, pay, and satisfy any promissory note or other evidence of debt.",
-            } },
-        { 112, 67, false, "FIDUCIARY TRANSACTIONS",
-            "My Attorney in Fact shall have the following powers with respect to any fiduciary transactions:",
-            {
-                "To represent and act for me in all matters concerning any trust, estate, guardianship, custodianship, "
-                "or other fund of which I am a fiduciary, so far as the law and the governing instrument allow a "
-                "fiduciary to act through an agent;",
-                "To initiate, participate in, and oppose any proceeding, in court or elsewhere, concerning my "
-                "accounts, duties, compensation, or discharge as a fiduciary, and to settle or compromise any claim "
-                "made by me or against me in that capacity;",
-                "To agree and contract, with any person and on any terms my Attorney in Fact selects, for any purpose "
-                "of the fund, and to perform, rescind, reform, release, or modify any such agreement or contract;",
-                "To execute, acknowledge, verify, file, and deliver any deed, assignment, consent, receipt, account, "
-                "report, tax return, or other instrument that I am required or permitted to sign as a fiduciary;",
-                "To hire, discharge, and compensate attorneys, accountants, investment advisors, appraisers, and other "
-                "agents to assist in administering the fund, and to pay their reasonable fees from the fund as the law "
-                "permits;",
-                "To perform any other acts that I could perform as fiduciary, so far as the act may lawfully be "
-                "delegated and is consistent with the governing instrument and with my duties to the beneficiaries;",
-                "This section does not authorize a fiduciary to delegate a power or duty that the governing instrument "
-                "or the law requires the fiduciary to exercise personally, and my Attorney in Fact shall not exercise "
-                "any such power or duty for me;",
-                "As used in this section, the meaning of fund includes any trust, probate estate, guardianship, "
-                "conservatorship, escrow, custodianship, or other arrangement under which I hold property for the "
-                "benefit of another in a fiduciary capacity;",
-                "To exercise any and all fiduciary powers that I hold and that may lawfully be delegated, as an "
-                "express grant;",
-                "All powers described in this section extend to every fiduciary office that I held when this "
-                "instrument was signed or come to hold later, wherever the fund is located.",
             } },
         { 113, 68, false, "PERSONAL AND FAMILY MAINTENANCE",
             "My Attorney in Fact is hereby authorized to do all of the following with respect to me, my spouse, my "
@@ -377,10 +321,6 @@ std::vector<PowerArticle> makeArticles()
                 "Attorney in Fact;",
                 "To pay any such agents reasonable compensation from my funds and to discharge them.",
             } },
-        { 120, 75, false, "DELEGATION OF AUTHORITY",
-            "My Attorney in Fact is hereby authorized to delegate any or all of the powers granted by me to any person "
-            "or persons whom the Attorney in Fact selects.",
-            {} },
         { 121, 76, false, "CLAIMS AND LITIGATION",
             "With respect to claims and litigation, I hereby grant to my Attorney in Fact the power to do all of the "
             "following:",
@@ -433,8 +373,8 @@ std::vector<RetirementItem> makeRetirementItems()
             "To elect or change a retirement allowance plan of payment on my behalf under the public employees "
             "retirement system, the state teachers retirement system, the school employees retirement system, the "
             "Ohio police and fire pension fund, or the state highway patrol retirement system, including a plan of "
-            "payment that continues a benefit to my surviving spouse or another beneficiary, and to name or change "
-            "any beneficiary under it, as an express grant;\\par\\par " },
+            "payment that continues a benefit to my surviving spouse or another beneficiary, but not to waive a "
+            "survivor benefit unless this instrument grants that authority expressly;\\par\\par " },
         { 123, 62,
             "If authorized under section 145.814 of the Revised Code, to change an election made under section "
             "145.19 or 145.191 of the Revised Code;\\par\\par " },

@@ -33,7 +33,7 @@ const std::vector<RetirementItem>& RetirementItems();
 constexpr int kRetirementArticleBox = 108;
 constexpr int kRetirementArticleSlot = 60;
 // Letter of the retirement article's last fixed item.
-constexpr char kRetirementLastLetter = 'F';
+constexpr char kRetirementLastLetter = 'D';
 
 // Wording the powers of attorney and the living will share.
 

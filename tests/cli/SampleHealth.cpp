@@ -41,7 +41,7 @@ void powerOfAttorney(TAnswer& a)
 {
     TAnswerList& p = a.AnswerList(29);
     // Real property, tangible property, stocks and bonds, banks, his share of the cabinetry business, insurance,
-    // retirement plans with the plan-of-payment item, estates and gifts, support of the family, tax matters,
+    // retirement plans with the plan-of-payment item, estates and trusts, support of the family, tax matters,
     // digital assets; health information yes, no compensation, no self-dealing, all property, durable; Margaret as
     // guardian of person and estate, Emily as the alternate.
     for (int box : { 100, 101, 102, 104, 105, 107, 108, 122, 110, 113, 116, 129, 125, 128, 201, 202, 220, 206, 211,

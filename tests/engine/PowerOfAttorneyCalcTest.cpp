@@ -47,10 +47,12 @@ TEST_F(PowerOfAttorney, ArticlesAreNumberedInTableOrderAndTheFixedArticlesFollow
         std::vector<std::pair<int, const char*>> numbered; // slot, numeral of the article there
         const char* firstFixed;
         const char* slot27;
+        const char* express = ""; // numeral of the express grants article after the subject articles
     } cases[] = {
         { {}, {}, "II", "X" },
         { { 116, 100 }, { { 12, "II" }, { 71, "III" } }, "IV", "XII" },
-        { { 129, 120, 104 }, { { 56, "II" }, { 75, "III" }, { 223, "IV" } }, "V", "XIII" },
+        // Delegation is an express grant: its article follows the subject articles.
+        { { 129, 120, 104 }, { { 56, "II" }, { 223, "III" } }, "V", "XIII", "IV" },
     };
     for (const auto& c : cases) {
         TAnswer fresh;
@@ -74,28 +76,32 @@ TEST_F(PowerOfAttorney, ArticlesAreNumberedInTableOrderAndTheFixedArticlesFollow
         }
         EXPECT_EQ(list.Get(13), c.firstFixed);
         EXPECT_EQ(list.Get(27), c.slot27);
+        EXPECT_EQ(
+            list.Get(270).startsWith(QString("\\b\\keepn ") + c.express + ". SPECIFIC AUTHORITY"), *c.express != 0);
+        EXPECT_EQ(list.Get(270).isEmpty(), *c.express == 0);
     }
 }
 
-TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIVAndTheClosingArticlesAfterThem)
+TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIIAndTheClosingArticlesAfterThem)
 {
     for (const PowerArticle& article : PowerArticles())
         check(article.box);
     Calc29(a, 0);
     // The last article keeps its heading with its text like every other one.
-    EXPECT_TRUE(p().Get(223).startsWith("\\b\\keepn XXIV. DIGITAL ASSETS \\b0\\par\\par\\pard\\keepn With respect to access"));
-    EXPECT_TRUE(p().Get(76).startsWith("\\b\\keepn XXIII. CLAIMS AND LITIGATION \\b0\\par\\par\\pard\\keepn With respect"));
-    EXPECT_EQ(p().Get(13), "XXV");
+    EXPECT_TRUE(
+        p().Get(223).startsWith("\\b\\keepn XXII. DIGITAL ASSETS \\b0\\par\\par\\pard\\keepn With respect to access"));
+    EXPECT_TRUE(
+        p().Get(76).startsWith("\\b\\keepn XXI. CLAIMS AND LITIGATION \\b0\\par\\par\\pard\\keepn With respect"));
+    EXPECT_EQ(p().Get(13), "XXIII");
     // No guardian chosen: the article after the durability article takes its number.
     EXPECT_EQ(p().Get(247), "");
-    EXPECT_EQ(p().Get(30), "XXXIII");
-    EXPECT_EQ(p().Get(31), "XXXIV");
+    EXPECT_EQ(p().Get(30), "XXXI");
+    EXPECT_EQ(p().Get(31), "XXXII");
 }
 
 TEST_F(PowerOfAttorney, ArticleTextHasItsOpeningAndLetteredItems)
 {
     check(109);
-    check(120);
     Calc29(a, 0);
     const QString safe = p().Get(64);
     EXPECT_TRUE(
@@ -106,18 +112,14 @@ TEST_F(PowerOfAttorney, ArticleTextHasItsOpeningAndLetteredItems)
     EXPECT_TRUE(safe.contains("\\par\\par (C) To drill or surrender"));
     EXPECT_FALSE(safe.contains("(D)"));
     EXPECT_TRUE(safe.endsWith("\\par\\par "));
-    // An article without items ends after its opening sentence.
-    EXPECT_EQ(p().Get(75),
-        "\\b\\keepn III. DELEGATION OF AUTHORITY \\b0\\par\\par\\pard My Attorney in Fact is hereby "
-        "authorized to delegate any or all of the powers granted by me to any person or persons "
-        "whom the Attorney in Fact selects.\\par\\par ");
 }
 
 TEST_F(PowerOfAttorney, ArticleTableHoldsEveryArticleWithItsItemsAndPlainAscii)
 {
     const auto& articles = PowerArticles();
-    ASSERT_EQ(articles.size(), 23u);
-    const size_t itemCounts[] = { 9, 6, 6, 3, 11, 11, 5, 14, 6, 3, 11, 3, 10, 6, 5, 6, 4, 2, 2, 2, 0, 8, 5 };
+    // The fiduciary and delegation articles are express grants, and no article carries one.
+    ASSERT_EQ(articles.size(), 21u);
+    const size_t itemCounts[] = { 8, 5, 5, 2, 10, 10, 4, 11, 4, 3, 8, 3, 6, 5, 6, 4, 2, 2, 2, 8, 5 };
     int total = 0;
     for (size_t i = 0; i < articles.size(); ++i) {
         EXPECT_EQ(articles[i].items.size(), itemCounts[i]) << articles[i].heading;
@@ -128,7 +130,7 @@ TEST_F(PowerOfAttorney, ArticleTableHoldsEveryArticleWithItsItemsAndPlainAscii)
         EXPECT_FALSE(text.contains('{') || text.contains('}')) << articles[i].heading;
     }
     // The grant of powers is a substantial body of wording, not a placeholder.
-    EXPECT_GT(total, 28000);
+    EXPECT_GT(total, 25000);
 }
 
 TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
@@ -141,14 +143,14 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
         const char* s63;
         int last; // the slot whose item ends the article's list, -1 without the article
     } cases[] = {
-        { true, { 122, 123, 124 }, "(G) To elect", "(H) If authorized", "(I) To terminate", 63 },
-        { true, { 123, 124 }, "", "(G) If authorized", "(H) To terminate", 63 },
-        { true, { 124 }, "", "", "(G) To terminate", 63 },
-        { true, { 122, 124 }, "(G) To elect", "", "(H) To terminate", 63 },
-        // The list ends with a period whichever item comes last, the article's own (F) included.
+        { true, { 122, 123, 124 }, "(E) To elect", "(F) If authorized", "(G) To terminate", 63 },
+        { true, { 123, 124 }, "", "(E) If authorized", "(F) To terminate", 63 },
+        { true, { 124 }, "", "", "(E) To terminate", 63 },
+        { true, { 122, 124 }, "(E) To elect", "", "(F) To terminate", 63 },
+        // The list ends with a period whichever item comes last, the article's own (D) included.
         { true, {}, "", "", "", 60 },
-        { true, { 122 }, "(G) To elect", "", "", 61 },
-        { true, { 122, 123 }, "(G) To elect", "(H) If authorized", "", 62 },
+        { true, { 122 }, "(E) To elect", "", "", 61 },
+        { true, { 122, 123 }, "(E) To elect", "(F) If authorized", "", 62 },
         // Without the retirement article the items would stand alone, so none is written.
         { false, { 122, 123, 124 }, "", "", "", -1 },
     };
@@ -179,7 +181,7 @@ TEST_F(PowerOfAttorney, RetirementItemsContinueTheLettering)
     one.Put(kPage, 123, "X");
     Calc29(one, 0);
     EXPECT_EQ(one.Get(kPage, 62),
-        "(G) If authorized under section 145.814 of the Revised Code, to change an election "
+        "(E) If authorized under section 145.814 of the Revised Code, to change an election "
         "made under section 145.19 or 145.191 of the Revised Code.\\par\\par ");
 }
 
