@@ -26,6 +26,18 @@ QString DamageMessage(const AnswerFileRead& read)
     return QStringLiteral("the file ends early (line %1 of %2): it may be damaged").arg(read.lines).arg(kAnswerFileLines);
 }
 
+QString InvalidTextMessage(const AnswerFileRead& read)
+{
+    const std::vector<int>& lines = read.invalidUtf8Lines;
+    if (lines.empty())
+        return {};
+    const QString more = lines.size() > 1 ? QStringLiteral(" (and %1 more)").arg(lines.size() - 1) : QString();
+    return QStringLiteral("line %1%2 holds bytes that are not UTF-8 text; they read as the replacement character "
+                          "(U+FFFD), and saving the file writes that character in their place")
+        .arg(lines.front())
+        .arg(more);
+}
+
 QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int currentPage)
 {
     TextLineWriter out;
@@ -57,8 +69,10 @@ IoStatus ReadAnswerFile(TAnswer& answers, const QByteArray& bytes, AnswerFileRea
         AnswerFileRead* read;
         ~Outcome()
         {
-            if (read)
+            if (read) {
                 read->lines = in.LinesInFile();
+                read->invalidUtf8Lines = in.InvalidUtf8Lines();
+            }
         }
     } outcome { in, read };
     if (read)

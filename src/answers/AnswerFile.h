@@ -17,6 +17,8 @@ struct AnswerFileRead {
     int pagesBeyond = 0;
     // Every line of the layout was there, nothing after it, and every number could be read.
     bool complete = false;
+    // Lines whose bytes were not UTF-8 (in a UTF-8 file): a save writes U+FFFD in their place.
+    std::vector<int> invalidUtf8Lines;
     // The file as it was read, to notice a later change by another program.
     FileStamp stamp;
 };
@@ -24,6 +26,9 @@ struct AnswerFileRead {
 // Why a read was not complete: "the file ends early (line N of M): it may be damaged", or what
 // lies beyond the format and would be lost.
 QString DamageMessage(const AnswerFileRead& read);
+
+// "line 12 (and 3 more) holds bytes that are not UTF-8 text: ..." ; empty when there is none.
+QString InvalidTextMessage(const AnswerFileRead& read);
 
 // Sets LastDocNo (-1 for default.qv7, else the page shown) and returns the file's bytes.
 QByteArray WriteAnswerFile(TAnswer& answers, const QString& fileName, int currentPage);

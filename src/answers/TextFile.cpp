@@ -74,6 +74,8 @@ QString TextLineReader::ReadLine()
         return {};
     if (!utf8_)
         return DecodeCp1252(raw.data(), raw.size());
+    if (!raw.isValidUtf8())
+        invalidUtf8_.push_back(lineNo_);
     if (!raw.startsWith(kUtf8Bom))
         return QString::fromUtf8(raw);
     // fromUtf8 would drop a text's leading U+FEFF as if it were the file's byte-order mark.

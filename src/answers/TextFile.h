@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace arbor7 {
 
@@ -38,6 +39,8 @@ public:
     std::optional<double> ReadReal();
     // Line number (1-based) of the last line read, for messages.
     int LineNo() const { return lineNo_; }
+    // Lines of a UTF-8 file whose bytes are not UTF-8: they read with U+FFFD in their place.
+    const std::vector<int>& InvalidUtf8Lines() const { return invalidUtf8_; }
     // True once a line or a number was asked for after the last line: the file ended early.
     bool RanOut() const { return ranOut_; }
     // The lines the file holds when it ran out.
@@ -59,6 +62,7 @@ private:
     bool utf8_ = false;
     bool ranOut_ = false;
     int linesAtEnd_ = 0;
+    std::vector<int> invalidUtf8_;
     void noteEnd()
     {
         if (!ranOut_) {

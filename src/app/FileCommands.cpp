@@ -129,6 +129,8 @@ bool FileCommands::ReadInto(const QString& path)
     knownRead_ = read;
     if (!status.ok())
         knownRead_.complete = false;
+    if (const QString invalid = InvalidTextMessage(read); status.ok() && !invalid.isEmpty())
+        ShowWarning(QStringLiteral("In the answer file \"%1\", %2.").arg(QDir::toNativeSeparators(path), invalid));
     if (status.ok() && read.complete)
         return true;
     // What could be read stays on screen; Save will not put it in the file's place unasked.

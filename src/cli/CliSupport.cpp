@@ -101,6 +101,8 @@ std::unique_ptr<TAnswer> LoadAnswers(const QString& path, AnswerFileRead* read, 
         }
         Err(QStringLiteral("warning: \"%1\": %2").arg(path, DamageMessage(info)));
     }
+    if (const QString invalid = InvalidTextMessage(info); !invalid.isEmpty())
+        Err(QStringLiteral("warning: \"%1\": %2").arg(path, invalid));
     if (read)
         *read = info;
     return answers;

@@ -287,3 +287,35 @@ TEST(AnswerFile, WhatLiesBeyondTheFormatIsNamedNotDroppedInSilence)
                 << DamageMessage(info).toStdString();
     }
 }
+
+TEST(AnswerFile, BytesThatAreNotUtf8AreNamedByTheirLine)
+{
+    TAnswer store;
+    store.Put(2, 0, QString::fromUtf16(u"Zo\u00eb \u8a9e")); // makes the file UTF-8
+    store.Put(2, 1, QStringLiteral("good"));
+    const QByteArray utf8 = WriteAnswerFile(store, QStringLiteral("c.qv7"), 2);
+    ASSERT_TRUE(utf8.startsWith("\xEF\xBB\xBF"));
+    // Page 2's header is line 4 + 2 * 2003; slot 1's text two lines after slot 0's.
+    const int slot1Line = 4 + 2 * 2003 + 1 + 2 * 1;
+    QByteArray damaged = utf8;
+    damaged.replace("good", "go\xC3\x28" "d");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::vector<int> lines;
+    } cases[] = {
+        { "valid", utf8, {} },
+        { "a broken sequence", damaged, { slot1Line } },
+        { "Windows-1252 has no invalid bytes", QByteArray("Arbor7\r\n3.1\r\n2\r\n\x81\x8d\r\n"), {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TAnswer read;
+        AnswerFileRead info;
+        ASSERT_TRUE(ReadAnswerFile(read, c.bytes, &info).ok());
+        EXPECT_EQ(info.invalidUtf8Lines, c.lines);
+        EXPECT_EQ(InvalidTextMessage(info).isEmpty(), c.lines.empty());
+        if (!c.lines.empty())
+            EXPECT_TRUE(InvalidTextMessage(info).startsWith(QStringLiteral("line %1 holds bytes").arg(slot1Line)));
+    }
+}
