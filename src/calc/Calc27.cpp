@@ -9,11 +9,13 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace arbor7 {
 
 namespace {
 constexpr int kPage = 27;
+constexpr int kHowGiven = 340;
 } // namespace
 
 void Calc27(TAnswer& answers, int /*cont*/)
@@ -55,6 +57,17 @@ void Calc27(TAnswer& answers, int /*cont*/)
         transfer.isValid() ? QStringLiteral(" (that is, on or before ")
                 + QLocale::c().toString(transfer.addMonths(9), QStringLiteral("MMMM d, yyyy")) + QStringLiteral(")")
                            : QString());
+    // A bequest is given by a testator under a will, an inheritance passes by intestacy, a gift is made by a
+    // donor: the instrument named in slot 320 tells which.
+    static const QRegularExpression will(QStringLiteral("\\bwill\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QString source = p.Get(320);
+    p.Put(kHowGiven,
+        source.contains(QLatin1String("intesta"), Qt::CaseInsensitive)
+            ? QStringLiteral("which passed to the /*40/ by inheritance from /*11/, under ")
+            : will.match(source).hasMatch()
+            ? QStringLiteral("which was bequeathed to the /*40/ by /*11/, as ")
+                + QString::fromLatin1(m == 1 ? "testator" : "testators") + QStringLiteral(", under ")
+            : QStringLiteral("which was given to the /*40/ by /*11/, as /*20/ of the gift, under "));
     const QString deliverTo = p.Get(321).trimmed();
     p.Put(52,
         deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
@@ -88,8 +101,8 @@ void PasteGlobals27(TAnswer& answers, const TGlobalDefaults& globals, int /*cont
         { 328, TGlobalSource::Notary, true },
     };
     TAnswerList& p = answers.AnswerList(kPage);
+    // The date of signing is written when the disclaimant signs, not pasted ahead of it.
     PasteGlobalsTable(p, globals, kTable);
-    PasteSigningDates(p, 70, 60);
 }
 
 } // namespace arbor7
