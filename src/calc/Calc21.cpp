@@ -134,6 +134,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
         plural ? QStringLiteral("the death of the last survivor of them") : p.Get(23) + QStringLiteral(" death"));
 
     UpperCaseInPlace(p, 48);
+    deed::DateToWriteIn(p, 45, 46, 47, 307);
 
     // A spouse who is one of the affiants already signs and swears; a second line would have the same
     // person sign twice.

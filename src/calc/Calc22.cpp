@@ -103,6 +103,8 @@ void calc22(TAnswer& answers, int cont)
     list.Put(312, list.Get(308).trimmed().isEmpty() ? QString() : list.Get(308).trimmed() + QStringLiteral("\\par "));
     UpperCaseInPlace(list, 45);
     UpperCaseInPlace(list, 53);
+    DateToWriteIn(list, 34, 35, 36, 313);
+    DateToWriteIn(list, 50, 51, 52, 314);
 }
 
 void PasteGlobals22(TAnswer& answers, const TGlobalDefaults& globals, int cont)

@@ -55,6 +55,8 @@ void Calc25(TAnswer& answers, int /*cont*/)
     SetDisplayCopy(p, 7, 41);
     UpperCaseInPlace(p, 24);
     UpperCaseInPlace(p, 30);
+    deed::DateToWriteIn(p, 16, 17, 18, 340);
+    deed::DateToWriteIn(p, 25, 26, 27, 341);
 
     QStringList signers;
     for (int i = 0; i < 5; ++i) {

@@ -73,6 +73,7 @@ void Calc27(TAnswer& answers, int /*cont*/)
         deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
     UpperCaseInPlace(p, 324);
     UpperCaseInPlace(p, 328);
+    deed::DateToWriteIn(p, 325, 326, 327, 341);
 }
 
 void PasteGlobals27(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -68,6 +68,8 @@ void Calc42(TAnswer& answers, int cont)
     UpperCaseInPlace(list, 52);
     list.Put(45, list.Get(1));
     list.Put(62, list.Get(60));
+    DateToWriteIn(list, 33, 34, 35, 313);
+    DateToWriteIn(list, 49, 50, 51, 314);
 }
 
 void PasteGlobals42(TAnswer& answers, const TGlobalDefaults& globals, int cont)

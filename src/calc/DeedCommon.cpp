@@ -247,6 +247,17 @@ QString SituatedDescription(const QString& place, const QString& county, const Q
         + QStringLiteral(" and State of Ohio, and described as follows: ") + text;
 }
 
+void DateToWriteIn(TAnswerList& list, int daySlot, int monthSlot, int yearSlot, int targetSlot)
+{
+    const auto part = [&](int slot, const QString& blank) {
+        const QString typed = list.Get(slot).trimmed();
+        return typed.isEmpty() ? blank : typed;
+    };
+    list.Put(targetSlot,
+        QStringLiteral("the ") + part(daySlot, kBlankDay) + QStringLiteral(" day of ") + part(monthSlot, kBlankDay)
+            + QStringLiteral(", ") + part(yearSlot, QStringLiteral("20____")));
+}
+
 QString MemoLines(const QString& memo, const QString& separator)
 {
     QStringList lines;

@@ -87,6 +87,10 @@ QString WithStatus(const QString& names, const QString& status);
 // and described as follows: ..."), unless the description already begins by saying where it is situated.
 QString SituatedDescription(const QString& place, const QString& county, const QString& description);
 
+// A date the signers or the notary write in when they sign: "the <day> day of <month>, <year>" with what is
+// typed, and a blank to fill in for each part left empty, so no document reads "day of , ,".
+void DateToWriteIn(TAnswerList& list, int daySlot, int monthSlot, int yearSlot, int targetSlot);
+
 // A memo's lines (stored with " | " between them) as one run of text, joined by the separator.
 QString MemoLines(const QString& memo, const QString& separator);
 

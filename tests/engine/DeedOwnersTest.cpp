@@ -294,3 +294,31 @@ TEST_F(DeedOwners, ExemptDeedsStateTheConveyanceFeeExemption)
 }
 
 } // namespace
+
+namespace {
+
+// The notary writes the date of the certificate: every transfer document leaves the parts not typed blank
+// alike, and keeps what is typed.
+TEST_F(DeedOwners, AcknowledgmentDateIsLeftBlankForTheNotary)
+{
+    const struct {
+        int page;
+        void (*calc)(TAnswer&, int);
+        int day, month, year, target;
+    } dates[] = { { 20, Calc20, 45, 46, 47, 300 }, { 21, Calc21, 45, 46, 47, 307 }, { 22, calc22, 50, 51, 52, 314 },
+        { 22, calc22, 34, 35, 36, 313 }, { 25, Calc25, 25, 26, 27, 341 }, { 27, Calc27, 325, 326, 327, 341 },
+        { 41, Calc41, 47, 48, 49, 320 }, { 42, Calc42, 49, 50, 51, 314 } };
+    for (const auto& d : dates) {
+        SCOPED_TRACE(d.page);
+        TAnswer t;
+        Couple(t);
+        d.calc(t, 0);
+        EXPECT_EQ(t.Get(d.page, d.target), "the ________________ day of ________________, 20____");
+        t.Put(d.page, d.month, "January");
+        t.Put(d.page, d.year, "2027");
+        d.calc(t, 0);
+        EXPECT_EQ(t.Get(d.page, d.target), "the ________________ day of January, 2027");
+    }
+}
+
+} // namespace
