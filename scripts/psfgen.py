@@ -491,6 +491,9 @@ def page21():
     p.section("Beneficiaries", "Enter each beneficiary with the undivided interest (\"an undivided one-half "
               "interest\") and the tenancy (\"fee simple\", \"life estate\").")
     party(p, "Beneficiaries", 226, "btnBeneficiaries", 197, "Beneficiaries")
+    p.row([Edit("Contingent beneficiary: takes the share of a beneficiary who does not survive", text(260), 8,
+                "name"),
+           Check("Per stirpes: first to that beneficiary's descendants", 261, 4)])
     p.section("Spouse's dower", "A married owner's spouse states that dower rights are subordinate to the "
               "beneficiaries' title and signs as well.")
     p.row([Check("The owner's spouse signs the dower statement", 69, 6), Computed("Spouse's name", text(58), 6)])

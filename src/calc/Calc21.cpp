@@ -24,6 +24,9 @@ constexpr int kJuratAffiants = 300;
 // A married owner whose spouse makes no dower statement: the hole check names it.
 constexpr int kDowerHole = 305;
 constexpr int kUponDeath = 306;
+constexpr int kContingentParagraph = 308;
+constexpr int kContingent = 260;
+constexpr int kPerStirpes = 261;
 // The property is the parcel of the real property worksheet that the deeds convey.
 constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302 };
 } // namespace
@@ -198,6 +201,21 @@ void Calc21(TAnswer& answers, int /*cont*/)
                 + (terms.isEmpty() ? QString() : QStringLiteral("\\par ") + terms.join(QStringLiteral(", ")));
     }
     p.Put(304, entries.join(QStringLiteral("\\par\\par ")));
+
+    // Who takes the share of a beneficiary who does not survive the owners: that beneficiary's descendants per
+    // stirpes, the contingent beneficiary, or the descendants and, failing them, the contingent beneficiary.
+    const QString contingent = p.Get(kContingent).trimmed();
+    const bool perStirpes = IsChecked(p.Get(kPerStirpes));
+    QString takers
+        = perStirpes ? QStringLiteral("to that beneficiary's lineal descendants who survive, per stirpes") : QString();
+    if (!contingent.isEmpty())
+        takers += (perStirpes ? QStringLiteral(", or, if none of them survives, to \\b ") : QStringLiteral("to \\b "))
+            + contingent + QStringLiteral("\\b0 , as contingent beneficiary");
+    p.Put(kContingentParagraph,
+        takers.isEmpty() || rows.empty() ? QString()
+                                         : QStringLiteral("If a beneficiary named above does not survive ")
+                + (plural ? QStringLiteral("the last survivor of the Affiants") : QStringLiteral("the Affiant"))
+                + QStringLiteral(", that beneficiary's share passes ") + takers + QStringLiteral(".\\par "));
 }
 
 void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -322,3 +322,45 @@ TEST_F(DeedOwners, AcknowledgmentDateIsLeftBlankForTheNotary)
 }
 
 } // namespace
+
+namespace {
+
+// The designation says who takes the share of a beneficiary who does not survive the owners.
+TEST_F(DeedOwners, ContingentBeneficiaryTakesTheShareOfOneWhoDoesNotSurvive)
+{
+    const struct {
+        const char* contingent;
+        bool perStirpes;
+        bool twoOwners;
+        const char* paragraph;
+    } cases[] = {
+        { "", false, false, "" },
+        { "Lena Ortiz", false, false,
+            "If a beneficiary named above does not survive the Affiant, that beneficiary's share passes to \\b Lena "
+            "Ortiz\\b0 , as contingent beneficiary.\\par " },
+        { "", true, true,
+            "If a beneficiary named above does not survive the last survivor of the Affiants, that beneficiary's "
+            "share passes to that beneficiary's lineal descendants who survive, per stirpes.\\par " },
+        { "Lena Ortiz", true, false,
+            "If a beneficiary named above does not survive the Affiant, that beneficiary's share passes to that "
+            "beneficiary's lineal descendants who survive, per stirpes, or, if none of them survives, to \\b Lena "
+            "Ortiz\\b0 , as contingent beneficiary.\\par " },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paragraph);
+        TAnswer t;
+        Couple(t);
+        TAnswerList& p = t.AnswerList(21);
+        SetParty(p, 200, 0, "Priya Shah Reyes", "F");
+        if (c.twoOwners)
+            SetParty(p, 200, 1, "Tomas Reyes", "M");
+        SetParty(p, 230, 0, "Mira Reyes", "an undivided two-thirds interest");
+        SetParty(p, 230, 1, "Dev Reyes", "an undivided one-third interest");
+        p.Put(260, c.contingent);
+        p.Put(261, c.perStirpes ? "X" : "");
+        Calc21(t, 0);
+        EXPECT_EQ(p.Get(308), c.paragraph);
+    }
+}
+
+} // namespace
