@@ -16,6 +16,11 @@ namespace arbor7 {
 namespace {
 constexpr int kPage = 27;
 constexpr int kHowGiven = 340;
+constexpr int kPartDisclaimed = 342;
+constexpr int kPropertyBlock = 348;
+constexpr int kWhatIsDisclaimed = 349;
+// Land disclaimed comes from the real property worksheet, as on the deeds.
+constexpr deed::TParcelSource kParcel { 343, 344, 345, 346, 347 };
 } // namespace
 
 void Calc27(TAnswer& answers, int /*cont*/)
@@ -68,6 +73,27 @@ void Calc27(TAnswer& answers, int /*cont*/)
             ? QStringLiteral("which was bequeathed to the /*40/ by /*11/, as ")
                 + QString::fromLatin1(m == 1 ? "testator" : "testators") + QStringLiteral(", under ")
             : QStringLiteral("which was given to the /*40/ by /*11/, as /*20/ of the gift, under "));
+    // A partial disclaimer says what it disclaims and that the disclaimant keeps the rest.
+    const QString part = p.Get(kPartDisclaimed).trimmed();
+    p.Put(kWhatIsDisclaimed,
+        part.isEmpty() ? QStringLiteral(
+            "The /*40/ /*42/ the whole of that interest, with all income from it and every power over it.")
+                       : QStringLiteral("The /*40/ /*42/ ") + part
+                + QStringLiteral(
+                    " of that interest, with the income from that part and every power over it. The /*40/ ")
+                + Pick(disclaimants, "keep", "keeps", "keeps", "keeps")
+                + QStringLiteral(" the rest of the interest, which this disclaimer does not reach."));
+    // Land disclaimed is described as a deed describes it, with its parcel number.
+    deed::TakeParcel(p, answers, kParcel);
+    EnsureFinalPeriod(p, kParcel.DescriptionSlot);
+    const QString land = p.Get(kParcel.DescriptionSlot).trimmed();
+    const QString county = p.Get(kParcel.CountySlot).trimmed();
+    const QString number = p.Get(kParcel.ParcelNumberSlot).trimmed();
+    p.Put(kPropertyBlock,
+        land.isEmpty() ? QString()
+                       : (county.isEmpty() ? land : deed::SituatedDescription({}, county, land))
+                + (number.isEmpty() ? QString() : QStringLiteral("\\par Permanent Parcel Number: ") + number)
+                + QStringLiteral("\\par "));
     const QString deliverTo = p.Get(321).trimmed();
     p.Put(52,
         deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
