@@ -491,6 +491,9 @@ def page21():
     p.section("Beneficiaries", "Enter each beneficiary with the undivided interest (\"an undivided one-half "
               "interest\") and the tenancy (\"fee simple\", \"life estate\").")
     party(p, "Beneficiaries", 226, "btnBeneficiaries", 197, "Beneficiaries")
+    p.row([Edit("Contingent beneficiary: takes the share of a beneficiary who does not survive", text(260), 8,
+                "name"),
+           Check("Per stirpes: first to that beneficiary's descendants", 261, 4)])
     p.section("Spouse's dower", "A married owner's spouse states that dower rights are subordinate to the "
               "beneficiaries' title and signs as well.")
     p.row([Check("The owner's spouse signs the dower statement", 69, 6), Computed("Spouse's name", text(58), 6)])
@@ -625,9 +628,20 @@ def gift_pages():
                         "the Last Will and Testament of Jane Doe, deceased")])
             p.row([Edit("Delivered to", text(321), 6, "John Doe, Executor of the estate"),
                    Edit("Passes then to (optional)", text(322), 6, "the disclaimant's daughter, Mary Doe")])
+            p.row([Edit("Part disclaimed (left empty: the whole interest)", text(342), 12,
+                        "an undivided one-half")])
+            p.section("Real property disclaimed", "When the interest includes a parcel: its row on Real Property "
+                      "(1 to 5), or its parcel number. The parcel number, county and legal description are copied "
+                      "from that row until you override them.")
+            p.row([Edit("Parcel on Real Property", text(343), 2, "1"),
+                   Edit("Permanent parcel number", text(344), 4, "010-123456-00"),
+                   Edit("County", text(345), 6, "Franklin")])
+            p.row([Memo("Legal description", 346, 12, 3, style="MEMOOVERRIDEABLE")])
+            p.row([Value("Check", 347, 12)])
             acknowledgment(p, 324, 325, 326, 327, 328)
         p.section("Dates of signing", "The date on which each signer signs; Paste Globals gives every named "
-                  "signer today's date when the first date is empty.")
+                  "signer today's date when the first date is empty." if number == 26 else
+                  "The date on which each signer signs; left empty, each line is dated when it is signed.")
         p.row([Edit("Signer %d" % (k + 1), text(60 + k), 2, "date" if k == 0 else "") for k in range(5)])
         p.row([Edit("Signer %d" % (k + 1), text(60 + k), 2) for k in range(5, 10)])
         prepared_by(p, 22, 23, 27, 24, 25, 26, 28)

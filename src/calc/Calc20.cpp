@@ -74,6 +74,7 @@ void Calc20(TAnswer& answers, int /*cont*/)
                 + QStringLiteral("."));
     UpperCaseInPlace(p, 44);
     UpperCaseInPlace(p, 48);
+    deed::DateToWriteIn(p, 45, 46, 47, 300);
 }
 
 void PasteGlobals20(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

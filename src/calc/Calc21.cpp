@@ -21,15 +21,14 @@ constexpr int kSpouseDisplay = 58;
 constexpr int kMaritalStatus = 43;
 constexpr int kJuratSpouse = 44;
 constexpr int kJuratAffiants = 300;
+// A married owner whose spouse makes no dower statement: the hole check names it.
+constexpr int kDowerHole = 305;
+constexpr int kUponDeath = 306;
+constexpr int kContingentParagraph = 308;
+constexpr int kContingent = 260;
+constexpr int kPerStirpes = 261;
 // The property is the parcel of the real property worksheet that the deeds convey.
 constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302 };
-QString SpousePossessive(const TAnswer& answers)
-{
-    const QString code = SpouseGender(answers);
-    return code == QLatin1String("M") ? QStringLiteral("his")
-        : code == QLatin1String("F")  ? QStringLiteral("her")
-                                      : QStringLiteral("the spouse's");
-}
 } // namespace
 
 void Calc21(TAnswer& answers, int /*cont*/)
@@ -37,7 +36,6 @@ void Calc21(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& personalList = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
-    const QString spouse = SpouseName(answers);
 
     if (const TDefaultFill fill { p, kAffiants, kGroups * kPartyStride }) {
         p.Put(kAffiants, client);
@@ -77,29 +75,69 @@ void Calc21(TAnswer& answers, int /*cont*/)
     EnsureFinalPeriod(p, 12);
     p.Put(303, deed::SituatedDescription({}, p.Get(11), p.Get(12)));
 
-    // An overridden spouse's name is carried into the bold copy, so the dower paragraph and the
-    // signature line name the same person.
+    // Each married owner's spouse states that his or her dower rights are subordinate, named as the spouse of
+    // that owner: owners married to each other each state it for the other. The spouse who owns no share is
+    // proposed from the worksheet's marriage; an overridden name stands for that spouse everywhere.
+    const QStringList owners = GroupNames(p, kAffiants, kGroups);
+    struct TStatement {
+        QString Spouse;
+        QString Owner;
+        QString Gender;
+    };
+    std::vector<TStatement> statements;
+    QString outsideSpouse;
+    for (const QString& owner : owners) {
+        const deed::TSpouse spouse = deed::WorksheetSpouseOf(answers, owner);
+        if (spouse.Name.isEmpty())
+            continue;
+        if (!deed::NamedAmong(spouse.Name, owners) && outsideSpouse.isEmpty())
+            outsideSpouse = spouse.Name;
+        statements.push_back({ spouse.Name, owner.trimmed(), spouse.Gender });
+    }
+    // One owner the worksheet does not know, married by the owners' list: the spouse is typed on the page.
+    const bool typedMarriage = statements.empty() && owners.size() == 1 && deed::SaysMarried(p.Get(kAffiants + 2))
+        && IsOverridden(p, kSpouseDisplay);
     if (!IsOverridden(p, kSpouseDisplay)) {
-        p.Put(kSpouseBold, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
+        p.Put(kSpouseBold,
+            outsideSpouse.isEmpty() ? QString() : QStringLiteral("\\b ") + outsideSpouse + QStringLiteral("\\b0 "));
         SetDisplayCopy(p, kSpouseBold, kSpouseDisplay);
     } else {
         p.Put(kSpouseBold, QStringLiteral("\\b ") + p.Get(kSpouseDisplay) + QStringLiteral("\\b0 "));
+        const QString typed = p.Get(kSpouseDisplay).trimmed();
+        for (TStatement& st : statements)
+            if (deed::SameName(st.Spouse, outsideSpouse) && !typed.isEmpty())
+                st = { typed, st.Owner, QString() };
+        if (typedMarriage && !typed.isEmpty())
+            statements.push_back({ typed, owners.first().trimmed(), QString() });
     }
 
-    // The dower paragraph names the beneficiaries through slot 20; slot 59 numbers the paragraph after it.
-    const bool dower = IsChecked(p.Get(kDowerBox));
-    if (dower) {
-        p.Put(39,
-            QStringLiteral("4.\\tab /*41/, spouse of the affiant named above, states that ") + SpousePossessive(answers)
+    // The statements follow the box; a married owner whose spouse makes none is a hole of the affidavit.
+    const bool dower = IsChecked(p.Get(kDowerBox)) && !statements.empty();
+    QStringList sentences;
+    for (const TStatement& st : statements)
+        sentences << QStringLiteral("\\b ") + st.Spouse + QStringLiteral("\\b0 , the spouse of ") + st.Owner
+                + QStringLiteral(", states that ") + deed::PossessiveOf(st.Gender)
                 + QStringLiteral(" dower rights are subordinate to the vesting of title to the real property in the "
-                                 "transfer on death /*20/ named herein.\\par\\par "));
+                                 "transfer on death /*20/ named herein.");
+    if (dower) {
+        p.Put(39, QStringLiteral("4.\\tab ") + sentences.join(QLatin1Char(' ')) + QStringLiteral("\\par\\par "));
         p.Put(59, QStringLiteral("5."));
     } else {
         p.Put(39, QString());
         p.Put(59, QStringLiteral("4."));
     }
+    QStringList marriedOwners;
+    for (const TStatement& st : statements)
+        marriedOwners << st.Owner;
+    if (statements.empty() && owners.size() == 1 && deed::SaysMarried(p.Get(kAffiants + 2)))
+        marriedOwners << owners.first().trimmed();
+    p.Put(kDowerHole, IsChecked(p.Get(kDowerBox)) ? QString() : marriedOwners.join(QStringLiteral(", ")));
+    // Owners who hold together designate for the time when none of them is left.
+    p.Put(kUponDeath,
+        plural ? QStringLiteral("the death of the last survivor of them") : p.Get(23) + QStringLiteral(" death"));
 
     UpperCaseInPlace(p, 48);
+    deed::DateToWriteIn(p, 45, 46, 47, 307);
 
     // A spouse who is one of the affiants already signs and swears; a second line would have the same
     // person sign twice.
@@ -163,6 +201,21 @@ void Calc21(TAnswer& answers, int /*cont*/)
                 + (terms.isEmpty() ? QString() : QStringLiteral("\\par ") + terms.join(QStringLiteral(", ")));
     }
     p.Put(304, entries.join(QStringLiteral("\\par\\par ")));
+
+    // Who takes the share of a beneficiary who does not survive the owners: that beneficiary's descendants per
+    // stirpes, the contingent beneficiary, or the descendants and, failing them, the contingent beneficiary.
+    const QString contingent = p.Get(kContingent).trimmed();
+    const bool perStirpes = IsChecked(p.Get(kPerStirpes));
+    QString takers
+        = perStirpes ? QStringLiteral("to that beneficiary's lineal descendants who survive, per stirpes") : QString();
+    if (!contingent.isEmpty())
+        takers += (perStirpes ? QStringLiteral(", or, if none of them survives, to \\b ") : QStringLiteral("to \\b "))
+            + contingent + QStringLiteral("\\b0 , as contingent beneficiary");
+    p.Put(kContingentParagraph,
+        takers.isEmpty() || rows.empty() ? QString()
+                                         : QStringLiteral("If a beneficiary named above does not survive ")
+                + (plural ? QStringLiteral("the last survivor of the Affiants") : QStringLiteral("the Affiant"))
+                + QStringLiteral(", that beneficiary's share passes ") + takers + QStringLiteral(".\\par "));
 }
 
 void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

@@ -5,6 +5,22 @@
 
 namespace arbor7 {
 
+namespace {
+// The releasing spouse's own gender: the worksheet's when it knows the person, else the other of the grantor's.
+QString ReleasingSpouseGender(const TAnswer& answers, const QString& spouse, const deed::TParties& grantors)
+{
+    using namespace deed;
+    const QString ofSpouse = WorksheetSpouseOf(answers, spouse).Name;
+    if (!ofSpouse.isEmpty())
+        return WorksheetSpouseOf(answers, ofSpouse).Gender;
+    if (grantors.Plural)
+        return {};
+    return grantors.Gender == TGender::Male  ? QStringLiteral("F")
+        : grantors.Gender == TGender::Female ? QStringLiteral("M")
+                                             : QString();
+}
+} // namespace
+
 void calc22(TAnswer& answers, int cont)
 {
     using namespace deed;
@@ -42,26 +58,53 @@ void calc22(TAnswer& answers, int cont)
     EndWithPeriod(list, 15);
     list.Put(302, SituatedDescription(list.Get(13), list.Get(14), list.Get(15)));
 
-    CopyUnlessOverridden(list, 27, SpouseName(answers));
-    CopyUnlessOverridden(list, 28, QStringLiteral("does"));
-    CopyUnlessOverridden(
-        list, 29, IsChecked(p2.Get(personal::kSpouseMale)) ? QStringLiteral("his") : QStringLiteral("her"));
-    // The release runs to the grantees, as many as there are; the pronoun is the spouse's own ("all her right").
-    if (IsChecked(list.Get(69)))
-        list.Put(64,
-            QStringLiteral("\\par\\b AND FOR VALUABLE CONSIDERATION ") + list.Get(27) + QStringLiteral(" \\b0 ")
-                + list.Get(28) + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ")
-                + GranteesAndPossessive(ReadParties(list, kGrantees)) + QStringLiteral(" heirs and assigns, all ")
-                + list.Get(29)
-                + QStringLiteral(" right and expectancy of Dower in the above-described premises.\\par\\par"));
-    else
-        list.Put(64, {});
+    // The grantees take with survivorship only when there are several of them holding for themselves: one
+    // grantee, or trustees, take without it.
+    const TParties e = ReadParties(list, kGrantees);
+    const bool trustees = TakeAsTrustees(list.Get(25));
+    const bool survivorship = (e.Count == 0 || e.Plural) && !trustees;
+    list.Put(
+        304, survivorship ? QStringLiteral(", for their joint lives, remainder to the survivor of them") : QString());
+    TParties several = e;
+    several.Plural = e.Plural || e.Count == 0;
+    list.Put(305, Pick(several, "Grantees", "Grantee", "Grantee", "Grantee"));
+    list.Put(311, Pick(several, "assume and agree", "assumes and agrees", "assumes and agrees", "assumes and agrees"));
+    list.Put(306,
+        survivorship ? QStringLiteral("GENERAL WARRANTY DEED WITH SURVIVORSHIP")
+                     : QStringLiteral("GENERAL WARRANTY DEED"));
+    list.Put(310,
+        survivorship ? QStringLiteral("General Warranty Deed with Survivorship")
+                     : QStringLiteral("General Warranty Deed"));
+    list.Put(309, survivorship ? QStringLiteral("Sections 5302.05 and 5302.17") : QStringLiteral("Section 5302.05"));
+    list.Put(307, GranteesHolding(e, trustees, QStringLiteral("heirs and assigns")));
 
+    // Dower is released by the spouse of a married grantor who is no grantor: the wife who owns alone has her
+    // husband release, whatever Personal Information calls client and spouse.
+    const QStringList grantors = GroupNames(list, kGrantors, kGroups);
+    const TDowerNeed need = DowerNeeded(answers, grantors, list.Get(10));
+    CopyUnlessOverridden(list, 27, need.Spouse.Name);
+    CopyUnlessOverridden(list, 28, QStringLiteral("does"));
+    CopyUnlessOverridden(list, 29, PossessiveOf(ReleasingSpouseGender(answers, list.Get(27), g)));
     UpperGrantorNames(list);
     list.Put(38, GrantorSignatures(list));
-    DowerSpouseSigns(list, 27, 39, 40);
+    // The paragraph, the signature line and the acknowledgment name the one spouse who releases.
+    const QString releasing = DowerSpouseSigns(list, 27, 39, 40);
+    list.Put(64,
+        releasing.isEmpty()
+            ? QString()
+            : QStringLiteral("\\par\\b AND FOR VALUABLE CONSIDERATION ") + releasing + QStringLiteral(" \\b0 ")
+                + list.Get(28) + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ")
+                + list.Get(307) + QStringLiteral(", all ") + list.Get(29)
+                + QStringLiteral(" right and expectancy of Dower in the above-described premises.\\par\\par"));
+    // A married grantor whose spouse does not release is a hole of the deed.
+    list.Put(303, IsChecked(list.Get(69)) ? QString() : need.Grantors.join(QStringLiteral(", ")));
+    CopyUnlessOverridden(
+        list, 308, ConveyanceFeeExemption(answers, grantors, GroupNames(list, kGrantees, kGroups), list.Get(25)));
+    list.Put(312, list.Get(308).trimmed().isEmpty() ? QString() : list.Get(308).trimmed() + QStringLiteral("\\par "));
     UpperCaseInPlace(list, 45);
     UpperCaseInPlace(list, 53);
+    DateToWriteIn(list, 34, 35, 36, 313);
+    DateToWriteIn(list, 50, 51, 52, 314);
 }
 
 void PasteGlobals22(TAnswer& answers, const TGlobalDefaults& globals, int cont)

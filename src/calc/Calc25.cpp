@@ -18,6 +18,8 @@ constexpr int kGroups = 5;
 constexpr int kDowerBox = 330;
 constexpr int kSpouseName = 331;
 constexpr int kFeeExemptBox = 335;
+// A married donor whose spouse releases nothing: the hole check names it.
+constexpr int kDowerHole = 339;
 // The parcel comes from the real property worksheet, as on the two other deeds.
 constexpr deed::TParcelSource kParcel { 320, 321, 323, 11, 324 };
 } // namespace
@@ -53,6 +55,8 @@ void Calc25(TAnswer& answers, int /*cont*/)
     SetDisplayCopy(p, 7, 41);
     UpperCaseInPlace(p, 24);
     UpperCaseInPlace(p, 30);
+    deed::DateToWriteIn(p, 16, 17, 18, 340);
+    deed::DateToWriteIn(p, 25, 26, 27, 341);
 
     QStringList signers;
     for (int i = 0; i < 5; ++i) {
@@ -92,18 +96,17 @@ void Calc25(TAnswer& answers, int /*cont*/)
     EnsureFinalPeriod(p, 11);
     p.Put(338, deed::SituatedDescription(p.Get(322), p.Get(323), p.Get(11)));
 
-    CopyUnlessOverridden(p, kSpouseName, me.Get(personal::kSpouseName));
-    // A spouse who is one of the donors conveys the dower interest with the deed itself.
-    bool spouseGives = false;
-    for (const QString& donor : GroupNames(p, kDonors, kGroups))
-        spouseGives = spouseGives || donor.trimmed().compare(p.Get(kSpouseName).trimmed(), Qt::CaseInsensitive) == 0;
-    const bool dower = IsChecked(p.Get(kDowerBox)) && !p.Get(kSpouseName).trimmed().isEmpty() && !spouseGives;
+    // The spouse of a married donor who gives no share releases dower, as on the other deeds.
+    const QStringList donorNames = GroupNames(p, kDonors, kGroups);
+    const deed::TDowerNeed need = deed::DowerNeeded(answers, donorNames, p.Get(310));
+    CopyUnlessOverridden(p, kSpouseName, need.Spouse.Name);
+    const QString releasing = deed::DowerSpouseSigns(p, kSpouseName, 333, 334, kDowerBox, kDonors, kGroups);
     p.Put(332,
-        dower ? QStringLiteral("\\b RELEASE OF DOWER.\\b0  \\b ") + p.Get(kSpouseName).trimmed()
+        releasing.isEmpty() ? QString()
+                            : QStringLiteral("\\b RELEASE OF DOWER.\\b0  \\b ") + releasing
                 + QStringLiteral("\\b0 , spouse of the /*302/, releases to the /*306/ all rights of dower in the "
-                                 "premises described above.\\par ")
-              : QString());
-    deed::DowerSpouseSigns(p, kSpouseName, 333, 334, kDowerBox, kDonors, kGroups);
+                                 "premises described above.\\par "));
+    p.Put(kDowerHole, IsChecked(p.Get(kDowerBox)) ? QString() : need.Grantors.join(QStringLiteral(", ")));
     p.Put(337, deed::JoinNames(GroupNames(p, kDonors, kGroups)));
     p.Put(336,
         IsChecked(p.Get(kFeeExemptBox))

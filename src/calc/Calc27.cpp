@@ -9,11 +9,18 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace arbor7 {
 
 namespace {
 constexpr int kPage = 27;
+constexpr int kHowGiven = 340;
+constexpr int kPartDisclaimed = 342;
+constexpr int kPropertyBlock = 348;
+constexpr int kWhatIsDisclaimed = 349;
+// Land disclaimed comes from the real property worksheet, as on the deeds.
+constexpr deed::TParcelSource kParcel { 343, 344, 345, 346, 347 };
 } // namespace
 
 void Calc27(TAnswer& answers, int /*cont*/)
@@ -55,11 +62,44 @@ void Calc27(TAnswer& answers, int /*cont*/)
         transfer.isValid() ? QStringLiteral(" (that is, on or before ")
                 + QLocale::c().toString(transfer.addMonths(9), QStringLiteral("MMMM d, yyyy")) + QStringLiteral(")")
                            : QString());
+    // A bequest is given by a testator under a will, an inheritance passes by intestacy, a gift is made by a
+    // donor: the instrument named in slot 320 tells which.
+    static const QRegularExpression will(QStringLiteral("\\bwill\\b"), QRegularExpression::CaseInsensitiveOption);
+    const QString source = p.Get(320);
+    p.Put(kHowGiven,
+        source.contains(QLatin1String("intesta"), Qt::CaseInsensitive)
+            ? QStringLiteral("which passed to the /*40/ by inheritance from /*11/, under ")
+            : will.match(source).hasMatch()
+            ? QStringLiteral("which was bequeathed to the /*40/ by /*11/, as ")
+                + QString::fromLatin1(m == 1 ? "testator" : "testators") + QStringLiteral(", under ")
+            : QStringLiteral("which was given to the /*40/ by /*11/, as /*20/ of the gift, under "));
+    // A partial disclaimer says what it disclaims and that the disclaimant keeps the rest.
+    const QString part = p.Get(kPartDisclaimed).trimmed();
+    p.Put(kWhatIsDisclaimed,
+        part.isEmpty() ? QStringLiteral(
+            "The /*40/ /*42/ the whole of that interest, with all income from it and every power over it.")
+                       : QStringLiteral("The /*40/ /*42/ ") + part
+                + QStringLiteral(
+                    " of that interest, with the income from that part and every power over it. The /*40/ ")
+                + Pick(disclaimants, "keep", "keeps", "keeps", "keeps")
+                + QStringLiteral(" the rest of the interest, which this disclaimer does not reach."));
+    // Land disclaimed is described as a deed describes it, with its parcel number.
+    deed::TakeParcel(p, answers, kParcel);
+    EnsureFinalPeriod(p, kParcel.DescriptionSlot);
+    const QString land = p.Get(kParcel.DescriptionSlot).trimmed();
+    const QString county = p.Get(kParcel.CountySlot).trimmed();
+    const QString number = p.Get(kParcel.ParcelNumberSlot).trimmed();
+    p.Put(kPropertyBlock,
+        land.isEmpty() ? QString()
+                       : (county.isEmpty() ? land : deed::SituatedDescription({}, county, land))
+                + (number.isEmpty() ? QString() : QStringLiteral("\\par Permanent Parcel Number: ") + number)
+                + QStringLiteral("\\par "));
     const QString deliverTo = p.Get(321).trimmed();
     p.Put(52,
         deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
     UpperCaseInPlace(p, 324);
     UpperCaseInPlace(p, 328);
+    deed::DateToWriteIn(p, 325, 326, 327, 341);
 }
 
 void PasteGlobals27(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
@@ -88,8 +128,8 @@ void PasteGlobals27(TAnswer& answers, const TGlobalDefaults& globals, int /*cont
         { 328, TGlobalSource::Notary, true },
     };
     TAnswerList& p = answers.AnswerList(kPage);
+    // The date of signing is written when the disclaimant signs, not pasted ahead of it.
     PasteGlobalsTable(p, globals, kTable);
-    PasteSigningDates(p, 70, 60);
 }
 
 } // namespace arbor7

@@ -92,6 +92,7 @@ void Calc41(TAnswer& answers, int /*cont*/)
     UpperCaseInPlace(p, 1);
     p.Put(42, p.Get(1));
     UpperCaseInPlace(p, 50);
+    deed::DateToWriteIn(p, 47, 48, 49, 320);
 
     CopyUnlessOverridden(p, 41, p.Get(kListA));
     p.Put(43, p.Get(41));

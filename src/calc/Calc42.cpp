@@ -38,27 +38,38 @@ void Calc42(TAnswer& answers, int cont)
     list.Put(302, SituatedDescription(list.Get(18), list.Get(19), list.Get(20)));
     UpperCaseInPlace(list, 52);
 
+    // Trustees hold in trust, never to their heirs.
+    const bool trustees = TakeAsTrustees(list.Get(25));
+    list.Put(307, GranteesHolding(e, trustees, QStringLiteral("heirs, successors and assigns")));
+
+    // The spouse of a married grantor who is no grantor releases dower; see the warranty deed.
+    const QStringList grantors = GroupNames(list, kGrantors, kGroups);
+    const TDowerNeed need = DowerNeeded(answers, grantors, list.Get(11));
     if (!IsOverridden(list, 64)) {
-        list.Put(24, QStringLiteral("\\b ") + SpouseName(answers) + QStringLiteral("\\b0 "));
+        list.Put(24,
+            need.Spouse.Name.isEmpty() ? QString()
+                                       : QStringLiteral("\\b ") + need.Spouse.Name + QStringLiteral("\\b0 "));
         SetDisplayCopy(list, 24, 64);
     }
-    if (IsChecked(list.Get(69)))
-        list.Put(190,
-            QStringLiteral("\\par\\tab\\b AND FOR VALUABLE CONSIDERATION ") + list.Get(24)
-                + QStringLiteral(" \\b0 does hereby remise, release and forever quit-claim unto the said ")
-                + list.Get(26) + QStringLiteral(", ") + list.Get(27)
-                + QStringLiteral(" heirs and assigns, all right and expectancy of Dower in the "
-                                 "above-described premises.\\par"));
-    else
-        list.Put(190, {});
-
     UpperGrantorNames(list);
     list.Put(199, GrantorSignatures(list));
-    DowerSpouseSigns(list, 64, 39, 40);
+    const QString releasing = DowerSpouseSigns(list, 64, 39, 40);
+    list.Put(190,
+        releasing.isEmpty() ? QString()
+                            : QStringLiteral("\\par\\tab\\b AND FOR VALUABLE CONSIDERATION \\b ") + releasing
+                + QStringLiteral("\\b0  \\b0 does hereby remise, release and forever quit-claim unto the said ")
+                + GranteesHolding(e, trustees, QStringLiteral("heirs and assigns"))
+                + QStringLiteral(", all right and expectancy of Dower in the above-described premises.\\par"));
+    list.Put(303, IsChecked(list.Get(69)) ? QString() : need.Grantors.join(QStringLiteral(", ")));
+    CopyUnlessOverridden(
+        list, 308, ConveyanceFeeExemption(answers, grantors, GroupNames(list, kGrantees, kGroups), list.Get(25)));
+    list.Put(312, list.Get(308).trimmed().isEmpty() ? QString() : list.Get(308).trimmed() + QStringLiteral("\\par "));
     UpperCaseInPlace(list, 44);
     UpperCaseInPlace(list, 52);
     list.Put(45, list.Get(1));
     list.Put(62, list.Get(60));
+    DateToWriteIn(list, 33, 34, 35, 313);
+    DateToWriteIn(list, 49, 50, 51, 314);
 }
 
 void PasteGlobals42(TAnswer& answers, const TGlobalDefaults& globals, int cont)

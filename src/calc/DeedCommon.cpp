@@ -4,6 +4,10 @@
 #include "text/Amounts.h"
 #include "text/Conversions.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace arbor7::deed {
 
 void DefaultGrantor(TAnswerList& list, const TAnswer& answers)
@@ -83,21 +87,75 @@ QString GrantorSignatures(const TAnswerList& list)
     return SignatureBlock(GroupNames(list, kGrantors, kGroups), false);
 }
 
+bool SameName(const QString& a, const QString& b)
+{
+    return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
+}
+
+bool NamedAmong(const QString& name, const QStringList& names)
+{
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return SameName(n, name); });
+}
+
+TSpouse WorksheetSpouseOf(const TAnswer& answers, const QString& person)
+{
+    const QString client = ClientName(answers).trimmed();
+    const QString spouse = SpouseName(answers).trimmed();
+    if (person.trimmed().isEmpty() || client.isEmpty() || spouse.isEmpty())
+        return {};
+    if (SameName(person, client))
+        return { spouse, SpouseGender(answers) };
+    if (SameName(person, spouse))
+        return { client, ClientGender(answers) };
+    return {};
+}
+
+QString PossessiveOf(const QString& genderCode)
+{
+    const QString code = genderCode.trimmed().toUpper();
+    return code == QLatin1String("M") ? QStringLiteral("his")
+        : code == QLatin1String("F")  ? QStringLiteral("her")
+                                      : QStringLiteral("his or her");
+}
+
+bool SaysMarried(const QString& status)
+{
+    static const QRegularExpression married(
+        QStringLiteral("(?<!not )\\bmarried\\b"), QRegularExpression::CaseInsensitiveOption);
+    return married.match(status).hasMatch();
+}
+
+TDowerNeed DowerNeeded(const TAnswer& answers, const QStringList& grantors, const QString& grantorsStatus)
+{
+    TDowerNeed need;
+    for (const QString& grantor : grantors) {
+        const TSpouse spouse = WorksheetSpouseOf(answers, grantor);
+        if (spouse.Name.isEmpty() || NamedAmong(spouse.Name, grantors))
+            continue;
+        if (need.Grantors.isEmpty())
+            need.Spouse = spouse;
+        need.Grantors << grantor.trimmed();
+    }
+    // A grantor the worksheet does not know is married when the deed says so; the spouse is typed on the page.
+    if (need.Grantors.isEmpty() && grantors.size() == 1 && SaysMarried(grantorsStatus)
+        && WorksheetSpouseOf(answers, grantors.first()).Name.isEmpty())
+        need.Grantors << grantors.first().trimmed();
+    return need;
+}
+
 namespace {
 QString DowerReleasingSpouse(const TAnswerList& list, int nameSlot, int boxSlot, int partyBase, int groups)
 {
     const QString name = list.Get(nameSlot).trimmed();
     if (!IsChecked(list.Get(boxSlot)) || name.isEmpty())
         return {};
-    for (int k = 0; k < groups; ++k)
-        if (list.Get(partyBase + kPartyStride * k).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return {};
-    return name;
+    // A grantor conveys his or her own dower with the deed; only a spouse who is no grantor releases it.
+    return NamedAmong(name, GroupNames(list, partyBase, groups)) ? QString() : name;
 }
 } // namespace
 
-void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot,
-    int partyBase, int groups)
+QString DowerSpouseSigns(
+    TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot, int partyBase, int groups)
 {
     const QString releasing = DowerReleasingSpouse(list, nameSlot, boxSlot, partyBase, groups);
     CopyUnlessOverridden(list, signatureSlot,
@@ -108,6 +166,55 @@ void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int ac
         releasing.isEmpty() ? QString()
                             : QStringLiteral(" and by \\b ") + releasing
                 + QStringLiteral("\\b0 , who releases all rights of dower therein"));
+    return releasing;
+}
+
+bool TakeAsTrustees(const QString& capacity)
+{
+    static const QRegularExpression trustee(
+        QStringLiteral("\\btrustees?\\b"), QRegularExpression::CaseInsensitiveOption);
+    return trustee.match(capacity).hasMatch();
+}
+
+QString GranteesHolding(const TParties& grantees, bool trustees, const QString& heirs)
+{
+    // A list typed without the table reads as several grantees.
+    TParties g = grantees;
+    if (g.Count == 0)
+        g.Plural = true;
+    const QString word = Pick(g, "Grantees", "Grantee", "Grantee", "Grantee");
+    const QString their = Pick(g, "their", "his", "her", "its");
+    if (trustees)
+        return word + Pick(g, ", as Trustees, and ", ", as Trustee, and ", ", as Trustee, and ", ", as Trustee, and ")
+            + their + QStringLiteral(" successors in trust");
+    return word + QStringLiteral(", ") + their + QLatin1Char(' ') + heirs;
+}
+
+QString ConveyanceFeeExemption(
+    const TAnswer& answers, const QStringList& grantors, const QStringList& grantees, const QString& granteesCapacity)
+{
+    const QString client = ClientName(answers).trimmed();
+    const QString spouse = SpouseName(answers).trimmed();
+    const auto ofTheClient = [&](const QStringList& names) {
+        return !names.isEmpty() && std::all_of(names.begin(), names.end(), [&](const QString& n) {
+            return (!client.isEmpty() && SameName(n, client)) || (!spouse.isEmpty() && SameName(n, spouse));
+        });
+    };
+    if (!ofTheClient(grantors))
+        return {};
+    const QString trust = answers.Get(livingTrust::kPage, livingTrust::kName).trimmed();
+    if (TakeAsTrustees(granteesCapacity)) {
+        if (trust.isEmpty() || !granteesCapacity.contains(trust, Qt::CaseInsensitive))
+            return {};
+        return QStringLiteral("Exempt from the real property conveyance fee: a transfer to the trustee of a trust "
+                              "whose grantor has reserved an unlimited power to revoke it (sections 319.202 and "
+                              "319.54(G)(3)(o) of the Ohio Revised Code).");
+    }
+    // Between the spouses: one gives the other the land or a survivorship share in it.
+    if (spouse.isEmpty() || !ofTheClient(grantees))
+        return {};
+    return QStringLiteral("Exempt from the real property conveyance fee: a gift between husband and wife (sections "
+                          "319.202 and 319.54(G)(3)(d) of the Ohio Revised Code).");
 }
 
 QString JoinNames(const QStringList& names)
@@ -128,13 +235,6 @@ QString WithStatus(const QString& names, const QString& status)
     return s.isEmpty() ? names : names + QStringLiteral(", ") + s;
 }
 
-QString GranteesAndPossessive(const TParties& grantees)
-{
-    if (grantees.Count == 0)
-        return QStringLiteral("Grantees, their");
-    return Pick(grantees, "Grantees, their", "Grantee, his", "Grantee, her", "Grantee, its");
-}
-
 QString SituatedDescription(const QString& place, const QString& county, const QString& description)
 {
     const QString text = description.trimmed();
@@ -145,6 +245,17 @@ QString SituatedDescription(const QString& place, const QString& county, const Q
         where += place.trimmed() + QStringLiteral(", ");
     return where + QStringLiteral("County of ") + county.trimmed()
         + QStringLiteral(" and State of Ohio, and described as follows: ") + text;
+}
+
+void DateToWriteIn(TAnswerList& list, int daySlot, int monthSlot, int yearSlot, int targetSlot)
+{
+    const auto part = [&](int slot, const QString& blank) {
+        const QString typed = list.Get(slot).trimmed();
+        return typed.isEmpty() ? blank : typed;
+    };
+    list.Put(targetSlot,
+        QStringLiteral("the ") + part(daySlot, kBlankDay) + QStringLiteral(" day of ") + part(monthSlot, kBlankDay)
+            + QStringLiteral(", ") + part(yearSlot, QStringLiteral("20____")));
 }
 
 QString MemoLines(const QString& memo, const QString& separator)

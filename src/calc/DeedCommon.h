@@ -38,20 +38,58 @@ QString GrantorSignatures(const TAnswerList& list);
 // Writes the signature line and the acknowledgment words into their slots unless overridden; both are
 // empty when box 69 is clear, the name in nameSlot is empty or the spouse is one of the grantors.
 // The deed of gift keeps its box and its donors elsewhere: boxSlot and partyBase (groups of three).
-void DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot = 69,
+// Returns the spouse who releases (empty: none), whom the release paragraph names too.
+QString DowerSpouseSigns(TAnswerList& list, int nameSlot, int signatureSlot, int acknowledgmentSlot, int boxSlot = 69,
     int partyBase = kGrantors, int groups = kGroups);
+
+// Names compared as a reader would: case and surrounding blanks do not count.
+bool SameName(const QString& a, const QString& b);
+bool NamedAmong(const QString& name, const QStringList& names);
+
+// A person's spouse by the worksheet's marriage: the client and the spouse named on Personal Information are
+// married to each other. Empty for anyone else, and for the client without a spouse.
+struct TSpouse {
+    QString Name;
+    QString Gender; // "M", "F" or empty
+};
+TSpouse WorksheetSpouseOf(const TAnswer& answers, const QString& person);
+// A marital status that says married: "a married man", "married"; not "unmarried", "not married" or
+// "widowed and not remarried".
+bool SaysMarried(const QString& status);
+// "his", "her", or "his or her" when the gender is not known.
+QString PossessiveOf(const QString& genderCode);
+
+// Who must release dower on a deed: each married grantor whose spouse is not a grantor too. A grantor is
+// married by the worksheet's marriage, or, alone on the deed, by a marital status that says so ("a married man").
+struct TDowerNeed {
+    QStringList Grantors; // the married grantors whose spouses do not sign as grantors
+    TSpouse Spouse; // the spouse of the first of them, when the worksheet knows it
+};
+TDowerNeed DowerNeeded(const TAnswer& answers, const QStringList& grantors, const QString& grantorsStatus);
+
+// Grantees who take as trustees: the capacity typed after their names says so.
+bool TakeAsTrustees(const QString& capacity);
+// How the grantees hold: "Grantees, their heirs and assigns"; trustees hold "as Trustee, and her successors
+// in trust", never to heirs. heirs is the deed's own words after the possessive.
+QString GranteesHolding(const TParties& grantees, bool trustees, const QString& heirs);
+
+// The auditor's conveyance-fee exemption a deed states: into the grantor's own revocable trust, or a gift
+// between the spouses (survivorship between them included); empty when neither fits.
+QString ConveyanceFeeExemption(
+    const TAnswer& answers, const QStringList& grantors, const QStringList& grantees, const QString& granteesCapacity);
 
 // "A", "A and B", "A, B and C".
 QString JoinNames(const QStringList& names);
 // A party's names followed by ", " and the marital status or capacity, or alone when that is empty.
 QString WithStatus(const QString& names, const QString& status);
-// The grantees' words in the spouse's release of dower: "Grantee, her" ... "Grantees, their"; a table
-// left empty (names typed straight into the list) reads as several.
-QString GranteesAndPossessive(const TParties& grantees);
 
 // The legal description with its place in front ("Situated in the City of X, County of Y and State of Ohio,
 // and described as follows: ..."), unless the description already begins by saying where it is situated.
 QString SituatedDescription(const QString& place, const QString& county, const QString& description);
+
+// A date the signers or the notary write in when they sign: "the <day> day of <month>, <year>" with what is
+// typed, and a blank to fill in for each part left empty, so no document reads "day of , ,".
+void DateToWriteIn(TAnswerList& list, int daySlot, int monthSlot, int yearSlot, int targetSlot);
 
 // A memo's lines (stored with " | " between them) as one run of text, joined by the separator.
 QString MemoLines(const QString& memo, const QString& separator);

@@ -27,18 +27,26 @@ const TPageRequirement kRequirements[] = {
     { 21, "an owner (affiant)", 131, "btnAffiants", "Owners (Affiants)..." },
     { 21, "the legal description", 12, "mem012", "Legal description" },
     { 21, "a transfer-on-death beneficiary", 197, "btnBeneficiaries", "Beneficiaries..." },
+    // Each married owner's spouse states that his or her dower rights are subordinate.
+    { 21, "the dower statement of the married owner's spouse", 39, "cbx069",
+        "The owner's spouse signs the dower statement", 0, 305 },
+    { 21, "the spouse who states that dower rights are subordinate", 39, "edt058", "Spouse's name", 0, 69 },
 
     { 22, "a grantor", 60, "btnGrantors", "Grantors..." },
     { 22, "the grantees", 61, "btnGrantees", "Grantees..." },
     { 22, "the legal description", 15, "mem015", "Legal description" },
+    // A married grantor's spouse who is no grantor releases dower; only such a spouse may.
+    { 22, "the release of dower by the married grantor's spouse", 39, "cbx069", "The grantor's spouse releases dower",
+        0, 303 },
+    { 22, "a spouse who is not a grantor to release dower", 39, "edt027", "Spouse's name", 0, 69 },
 
     { 23, "the principal's name", 1, "edt001", "Principal's name" },
     { 23, "the health care agent", 5, "edt005", "Agent: Name" },
     { 23, "the health care agent's address", 7, "edt007", "Agent: Address", 0, 5 },
     { 23, "the health care agent's telephone", 41, "edt041", "Agent: Telephone", 0, 5 },
     { 23, "the spouse nominated as guardian", 44, "edt044", "Guardian", 0, 43 },
-    { 23, "the alternate guardian (a child of age on the worksheets, or typed)", 50, "edt050", "Alternate guardian",
-        0, 56 },
+    { 23, "the alternate guardian (a child of age on the worksheets, or typed)", 50, "edt050", "Alternate guardian", 0,
+        56 },
 
     { 24, "a donor", 30, "btnDonors", "Donors..." },
     { 24, "a donee", 31, "btnDonees", "Donees..." },
@@ -47,6 +55,9 @@ const TPageRequirement kRequirements[] = {
     { 25, "a donor", 40, "btnDonors", "Donors..." },
     { 25, "a donee", 41, "btnDonees", "Donees..." },
     { 25, "the legal description", 11, "mem011", "Legal description" },
+    { 25, "the release of dower by the married donor's spouse", 333, "cbx330", "The donor's spouse releases dower", 0,
+        339 },
+    { 25, "a spouse who is not a donor to release dower", 333, "edt331", "Spouse's name", 0, 330 },
 
     { 26, "a donee accepting the gift", 30, "btnSigners", "Donees Accepting..." },
     { 26, "a donor", 31, "btnDonors", "Donors..." },
@@ -119,6 +130,9 @@ const TPageRequirement kRequirements[] = {
     { 42, "a grantor", 60, "btnGrantors", "Grantors..." },
     { 42, "the grantees", 61, "btnGrantees", "Grantees..." },
     { 42, "the legal description", 20, "mem020", "Legal description" },
+    { 42, "the release of dower by the married grantor's spouse", 39, "cbx069", "The grantor's spouse releases dower",
+        0, 303 },
+    { 42, "a spouse who is not a grantor to release dower", 39, "edt064", "Spouse's name", 0, 69 },
 
     { 43, "a trustor", 52, "btnTrustors", "Trustors..." },
     { 43, "the name of the trust revoked", 6, "edt006", "Name of the trust" },

@@ -270,7 +270,9 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "all of their right, title and interest", "Situated in the City of Worthington, County of Franklin",
                 "Recorder's Office, Franklin County, Ohio.\n", "Permanent Parcel Number: 100-004512-00",
                 "Prior Instrument Reference: Instrument No. 199807210184553",
-                "unto the Grantees, their heirs, successors and assigns forever, so that neither the Grantors nor",
+                "unto the Grantees, as Trustees, and their successors in trust forever, so that neither the "
+                "Grantors nor",
+                "a transfer to the trustee of a trust whose grantor has reserved an unlimited power to revoke it",
                 "The Grantors have made no covenant of title", "as they may now have in the premises",
                 "the Grantors have signed this deed in Franklin County, Ohio", "intending it to be their free act",
                 "GRANTORS:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD",
@@ -283,9 +285,10 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "December 13, 2026, and her successors in trust (the \u201cGrantee\u201d)",
                 "all of his right, title and interest", "Situated in the Township of Danbury, County of Ottawa",
                 "Permanent Parcel Number: 0141-22-007-000", "The Grantor has made no covenant of title",
-                "unto the Grantee, her heirs, successors and assigns forever",
+                "unto the Grantee, as Trustee, and her successors in trust forever",
                 "\tAND FOR VALUABLE CONSIDERATION Margaret Ann Whitfield does hereby remise, release and forever "
-                "quit-claim unto the said Grantee, her heirs and assigns, all right and expectancy of Dower",
+                "quit-claim unto the said Grantee, as Trustee, and her successors in trust, all right and "
+                "expectancy of Dower",
                 "the Grantor has signed this deed",
                 "GRANTOR:", "MARGARET ANN WHITFIELD\n\treleasing all rights of dower",
                 "by Robert James Whitfield and by Margaret Ann Whitfield, who releases all rights of dower therein." },
@@ -715,8 +718,8 @@ TEST_F(EndToEndLindqvist, TransfersReadBackWithPartiesAndFormalities)
         { kDisclaimer,
             { "Marta Nu\u00f1ez Lindqvist (the \u201cDisclaimant\u201d) hereby renounces and disclaims, irrevocably "
               "and without qualification",
-                "by Ingrid Nu\u00f1ez Holm, as donor and maker of the gift, under the Last Will and Testament of "
-                "Ingrid Nu\u00f1ez Holm",
+                "which was bequeathed to the Disclaimant by Ingrid Nu\u00f1ez Holm, as testator, under the Last "
+                "Will and Testament of Ingrid Nu\u00f1ez Holm",
                 "made to the Disclaimant in Item II of that will.",
                 "The Disclaimant has not accepted the interest or any of its benefits",
                 "had died immediately before the transfer that created it, made on July 18, 2026.",
@@ -908,6 +911,7 @@ TEST(EndToEndVariant, DowerReleaseAndNoSuccessorExecutorReadRight)
              "AND FOR VALUABLE CONSIDERATION Margaret Ann Whitfield does hereby remise",
              "GRANTOR:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD", "releasing all rights of dower",
              "unto the said Grantees, their heirs and assigns, all her right and expectancy of Dower",
+             "Exempt from the real property conveyance fee: a gift between husband and wife",
              "acknowledged before me on the ________________ day of December, 2026, by Robert James Whitfield and by "
              "Margaret Ann Whitfield, who releases all rights of dower therein." })
         EXPECT_TRUE(deed.contains(QString::fromUtf8(phrase))) << "missing: " << phrase;

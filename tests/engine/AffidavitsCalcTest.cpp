@@ -81,7 +81,7 @@ TEST_F(Affidavits, DowerParagraphAndSpouseSigner)
     p21().Put(69, "X");
     Calc21(a, 0);
     EXPECT_EQ(p21().Get(39),
-        "4.\\tab /*41/, spouse of the affiant named above, states that her dower rights are "
+        "4.\\tab \\b Mary Major\\b0 , the spouse of John Major, states that her dower rights are "
         "subordinate to the vesting of title to the real property in the transfer on death /*20/ "
         "named herein.\\par\\par ");
     EXPECT_EQ(p21().Get(59), "5.");
@@ -91,12 +91,12 @@ TEST_F(Affidavits, DowerParagraphAndSpouseSigner)
     EXPECT_EQ(p21().Get(132), "MARY MAJOR");
     EXPECT_EQ(p21().Get(199), "JOHN MAJOR" + kLine + "MARY MAJOR\\par\\tab subordinating dower rights");
 
-    // The dower box without a spouse: the paragraph stays, no one more signs.
+    // The dower box without a spouse: no statement names nobody, no one more signs.
     TAnswer t;
     t.Put(21, 69, "X");
     t.Put(21, 200, "Ann Roe");
     Calc21(t, 0);
-    EXPECT_FALSE(t.Get(21, 39).isEmpty());
+    EXPECT_TRUE(t.Get(21, 39).isEmpty());
     EXPECT_EQ(t.Get(21, 132), "");
     EXPECT_EQ(t.Get(21, 199), "ANN ROE");
 }
@@ -107,7 +107,7 @@ TEST_F(Affidavits, DowerParagraphTakesTheSpousesOwnPronoun)
         const char* gender;
         const char* words;
     } cases[] = { { "M", "states that his dower rights" }, { "F", "states that her dower rights" },
-        { "", "states that the spouse's dower rights" } };
+        { "", "states that his or her dower rights" } };
     for (const auto& c : cases) {
         TAnswer t;
         SetClient(t, "Pat Major", "F");

@@ -165,6 +165,7 @@ TEST_F(Deeds, WarrantyDeedDower)
                          "forever quit-claim unto the said Grantees, their heirs and assigns, all her right and "
                          "expectancy of Dower in the above-described premises.\\par\\par";
     TAnswer t;
+    SetClient(t, "John Doe", "M");
     SetSpouse(t, "Mary Doe", "F");
     TAnswerList& w = t.AnswerList(22);
     calc22(t, 0);
@@ -180,9 +181,10 @@ TEST_F(Deeds, WarrantyDeedDower)
     w.GetObject(27).OvRide = true;
     calc22(t, 0);
     EXPECT_EQ(w.Get(27), "Mary Ann Doe");
-    EXPECT_EQ(w.Get(29), "his");
+    // A name the worksheet does not know is taken for the wife of the grantor, who is a man.
+    EXPECT_EQ(w.Get(29), "her");
     EXPECT_TRUE(w.Get(64).contains("Mary Ann Doe \\b0 does hereby")) << w.Get(64).toStdString();
-    EXPECT_TRUE(w.Get(64).contains("unto the said Grantees, their heirs and assigns, all his right"));
+    EXPECT_TRUE(w.Get(64).contains("unto the said Grantees, their heirs and assigns, all her right"));
 }
 
 TEST_F(Deeds, WarrantyDowerReleaseRunsToTheGranteesAsMany)
@@ -198,6 +200,7 @@ TEST_F(Deeds, WarrantyDowerReleaseRunsToTheGranteesAsMany)
     };
     for (const auto& c : cases) {
         TAnswer t;
+        SetClient(t, "John Doe", "M");
         SetSpouse(t, "Mary Doe", "F");
         TAnswerList& w = t.AnswerList(22);
         w.Put(69, "X");
@@ -276,6 +279,7 @@ TEST_F(Deeds, SpouseReleasingDowerSignsAndIsAcknowledged)
         }
         // An overridden line is the user's.
         TAnswer t;
+        SetClient(t, "John Doe", "M");
         SetSpouse(t, "Mary Doe", "F");
         TAnswerList& w = t.AnswerList(d.page, d.cont);
         w.Put(69, "X");
@@ -301,6 +305,7 @@ TEST_F(Deeds, QuitClaimGranteeWordsAndDower)
     };
     for (const auto& c : cases) {
         TAnswer t;
+        SetClient(t, "John Doe", "M");
         SetSpouse(t, "Mary Doe", "F");
         TAnswerList& q = t.AnswerList(42);
         for (size_t g = 0; g < c.grantees.size(); ++g)

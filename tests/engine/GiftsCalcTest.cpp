@@ -259,6 +259,61 @@ TEST_F(Gifts, SigningDatesArePastedOnlyWhileTheFirstIsEmpty)
     EXPECT_EQ(a.Get(27, 61), "");
 }
 
+// A bequest is given by a testator under a will, an inheritance by intestacy, a gift by a donor; the date of
+// signing is left for the signing.
+TEST_F(Gifts, DisclaimerWordsTheInterestAsWhatItIs)
+{
+    const struct {
+        const char* source;
+        const char* words;
+    } cases[] = {
+        { "the Last Will and Testament of Rosa Ortiz, deceased",
+            "which was bequeathed to the /*40/ by /*11/, as testator, under " },
+        { "the laws of intestate succession of Ohio, Estate of Rosa Ortiz, Case No. 2026 EST 1",
+            "which passed to the /*40/ by inheritance from /*11/, under " },
+        { "a deed of gift dated May 1, 2026", "which was given to the /*40/ by /*11/, as /*20/ of the gift, under " },
+        { "the Willow Creek Trust", "which was given to the /*40/ by /*11/, as /*20/ of the gift, under " },
+    };
+    for (const auto& c : cases) {
+        TAnswer t;
+        SetParty(t.AnswerList(27), 100, 0, "Lena Ortiz", "F");
+        SetParty(t.AnswerList(27), 130, 0, "Rosa Ortiz", "F");
+        t.Put(27, 320, c.source);
+        Calc27(t, 0);
+        EXPECT_EQ(t.Get(27, 340), c.words) << c.source;
+    }
+    TAnswer t;
+    t.Put(27, 70, "LENA ORTIZ");
+    PasteGlobals27(t, TGlobalDefaults(), 0);
+    EXPECT_EQ(t.Get(27, 60), "");
+}
+
+// A partial disclaimer says what is disclaimed and what is kept; land disclaimed carries its legal description
+// and parcel number from Real Property.
+TEST_F(Gifts, DisclaimerOfPartAndOfLand)
+{
+    TAnswer t;
+    TAnswerList& p = t.AnswerList(27);
+    SetParty(p, 100, 0, "Lena Ortiz", "F");
+    Calc27(t, 0);
+    EXPECT_EQ(
+        p.Get(349), "The /*40/ /*42/ the whole of that interest, with all income from it and every power over it.");
+    EXPECT_EQ(p.Get(348), "");
+    p.Put(342, "an undivided one-half");
+    t.Put(5, 9, "27-00410-0002");
+    t.Put(5, 13, "Ashtabula");
+    t.Put(5, 17, "Being Lot 4 of Harbor View Allotment");
+    p.Put(343, "2");
+    Calc27(t, 0);
+    EXPECT_EQ(p.Get(349),
+        "The /*40/ /*42/ an undivided one-half of that interest, with the income from that part and "
+        "every power over it. The /*40/ keeps the rest of the interest, which this disclaimer does "
+        "not reach.");
+    EXPECT_EQ(p.Get(348),
+        "Situated in the County of Ashtabula and State of Ohio, and described as follows: Being Lot 4 "
+        "of Harbor View Allotment.\\par Permanent Parcel Number: 27-00410-0002\\par ");
+}
+
 TEST_F(Gifts, AnatomicalGiftNamesTheDonorUnlessOverridden)
 {
     a.Put(2, 15, "7/4/1960");
