@@ -88,14 +88,6 @@ bool pageInUse(const TAnswer& answers, int page)
     return false;
 }
 
-void copyList(const TAnswerList& from, TAnswerList& to)
-{
-    for (int s = 0; s < kSlotCount; ++s) {
-        to.Put(s, from.Get(s));
-        to.GetObject(s).OvRide = from.GetObject(s).OvRide;
-    }
-}
-
 void swapSlots(TAnswerList& list, int a, int b)
 {
     const QString text = list.Get(a);
@@ -125,10 +117,11 @@ struct Person {
 
 Person person(const TAnswerList& p2, bool client)
 {
-    const auto at = [&](const SlotPair& pair) { return p2.Get(client ? pair.client : pair.spouse).trimmed(); };
-    const QString male = at(kPersonalPairs[3]), female = at(kPersonalPairs[4]);
-    return { at(kPersonalPairs[0]), GenderFromBoxes(male, female), at(kPersonalPairs[2]), at(kPersonalPairs[5]),
-        at(kPersonalPairs[7]), at(kPersonalPairs[8]), at(kPersonalPairs[9]), at(kPersonalPairs[10]) };
+    using namespace personal;
+    const auto at = [&](int clientSlot, int spouseSlot) { return p2.Get(client ? clientSlot : spouseSlot).trimmed(); };
+    return { at(kClientName, kSpouseName), GenderFromBoxes(at(kClientMale, kSpouseMale), at(kClientFemale, kSpouseFemale)),
+        at(kClientStreet, kSpouseStreet), at(kClientCity, kSpouseCity), at(kClientState, kSpouseState),
+        at(kClientZip, kSpouseZip), at(9, kSpousePhone), at(10, 35) };
 }
 
 // The forms in which a calculation or the party dialog writes a name into a slot of its own.
@@ -389,7 +382,7 @@ std::unique_ptr<TAnswer> MakeSpouseAnswers(const TAnswer& client, const QString&
     spouse->ProgramName = client.ProgramName;
     for (int page = 0; page < kPageCount; ++page)
         if (!documentKind(page) || documentKind(page) == TKind::Mirrored)
-            copyList(source->AnswerList(page), spouse->AnswerList(page));
+            spouse->AnswerList(page) = source->AnswerList(page);
 
     const Person was = person(source->AnswerList(personal::kPage), true);
     const Person wasSpouse = person(source->AnswerList(personal::kPage), false);
