@@ -46,6 +46,11 @@ struct Couple {
     const char* spouseCalled; // as the client's documents call the spouse
 };
 
+void PrintTo(const Couple& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 const Couple kCouples[] = {
     { "HusbandAndWife", "Robert Hale", "M", "Joan Hale", "F", "husband", "wife" },
     { "TwoHusbands", "David Okafor", "M", "Samuel Okafor", "M", "husband", "husband" },
@@ -108,6 +113,12 @@ TEST_P(SpouseFile, SwapsTheCoupleAndNamesTheClientInTheSpousesDocuments)
         QStringLiteral("my %1, %2 | my daughter, Ann Hale").arg(c.clientCalled, QString::fromUtf8(c.client)));
     // The executor and the attorney in fact the spouse's documents propose is the client.
     EXPECT_EQ(spouse->Get(kWill, 260), c.client);
+    // ... and follows the worksheet there as it did in the client's file.
+    spouse->Put(2, 25, "Renamed Spouse");
+    spouse->CalculatePage(kWill, 0);
+    EXPECT_EQ(spouse->Get(kWill, 260), "Renamed Spouse");
+    spouse->Put(2, 25, c.client);
+    spouse->CalculatePage(kWill, 0);
     const MergedDocument poa = MergeShipped(*spouse, kFinancial);
     ASSERT_TRUE(poa.ok);
     EXPECT_TRUE(poa.text.contains(QStringLiteral("I, %1").arg(c.spouse), Qt::CaseInsensitive)) << poa.text.left(600).toStdString();
