@@ -415,7 +415,8 @@ std::unique_ptr<TAnswer> MakeSpouseAnswers(const TAnswer& client, const QString&
     if (!p2.Get(personal::kFormerSpouseName).trimmed().isEmpty())
         r.notes << QStringLiteral("The former spouse on the Personal Information worksheet is the client's, kept as "
                                   "entered.");
-    if (was.city != wasSpouse.city || was.street != wasSpouse.street)
+    const bool bothEntered = !was.street.isEmpty() && !wasSpouse.street.isEmpty();
+    if (bothEntered && (was.city != wasSpouse.city || was.street != wasSpouse.street))
         r.notes << QStringLiteral("The spouse lives apart from the client: the political subdivision on the Personal "
                                   "Information worksheet is the client's; check it.");
 
