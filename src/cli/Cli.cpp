@@ -28,6 +28,7 @@ const char* const kOverview
       "  check ANSWERS [--page N]       list the holes of a client's documents, writing none\n"
       "  check-template FILE.rtf        list a template's placeholders and what breaks a merge\n"
       "  fix-template FILE.rtf          repair placeholders split by RTF codes (keeps a backup)\n"
+      "  spouse ANSWERS --out FILE.qv7  write the spouse's answer file from a married client's\n"
       "\n"
       "\"arbor7 COMMAND --help\" shows a command's options.\n"
       "Exit status: 0 done, 1 failed, 2 wrong usage.";
@@ -43,6 +44,7 @@ constexpr Command kCommands[] = {
     { "check", cli::RunCheck },
     { "check-template", cli::RunCheckTemplate },
     { "fix-template", cli::RunFixTemplate },
+    { "spouse", cli::RunSpouse },
 };
 
 int dispatch(int argc, char** argv)

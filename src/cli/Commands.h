@@ -10,5 +10,6 @@ int RunAssemble(const QStringList& args);
 int RunCheck(const QStringList& args);
 int RunCheckTemplate(const QStringList& args);
 int RunFixTemplate(const QStringList& args);
+int RunSpouse(const QStringList& args);
 
 } // namespace arbor7::cli

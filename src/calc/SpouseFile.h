@@ -1,0 +1,34 @@
+#pragma once
+// The spouse's answers made from a married client's: the same facts seen from the other side,
+// so that each spouse signs a will, powers of attorney and health-care documents of their own.
+#include "answers/Answers.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace arbor7 {
+
+// The slot of the personal information worksheet that keeps the other spouse's answer file.
+constexpr int kSpouseFileSlot = 61;
+
+// What became of the client's document pages in the spouse's file.
+struct TSpouseFileReport {
+    std::vector<int> mirrored; // the spouse's own document of the same kind
+    std::vector<int> joint; // signed once by both: left empty in the spouse's file
+    std::vector<int> clientOnly; // the client's alone (a gift, a disclaimer): left out
+    QStringList notes; // what the attorney should read again in the spouse's documents
+};
+
+// Why the client has no spouse to make a file for; empty when there is one.
+QString NoSpouseReason(const TAnswer& client);
+
+// The spouse's answers; the client's store is not changed. link is kept as the other file's name
+// in the new file (empty: none). Null when NoSpouseReason says why. Made again from the spouse's
+// file, the answers of the worksheets and of the mirrored documents are the client's again.
+std::unique_ptr<TAnswer> MakeSpouseAnswers(
+    const TAnswer& client, const QString& link = {}, TSpouseFileReport* report = nullptr);
+
+} // namespace arbor7
