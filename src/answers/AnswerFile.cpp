@@ -23,6 +23,13 @@ QString DamageMessage(const AnswerFileRead& read)
             .arg(read.pagesBeyond == 0 ? QString()
                     : read.pagesBeyond == 1 ? QStringLiteral(" (1 more page)")
                                             : QStringLiteral(" (%1 more pages)").arg(read.pagesBeyond));
+    // Blank lines where the format has a number are passed over, so a file longer than the format
+    // can still run out before its layout does.
+    if (read.lines > kAnswerFileLines)
+        return QStringLiteral("the file does not follow the format: its %1 lines ran out before the format's %2 were "
+                              "read, because numbers are missing where the format has them; it may be damaged")
+            .arg(read.lines)
+            .arg(kAnswerFileLines);
     return QStringLiteral("the file ends early (line %1 of %2): it may be damaged").arg(read.lines).arg(kAnswerFileLines);
 }
 

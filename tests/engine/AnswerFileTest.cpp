@@ -319,3 +319,16 @@ TEST(AnswerFile, BytesThatAreNotUtf8AreNamedByTheirLine)
             EXPECT_TRUE(InvalidTextMessage(info).startsWith(QStringLiteral("line %1 holds bytes").arg(slot1Line)));
     }
 }
+
+TEST(AnswerFile, AFileLongerThanTheFormatThatStillRunsOutSaysWhy)
+{
+    // Blank lines everywhere: the reading skips them where numbers belong and runs out late.
+    const QByteArray blanks = "Arbor7\r\n3.1\r\n2\r\n" + QByteArray("\r\n").repeated(400000);
+    TAnswer read;
+    AnswerFileRead info;
+    ASSERT_TRUE(ReadAnswerFile(read, blanks, &info).ok());
+    ASSERT_FALSE(info.complete);
+    EXPECT_GT(info.lines, kAnswerFileLines);
+    EXPECT_FALSE(DamageMessage(info).contains(QStringLiteral("ends early"))) << DamageMessage(info).toStdString();
+    EXPECT_TRUE(DamageMessage(info).contains(QStringLiteral("numbers are missing where the format has them")));
+}
