@@ -194,7 +194,11 @@ QString TemplateFixReport::Summary(const QString& templateName) const
         };
         if (r.repaired()) {
             ++repaired;
-            lines << QStringLiteral("line %1: %2 -> %3").arg(r.line).arg(shown(r.before), shown(r.after));
+            // When the file could not be written, the repairs are what it would have had.
+            lines << (status.ok() ? QStringLiteral("line %1: %2 -> %3")
+                                  : QStringLiteral("line %1: %2 would become %3 (not written)"))
+                         .arg(r.line)
+                         .arg(shown(r.before), shown(r.after));
         } else {
             ++left;
             lines << QStringLiteral("line %1: %2 not repaired; retype it in one piece").arg(r.line).arg(shown(r.before));

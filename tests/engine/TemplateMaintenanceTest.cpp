@@ -117,4 +117,12 @@ TEST(FixRtf, BackupIsTheVersionBeforeTheRepairAndARunThatRepairsNothingKeepsIt)
     EXPECT_FALSE(second.written);
     EXPECT_EQ(test::ReadFileBytes(backup), original);
     EXPECT_TRUE(second.Summary("page15.rtf").contains("nothing to repair"));
+
+    // A repair that could not be written is not told as done.
+    TemplateFixReport failed = first;
+    failed.status = { kWriteFault, QStringLiteral("No space left on device") };
+    const QString notDone = failed.Summary("page15.rtf");
+    EXPECT_TRUE(notDone.contains("page15.rtf was not changed: No space left on device")) << notDone.toStdString();
+    EXPECT_TRUE(notDone.contains("line 1: /*{\\b 12}/ would become /*12/ (not written)")) << notDone.toStdString();
+    EXPECT_FALSE(notDone.contains("->")) << notDone.toStdString();
 }
