@@ -4,6 +4,7 @@
 #include "text/Conversions.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -77,6 +78,11 @@ std::optional<QString> RepairCandidate(QStringView candidate)
     for (qsizetype k = 1; k < candidate.size(); ++k)
         if (isRepairedSigil(candidate[k]) && candidate[k - 1] == u'\\')
             return std::nullopt;
+    // A hex escape is a character of the text and "\bin" is followed by raw data: removing them
+    // as formatting would change the text or leave the data loose. Such a place is left as it is.
+    static const QRegularExpression textOrData(QStringLiteral("\\\\'|\\\\bin-?\\d"));
+    if (textOrData.match(candidate).hasMatch())
+        return std::nullopt;
     QString keep;
     const QString clean = cleanCandidate(candidate, keep);
     if (!isWholePlaceholder(clean))

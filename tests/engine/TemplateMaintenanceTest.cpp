@@ -39,6 +39,9 @@ TEST(FixRtf, PlaceholdersSplitByTheWordProcessorAreJoined)
         { "/*1/*{2}/ x", "/*1/*{2}/ x" },
         { "/*1{\\*\\gen /x", "/*1{\\*\\gen /x" },
         { "end /*{\\b 12}/", "end /*12/" },
+        // A hex escape is text and "\\bin" carries raw data: neither is formatting to remove.
+        { "x /*1{\\f1 \\'32 }/ y", "x /*1{\\f1 \\'32 }/ y" },
+        { "x /*1{\\bin2 2/}/ y", "x /*1{\\bin2 2/}/ y" },
         { "", "" },
     };
     for (const auto& c : cases)
