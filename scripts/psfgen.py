@@ -806,7 +806,8 @@ def page34():
     p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
     p.section("Trustees")
     party(p, "Trustees", 206, "btnTrustees", 76, "Trustees", 48, "Caption")
-    p.section("Beneficiary", "Enter the beneficiary with M or F; the pronouns follow it.")
+    p.section("Beneficiary", "Enter the beneficiary with M or F; the pronouns follow it. There is no default: the "
+              "trust is for someone other than the grantor, and Check names a grantor entered here.")
     party(p, "Beneficiary", 207, "btnBeneficiary", 77, "Beneficiary")
     p.row([Computed("Beneficiary's date of birth", text(15), 4), Edit("Name of the trust", text(21), 8,
                                                                     "Mary Public Discretionary Trust")])

@@ -82,6 +82,8 @@ namespace needsTrust {
 constexpr int kPage = 34;
 constexpr int kName = 21;
 constexpr int kBeneficiary = 130;
+// The beneficiary's name while it is no grantor's; empty when a grantor would be the beneficiary.
+constexpr int kBeneficiaryNotGrantor = 968;
 } // namespace needsTrust
 
 // Party tables on document pages: groups of name, gender code, third slot.

@@ -86,6 +86,9 @@ const TPageRequirement kRequirements[] = {
     { 34, "a grantor", 75, "btnGrantors", "Grantors..." },
     { 34, "a trustee", 76, "btnTrustees", "Trustees..." },
     { 34, "the beneficiary", 77, "btnBeneficiary", "Beneficiary..." },
+    { 34, "a beneficiary other than a grantor: the trust holds no property of its beneficiary, and a trust of the "
+          "grantor's own money for the grantor needs a payback clause this one does not have",
+        needsTrust::kBeneficiaryNotGrantor, "btnBeneficiary", "Beneficiary...", 0, 77 },
     { 34, "the name of the trust", 21, "edt021", "Name of the trust" },
 
     { 35, "a grantor", 98, "btnGrantors", "Grantors..." },
