@@ -147,12 +147,16 @@ def page3():
         p.section("Child %d" % (i + 1), None if i else
                   "Male or Female gives the child's gender code when a child is named executor or trustee.\n"
                   "The date of birth decides whether a child is of age (18 or older); an empty date counts "
-                  "as of age.\nPaste Globals gives a named child with no county, city or state the defaults.")
+                  "as of age.\nPaste Globals gives a named child with no county, city or state the defaults.\n"
+                  "A deceased child is never named to serve or to take; the descendants listed under that child "
+                  "take the child's share by representation (per stirpes) and are named in the family recitals.")
         p.row([Edit("Full name", text(b), 4, "full legal name"), Check("Male", 105 + 2 * i, 1),
                Check("Female", 106 + 2 * i, 1.5), Edit("Date of birth", text(b + 11), 2, DATE),
                Edit("Relationship", text(b + 1), 1.5, "son"), Check("Deceased", b + 9, 2)])
         p.row([Edit("Street address", text(b + 2), 4), Edit("City", text(b + 4), 2), Edit("County", text(b + 3), 2),
                Edit("State", text(b + 5), 1), Edit("ZIP", text(b + 6), 1), Edit("Telephone", text(b + 7), 2)])
+        p.row([Memo("Descendants of a deceased child, one a line: name, date of birth", b + 12, 12, 2,
+                    "Dana Carter, 05/04/2010" if i == 0 else "")])
     return p
 
 
@@ -933,7 +937,10 @@ def page39():
     party(p, "Trustees", 192, "btnTrustees", 81, "Trustees", 157, "Caption")
     p.row([Computed("Primary trustee", text(60), 12)])
     p.row([Computed("Successor trustee", text(61), 6), Computed("Alternate successor trustee", text(62), 6)])
-    p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the children.")
+    p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the living children; "
+              "the descendants the Children worksheet lists for a deceased child take that child's share. Married "
+              "trustors: the survivor keeps the whole trust for life and may revoke his or her own part; the "
+              "beneficiaries take only after both deaths.")
     party(p, "Beneficiaries", 193, "btnBeneficiaries", 82, "Beneficiaries")
     p.row([Memo("Successor beneficiary", 96, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Edit("Age at which a young beneficiary's share is paid", text(108), 6, "twenty-five (25)")])

@@ -56,6 +56,8 @@ constexpr int kZip = 6;
 constexpr int kPhone = 7;
 constexpr int kDeceased = 9;
 constexpr int kBirthDate = 11;
+// A deceased child's descendants, one a line: a slot each row left free, so older files keep their answers.
+constexpr int kDescendants = 12;
 constexpr int Slot(int row, int offset)
 {
     return kRowSize * row + offset;

@@ -65,10 +65,9 @@ TEST_F(RevocableTrust, MarriedCouplesFirstRunIsWordedLikeEveryLaterRun)
         "Section 5.4 to \\b Ann\\b0 , as successor beneficiary.");
     EXPECT_EQ(p().Get(109), "trustees") << "the trustees' acknowledgment";
     EXPECT_EQ(p().Get(42), "\\tab 1. Primary Trustees: \\b \\b John Doe\\b0  and \\b Mary Doe\\b0 \\b0 ");
-    // Each living Trustor keeps the lifetime terms for what that Trustor put in.
-    EXPECT_TRUE(p().Get(171).startsWith("After the death of the first of the Trustors to die, the Trustee shall hold"));
-    EXPECT_TRUE(p().Get(171).endsWith("the property contributed by a living Trustor on the terms of Article IV, and all "
-                                      "other trust property on the terms of Sections 5.3 to 5.5."));
+    // The survivor keeps the whole trust for life.
+    EXPECT_TRUE(p().Get(171).startsWith("After the death of the first of the Trustors to die, the Trustee shall hold "
+                                        "the whole of the trust property for the surviving Trustor"));
     EXPECT_EQ(p().Get(108), "twenty-five (25)");
     EXPECT_EQ(p().Get(154),
         "\\b \\b John Doe\\b0  and \\b Mary Doe\\b0 \\b0  as Trustors and\\b  \\b John Doe\\b0  "
@@ -81,6 +80,61 @@ TEST_F(RevocableTrust, MarriedCouplesFirstRunIsWordedLikeEveryLaterRun)
     Calc39(a, 0);
     for (int s = 0; s < 1001; ++s)
         EXPECT_EQ(p().Get(s), first[static_cast<size_t>(s)]) << "slot " << s;
+}
+
+// Husband and wife, husbands, wives: at the first death the survivor keeps the whole trust for life (and may revoke
+// his or her own part); the children or the successors the page names take only after both deaths.
+TEST(RevocableJointTrust, SurvivingTrustorKeepsTheTrustUntilBothHaveDied)
+{
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        const char* client;
+        const char* clientGender;
+        const char* spouse;
+        const char* spouseGender;
+        std::vector<const char*> beneficiaries; // empty: the default (the children)
+        const char* takersAfterBoth;
+    } cases[] = {
+        { "John Doe", "M", "Mary Doe", "F", {}, "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
+        { "Ren\u00e9 Aubert", "M", "Luis Pe\u00f1a", "M", {},
+            "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
+        { "Joan Ash", "F", "Kay Ash", "F", { "Nell Ash" }, "\\b Nell Ash\\b0 , as successor beneficiary." },
+        // A table that names the survivor is the survivor's life interest; the children still take last.
+        { "Joan Ash", "F", "Kay Ash", "F", { "the surviving Trustor" },
+            "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
+        { "Joan Ash", "F", "Kay Ash", "F", { "Kay Ash", "Nell Ash" }, "\\b Nell Ash\\b0 , as successor beneficiary." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spouse);
+        TAnswer t;
+        SetClient(t, QString::fromUtf8(c.client), c.clientGender);
+        SetSpouse(t, QString::fromUtf8(c.spouse), c.spouseGender);
+        SetChild(t, 0, { "Ann", BirthText(30), "F" });
+        SetChild(t, 1, { "Bob", BirthText(12), "M" });
+        TAnswerList& p = t.AnswerList(39);
+        QStringList named;
+        for (size_t i = 0; i < c.beneficiaries.size(); ++i) {
+            SetParty(p, 230, static_cast<int>(i), c.beneficiaries[i]);
+            named << c.beneficiaries[i];
+        }
+        if (!named.isEmpty())
+            p.Put(31, NameList(named, TListStyle::Bold));
+        Calc39(t, 0);
+        Calc39(t, 0);
+        const QString first = p.Get(171);
+        EXPECT_TRUE(first.contains("hold the whole of the trust property for the surviving Trustor for the rest of the "
+                                   "surviving Trustor's life"));
+        EXPECT_TRUE(first.contains("may still revoke or amend"));
+        EXPECT_TRUE(first.contains("No successor beneficiary shall take any part of the trust property while the "
+                                   "surviving Trustor is living."));
+        for (const char* who : { "Ann", "Bob", "Nell" })
+            EXPECT_FALSE(first.contains(who)) << who << " takes nothing at the first death";
+        EXPECT_EQ(p.Get(172),
+            "\\par Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
+            "under Section 5.4 to "
+                + QString(c.takersAfterBoth));
+        EXPECT_EQ(p.Get(96), StripRtf(first));
+    }
 }
 
 TEST_F(RevocableTrust, SingleMarriedTrustorLeavesTheTrustToTheSpouse)
@@ -110,9 +164,11 @@ TEST_F(RevocableTrust, ContingentParagraphByChildrenCount)
         QString contingent;
     } cases[] = {
         { {}, kOverrideText },
-        { { { "Ann", "", "", true } },
+        { { { "Ann", BirthText(30) } },
             kShouldDie + "\\b Ann\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b Ann\\b0 , "
                          "per stirpes." },
+        // A child who has died is not named to take.
+        { { { "Ann", "", "", true } }, kOverrideText },
     };
     for (const auto& c : cases) {
         TAnswer t;
