@@ -46,6 +46,13 @@ const QString kNoSpouse = QStringLiteral(
     "{\\b 5.3 No spouse.} The Trustor is not married on the date of this Agreement, and no person shall take under "
     "this Agreement as the Trustor's spouse unless the Trustor amends this Agreement to so provide.");
 constexpr int kTrusteeWord = 109;
+// Section 5.7, the division that funds the plan's credit-shelter and marital trusts; empty without them.
+constexpr int kTaxTrustFunding = 969;
+constexpr int kShelterPage = 30;
+constexpr int kShelterName = 1;
+constexpr int kShelterDate = 2;
+constexpr int kMaritalPage = 31;
+constexpr int kMaritalName = 56;
 // Married Trustors: the first death leaves the whole trust with the survivor, who may still revoke his or her own
 // part; the successor beneficiaries wait for the second death (Section 5.2's next paragraph).
 const QString kSurvivorKeepsTheTrust = QStringLiteral(
@@ -127,6 +134,44 @@ QString AsSuccessors(int shares, const QString& takers)
     return shares == 1 && !takers.startsWith(QStringLiteral("the descendants"))
         ? QStringLiteral(" as successor beneficiary")
         : QStringLiteral(" as successor beneficiaries");
+}
+
+// The plan's credit-shelter and marital (QTIP) trusts receive, at a married Trustor's death, what that Trustor
+// put in: the division is written here, where the property is, so that neither trust waits for a gift nothing
+// makes. Their names and the shelter trust's date are those their own pages give them.
+QString TaxTrustFunding(const TAnswer& answers)
+{
+    const QString shelter = answers.Get(kShelterPage, kShelterName).trimmed();
+    const QString shelterDate = answers.Get(kShelterPage, kShelterDate).trimmed();
+    const QString marital = answers.Get(kMaritalPage, kMaritalName).trimmed();
+    if (shelter.isEmpty() && marital.isEmpty())
+        return {};
+    const QString toShelter = QStringLiteral("to the trustee of the ") + Bold(shelter)
+        + (shelterDate.isEmpty() ? QString() : QStringLiteral(", dated ") + shelterDate)
+        + QStringLiteral(", the largest amount, if any, that can pass free of federal estate tax by reason of the "
+                         "applicable exclusion amount available to the deceased Trustor's estate, after taking into "
+                         "account all other property that passes because of that Trustor's death and does not "
+                         "qualify for the marital or charitable deduction");
+    const QString toMarital = QStringLiteral("to the trustee of the ") + Bold(marital)
+        + QStringLiteral(", for which the executor of the deceased Trustor's estate may elect the federal estate tax "
+                         "marital deduction as qualified terminable interest property");
+    QString text = QStringLiteral(
+        "\\par {\\b 5.7 Credit shelter and marital trusts.} Upon the death of a Trustor who leaves a surviving "
+        "spouse, the Trustee shall set apart the property contributed by the deceased Trustor, with any property "
+        "added to the Trust because of that Trustor's death, and shall distribute it, before the other Sections of "
+        "this Article apply to it, ");
+    if (marital.isEmpty())
+        text += toShelter + QStringLiteral("; the rest remains in the Trust under the other Sections of this Article.");
+    else if (shelter.isEmpty())
+        text += toMarital + QLatin1Char('.');
+    else
+        text += QStringLiteral("first ") + toShelter + QStringLiteral(", and then the balance ") + toMarital
+            + QLatin1Char('.');
+    if (!shelter.isEmpty())
+        text += QStringLiteral(" Any part of that property that the surviving spouse disclaims shall pass to the "
+                               "trustee of the ")
+            + Bold(shelter) + QLatin1Char('.');
+    return text;
 }
 
 void UpperNamesAndSignatures(TAnswerList& list, int base, int firstUpperSlot, int blockSlot)
@@ -252,10 +297,15 @@ void Calc39(TAnswer& answers, int /*cont*/)
     int shares = static_cast<int>(NamedGroups(list, kBeneficiaries, kPartyGroups).size());
     const QString takers = childrenByDefault ? ChildrenShares(answers, &shares)
                                              : QStringLiteral("\\b ") + list.Get(31) + QStringLiteral("\\b0 ");
-    const QString asSuccessors = AsSuccessors(shares, takers);
+    // "..., per stirpes, as successor beneficiaries": the role follows a comma after a share of descendants.
+    const QString asSuccessors
+        = (takers.endsWith(QStringLiteral("per stirpes")) ? QStringLiteral(",") : QString()) + AsSuccessors(shares, takers);
     // Husband and wife (of either gender): the survivor keeps the whole trust for life, and the successors
     // take only after both deaths.
     const bool jointSpouses = trustors > 1 && !IsBlank(spouse);
+    // The tax trusts take their part first, only where a spouse survives to be provided for.
+    const QString funding = IsBlank(spouse) ? QString() : TaxTrustFunding(answers);
+    list.Put(kTaxTrustFunding, funding);
     if (beneficiaryOverridden) {
         list.Put(171, list.Get(96));
     } else {
@@ -271,6 +321,8 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "
                                  "property for ")
                     + takers + asSuccessors + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
+        if (!funding.isEmpty())
+            list.Put(171, QStringLiteral("Subject to Section 5.7, a") + list.Get(171).mid(1));
         SetDisplayCopy(list, 171, 96);
     }
 

@@ -72,7 +72,7 @@ TEST_F(DeceasedChild, EveryDocumentGivesTheDeceasedChildsShareToHisDescendants)
     EXPECT_TRUE(will.Get(6).contains(kShares + ", equally, share and share alike, absolutely")) << will.Get(6).toStdString();
     EXPECT_EQ(trust.Get(230), "Ann Grey");
     EXPECT_EQ(trust.Get(233), "");
-    EXPECT_TRUE(trust.Get(171).contains("for " + kShares + " as successor beneficiaries, on the terms"))
+    EXPECT_TRUE(trust.Get(171).contains("for " + kShares + ", as successor beneficiaries, on the terms"))
         << trust.Get(171).toStdString();
 
     // Roles: executors, successor executors, successor trustees.

@@ -1,7 +1,9 @@
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/PageRequirements.h"
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
+#include "text/Clock.h"
 #include "text/Conversions.h"
 
 #include <gtest/gtest.h>
@@ -398,3 +400,67 @@ TEST(RevocableTrustOneOrTwoTrustors, NoWordingForASecondTrustorWhoIsNotThere)
 }
 
 } // namespace
+
+// A plan that holds a credit-shelter or marital trust funds it: the living trust divides a married Trustor's
+// property at death (Section 5.7), the pour-over will says so, and without a living trust the check names the gap.
+TEST(TaxTrustFunding, LivingTrustAndPourOverWillFundThePlansTaxTrusts)
+{
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        const char* spouse;
+        const char* shelter;
+        const char* marital;
+        std::vector<const char*> section; // expected parts of Section 5.7; empty: no section
+    } cases[] = {
+        { "Mary Doe", "", "", {} },
+        { "", "Doe Credit Shelter Trust", "", {} }, // no spouse to provide for
+        { "Mary Doe", "Doe Credit Shelter Trust", "",
+            { "to the trustee of the \\b Doe Credit Shelter Trust\\b0 , dated May 1, 2026, the largest amount",
+                "the rest remains in the Trust", "surviving spouse disclaims" } },
+        { "Mary Doe", "", "Doe Marital Trust", { "to the trustee of the \\b Doe Marital Trust\\b0 , for which the executor" } },
+        { "Mary Doe", "Doe Credit Shelter Trust", "Doe Marital Trust",
+            { "first to the trustee of the \\b Doe Credit Shelter Trust\\b0 ",
+                ", and then the balance to the trustee of the \\b Doe Marital Trust\\b0 " } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shelter) + "/" + c.marital);
+        TAnswer t;
+        SetClient(t, "John Doe", "M");
+        if (QString(c.spouse).size())
+            SetSpouse(t, c.spouse, "F");
+        SetChild(t, 0, { "Ann", BirthText(30) });
+        t.Put(30, 1, c.shelter);
+        t.Put(30, 2, QString(c.shelter).isEmpty() ? QString() : QStringLiteral("May 1, 2026"));
+        t.Put(31, 56, c.marital);
+        t.Put(39, 53, "Doe Family Trust");
+        Calc39(t, 0);
+        Calc39(t, 0);
+        Calc15(t, 0);
+        const QString section = t.AnswerList(39).Get(969);
+        const QString will = t.AnswerList(15).Get(969);
+        EXPECT_EQ(section.isEmpty(), c.section.empty()) << section.toStdString();
+        for (const char* part : c.section)
+            EXPECT_TRUE(section.contains(part)) << part << " in " << section.toStdString();
+        EXPECT_EQ(t.AnswerList(39).Get(171).startsWith("Subject to Section 5.7, after the death"), !c.section.empty());
+        EXPECT_EQ(will.isEmpty(), c.section.empty()) << will.toStdString();
+        if (QString(c.shelter).size() && QString(c.marital).size() && QString(c.spouse).size())
+            EXPECT_EQ(will, " If my spouse survives me, that trustee shall fund from this property, as Section 5.7 of that "
+                            "agreement provides, the \\b Doe Credit Shelter Trust\\b0  and the \\b Doe Marital Trust\\b0 .");
+    }
+
+    // Without a living trust nothing funds them: the check names the living trust's name on both pages.
+    TAnswer t;
+    SetClient(t, "John Doe", "M");
+    SetSpouse(t, "Mary Doe", "F");
+    t.Put(30, 1, "Doe Credit Shelter Trust");
+    t.Put(31, 56, "Doe Marital Trust");
+    for (int page : { 30, 31 }) {
+        bool named = false;
+        for (const auto& m : MissingRequirements(t, page, 0))
+            named = named || (m.Page == 39 && m.Control == "edt053" && m.Label.contains("funds this trust"));
+        EXPECT_TRUE(named) << page;
+    }
+    t.Put(39, 53, "Doe Family Trust");
+    for (const auto& m : MissingRequirements(t, 30, 0))
+        EXPECT_FALSE(m.Label.contains("funds this trust"));
+}
