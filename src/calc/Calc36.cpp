@@ -1,10 +1,10 @@
 // Generic simple will.
 #include "answers/Answers.h"
-#include "calc/DefaultFill.h"
-#include "calc/Descendants.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
+#include "calc/Descendants.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"

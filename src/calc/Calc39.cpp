@@ -1,9 +1,9 @@
 // Revocable living trust.
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
+#include "calc/Calcs.h"
 #include "calc/DefaultFill.h"
 #include "calc/Descendants.h"
-#include "calc/Calcs.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -269,8 +269,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
         }
     }
     // The fill may give a table typed before defaults were recorded back as it was: then it is not the children.
-    const bool childrenByDefault
-        = childrenBranch && GroupNames(list, kBeneficiaries, kPartyGroups) == defaultChildren;
+    const bool childrenByDefault = childrenBranch && GroupNames(list, kBeneficiaries, kPartyGroups) == defaultChildren;
     SetDisplayCopy(list, 31, 82);
 
     // The agreement speaks of the trustors in the third person; a paragraph the user typed over goes in as typed.
@@ -298,8 +297,8 @@ void Calc39(TAnswer& answers, int /*cont*/)
     const QString takers = childrenByDefault ? ChildrenShares(answers, &shares)
                                              : QStringLiteral("\\b ") + list.Get(31) + QStringLiteral("\\b0 ");
     // "..., per stirpes, as successor beneficiaries": the role follows a comma after a share of descendants.
-    const QString asSuccessors
-        = (takers.endsWith(QStringLiteral("per stirpes")) ? QStringLiteral(",") : QString()) + AsSuccessors(shares, takers);
+    const QString asSuccessors = (takers.endsWith(QStringLiteral("per stirpes")) ? QStringLiteral(",") : QString())
+        + AsSuccessors(shares, takers);
     // Husband and wife (of either gender): the survivor keeps the whole trust for life, and the successors
     // take only after both deaths.
     const bool jointSpouses = trustors > 1 && !IsBlank(spouse);
@@ -311,7 +310,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
     } else {
         list.Put(171,
             jointSpouses ? kSurvivorKeepsTheTrust
-            : trustors > 1
+                : trustors > 1
                 ? QStringLiteral(
                       "After the death of the first of the Trustors to die, the Trustee shall hold the trust "
                       "property for ")

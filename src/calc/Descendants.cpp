@@ -71,7 +71,8 @@ QString RecordedDescendantsSentences(const TAnswer& answers)
             named << Bold(d.Name)
                     + (d.BirthDate.isEmpty() ? QString()
                                              : QStringLiteral(" (born ") + ConvertDate(d.BirthDate) + QLatin1Char(')'));
-        text += (descendants.size() == 1 ? QStringLiteral(" The only descendant of ") : QStringLiteral(" The descendants of "))
+        text += (descendants.size() == 1 ? QStringLiteral(" The only descendant of ")
+                                         : QStringLiteral(" The descendants of "))
             + Bold(c.Name) + (descendants.size() == 1 ? QStringLiteral(" is ") : QStringLiteral(" are "))
             + JoinAnd(named) + QLatin1Char('.');
     }

@@ -40,8 +40,8 @@ const TPageRequirement kRequirements[] = {
     { 23, "the health care agent's address", 7, "edt007", "Agent: Address", 0, 5 },
     { 23, "the health care agent's telephone", 41, "edt041", "Agent: Telephone", 0, 5 },
     { 23, "the spouse nominated as guardian", 44, "edt044", "Guardian", 0, 43 },
-    { 23, "the alternate guardian (a child of age on the worksheets, or typed)", 50, "edt050", "Alternate guardian",
-        0, 56 },
+    { 23, "the alternate guardian (a child of age on the worksheets, or typed)", 50, "edt050", "Alternate guardian", 0,
+        56 },
 
     { 24, "a donor", 30, "btnDonors", "Donors..." },
     { 24, "a donee", 31, "btnDonees", "Donees..." },
@@ -91,8 +91,9 @@ const TPageRequirement kRequirements[] = {
     { 34, "a grantor", 75, "btnGrantors", "Grantors..." },
     { 34, "a trustee", 76, "btnTrustees", "Trustees..." },
     { 34, "the beneficiary", 77, "btnBeneficiary", "Beneficiary..." },
-    { 34, "a beneficiary other than a grantor: the trust holds no property of its beneficiary, and a trust of the "
-          "grantor's own money for the grantor needs a payback clause this one does not have",
+    { 34,
+        "a beneficiary other than a grantor: the trust holds no property of its beneficiary, and a trust of the "
+        "grantor's own money for the grantor needs a payback clause this one does not have",
         needsTrust::kBeneficiaryNotGrantor, "btnBeneficiary", "Beneficiary...", 0, 77 },
     { 34, "the name of the trust", 21, "edt021", "Name of the trust" },
 

@@ -15,7 +15,8 @@ using namespace arbor7::test;
 
 namespace {
 
-const QString kShares = QStringLiteral("\\b Ann Grey\\b0  and the descendants of \\b Cy Grey\\b0 , deceased, per stirpes");
+const QString kShares
+    = QStringLiteral("\\b Ann Grey\\b0  and the descendants of \\b Cy Grey\\b0 , deceased, per stirpes");
 
 // A widower: a living daughter, a son who died leaving two grandchildren, a son who died leaving none.
 class DeceasedChild : public ::testing::Test {
@@ -69,7 +70,8 @@ TEST_F(DeceasedChild, EveryDocumentGivesTheDeceasedChildsShareToHisDescendants)
     EXPECT_TRUE(a.AnswerList(15).Get(7).contains(recital));
 
     EXPECT_EQ(will.Get(376), kShares);
-    EXPECT_TRUE(will.Get(6).contains(kShares + ", equally, share and share alike, absolutely")) << will.Get(6).toStdString();
+    EXPECT_TRUE(will.Get(6).contains(kShares + ", equally, share and share alike, absolutely"))
+        << will.Get(6).toStdString();
     EXPECT_EQ(trust.Get(230), "Ann Grey");
     EXPECT_EQ(trust.Get(233), "");
     EXPECT_TRUE(trust.Get(171).contains("for " + kShares + ", as successor beneficiaries, on the terms"))

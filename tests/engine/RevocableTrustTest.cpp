@@ -97,7 +97,8 @@ TEST(RevocableJointTrust, SurvivingTrustorKeepsTheTrustUntilBothHaveDied)
         std::vector<const char*> beneficiaries; // empty: the default (the children)
         const char* takersAfterBoth;
     } cases[] = {
-        { "John Doe", "M", "Mary Doe", "F", {}, "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
+        { "John Doe", "M", "Mary Doe", "F", {},
+            "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
         { "Ren\u00e9 Aubert", "M", "Luis Pe\u00f1a", "M", {},
             "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
         { "Joan Ash", "F", "Kay Ash", "F", { "Nell Ash" }, "\\b Nell Ash\\b0 , as successor beneficiary." },
@@ -167,8 +168,9 @@ TEST_F(RevocableTrust, ContingentParagraphByChildrenCount)
     } cases[] = {
         { {}, kOverrideText },
         { { { "Ann", BirthText(30) } },
-            kShouldDie + "\\b Ann\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b Ann\\b0 , "
-                         "per stirpes." },
+            kShouldDie
+                + "\\b Ann\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b Ann\\b0 , "
+                  "per stirpes." },
         // A child who has died is not named to take.
         { { { "Ann", "", "", true } }, kOverrideText },
     };
@@ -417,7 +419,8 @@ TEST(TaxTrustFunding, LivingTrustAndPourOverWillFundThePlansTaxTrusts)
         { "Mary Doe", "Doe Credit Shelter Trust", "",
             { "to the trustee of the \\b Doe Credit Shelter Trust\\b0 , dated May 1, 2026, the largest amount",
                 "the rest remains in the Trust", "surviving spouse disclaims" } },
-        { "Mary Doe", "", "Doe Marital Trust", { "to the trustee of the \\b Doe Marital Trust\\b0 , for which the executor" } },
+        { "Mary Doe", "", "Doe Marital Trust",
+            { "to the trustee of the \\b Doe Marital Trust\\b0 , for which the executor" } },
         { "Mary Doe", "Doe Credit Shelter Trust", "Doe Marital Trust",
             { "first to the trustee of the \\b Doe Credit Shelter Trust\\b0 ",
                 ", and then the balance to the trustee of the \\b Doe Marital Trust\\b0 " } },
@@ -444,8 +447,9 @@ TEST(TaxTrustFunding, LivingTrustAndPourOverWillFundThePlansTaxTrusts)
         EXPECT_EQ(t.AnswerList(39).Get(171).startsWith("Subject to Section 5.7, after the death"), !c.section.empty());
         EXPECT_EQ(will.isEmpty(), c.section.empty()) << will.toStdString();
         if (QString(c.shelter).size() && QString(c.marital).size() && QString(c.spouse).size())
-            EXPECT_EQ(will, " If my spouse survives me, that trustee shall fund from this property, as Section 5.7 of that "
-                            "agreement provides, the \\b Doe Credit Shelter Trust\\b0  and the \\b Doe Marital Trust\\b0 .");
+            EXPECT_EQ(will,
+                " If my spouse survives me, that trustee shall fund from this property, as Section 5.7 of that "
+                "agreement provides, the \\b Doe Credit Shelter Trust\\b0  and the \\b Doe Marital Trust\\b0 .");
     }
 
     // Without a living trust nothing funds them: the check names the living trust's name on both pages.

@@ -1,7 +1,7 @@
-#include "calc/CalcHelpers.h"
 #include "answers/GlobalDefaults.h"
-#include "calc/CalcTable.h"
+#include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/CalcTable.h"
 #include "calc/PageRequirements.h"
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
@@ -231,8 +231,7 @@ TEST_F(Trusts, DiscretionaryTrustIsNeverForItsGrantor)
         bool refused;
     } cases[] = {
         { "", "", false }, // named missing instead
-        { "Chris Major", "", true },
-        { "  chris major ", "", true },
+        { "Chris Major", "", true }, { "  chris major ", "", true },
         { "Lee Major", "Lee Major", true }, // the second grantor
         { "Sam Major", "Lee Major", false }, // the child
     };
