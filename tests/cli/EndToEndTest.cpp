@@ -251,11 +251,10 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "1. Primary Trustees: Robert James Whitfield and Margaret Ann Whitfield",
                 "2. Successor Trustee: Emily Whitfield Carter",
                 "Subject to Section 5.7, after the death of the first of the Trustors to die, the Trustee shall hold "
-                "the "
-                "whole of the trust property for the surviving Trustor for the rest of the surviving Trustor's life",
+                "the whole of the trust property for the surviving Trustor for the rest of the surviving Trustor's "
+                "life",
                 "5.7 Credit shelter and marital trusts. Upon the death of a Trustor who leaves a surviving spouse",
-                "first to the trustee of the Whitfield Credit Shelter Trust, dated December 13, 2026, the largest "
-                "amount",
+                "first to the trustee of the Whitfield Credit Shelter Trust, dated December 13, 2026, the largest",
                 "and then the balance to the trustee of the Whitfield Marital Trust, for which the executor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
                 "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
