@@ -147,12 +147,16 @@ def page3():
         p.section("Child %d" % (i + 1), None if i else
                   "Male or Female gives the child's gender code when a child is named executor or trustee.\n"
                   "The date of birth decides whether a child is of age (18 or older); an empty date counts "
-                  "as of age.\nPaste Globals gives a named child with no county, city or state the defaults.")
+                  "as of age.\nPaste Globals gives a named child with no county, city or state the defaults.\n"
+                  "A deceased child is never named to serve or to take; the descendants listed under that child "
+                  "take the child's share by representation (per stirpes) and are named in the family recitals.")
         p.row([Edit("Full name", text(b), 4, "full legal name"), Check("Male", 105 + 2 * i, 1),
                Check("Female", 106 + 2 * i, 1.5), Edit("Date of birth", text(b + 11), 2, DATE),
                Edit("Relationship", text(b + 1), 1.5, "son"), Check("Deceased", b + 9, 2)])
         p.row([Edit("Street address", text(b + 2), 4), Edit("City", text(b + 4), 2), Edit("County", text(b + 3), 2),
                Edit("State", text(b + 5), 1), Edit("ZIP", text(b + 6), 1), Edit("Telephone", text(b + 7), 2)])
+        p.row([Memo("Descendants of a deceased child, one a line: name, date of birth", b + 12, 12, 2,
+                    "Dana Carter, 05/04/2010" if i == 0 else "")])
     return p
 
 
@@ -837,7 +841,8 @@ def page34():
     p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
     p.section("Trustees")
     party(p, "Trustees", 206, "btnTrustees", 76, "Trustees", 48, "Caption")
-    p.section("Beneficiary", "Enter the beneficiary with M or F; the pronouns follow it.")
+    p.section("Beneficiary", "Enter the beneficiary with M or F; the pronouns follow it. There is no default: the "
+              "trust is for someone other than the grantor, and Check names a grantor entered here.")
     party(p, "Beneficiary", 207, "btnBeneficiary", 77, "Beneficiary")
     p.row([Computed("Beneficiary's date of birth", text(15), 4), Edit("Name of the trust", text(21), 8,
                                                                     "Mary Public Discretionary Trust")])
@@ -963,7 +968,10 @@ def page39():
     party(p, "Trustees", 192, "btnTrustees", 81, "Trustees", 157, "Caption")
     p.row([Computed("Primary trustee", text(60), 12)])
     p.row([Computed("Successor trustee", text(61), 6), Computed("Alternate successor trustee", text(62), 6)])
-    p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the children.")
+    p.section("Beneficiaries", "The beneficiaries default to the spouse (one trustor) or to the living children; "
+              "the descendants the Children worksheet lists for a deceased child take that child's share. Married "
+              "trustors: the survivor keeps the whole trust for life and may revoke his or her own part; the "
+              "beneficiaries take only after both deaths.")
     party(p, "Beneficiaries", 193, "btnBeneficiaries", 82, "Beneficiaries")
     p.row([Memo("Successor beneficiary", 96, 12, 2, style="MEMOOVERRIDEABLE")])
     p.row([Edit("Age at which a young beneficiary's share is paid", text(108), 6, "twenty-five (25)")])

@@ -21,6 +21,24 @@ constexpr int kSuccessorSentence = 28;
 constexpr int kClosingHeading = 76;
 
 constexpr int kTangibleArticle = 954;
+// Where the residue pours into the living trust, the words that have it fund the plan's tax trusts.
+constexpr int kTaxTrustFunding = 969;
+
+// " That trustee shall fund ... the \b Shelter\b0  and the \b Marital\b0 ...": the living trust's Section 5.7
+// divides the estate for the credit-shelter and marital trusts their pages name; empty without either.
+QString FundsTheTaxTrusts(const TAnswer& answers)
+{
+    QStringList trusts;
+    for (const auto& [page, slot] : { std::pair { 30, 1 }, std::pair { 31, 56 } })
+        if (const QString name = answers.Get(page, slot).trimmed(); !name.isEmpty())
+            trusts << name;
+    if (trusts.isEmpty())
+        return {};
+    return QStringLiteral(" If my spouse survives me, that trustee shall fund from this property, as Section 5.7 of "
+                          "that agreement provides, the ")
+        + NameList(trusts, TListStyle::Bold).replace(QStringLiteral(" and \\b "), QStringLiteral(" and the \\b "))
+        + QLatin1Char('.');
+}
 
 // A married testator's goods go to the spouse; an unmarried testator's will speaks of no spouse.
 QString TangibleArticle(bool married)
@@ -155,6 +173,9 @@ void Calc15(TAnswer& answers, int /*cont*/)
     const QString trustName = trust.Get(livingTrust::kName).trimmed();
     CopyUnlessOverridden(list, 61, trustName.isEmpty() ? ClientName(answers) + QStringLiteral(" Trust") : trustName);
     list.Put(69, list.Get(61));
+    const bool intoTheLivingTrust
+        = !trustName.isEmpty() && list.Get(61).trimmed().compare(trustName, Qt::CaseInsensitive) == 0;
+    list.Put(kTaxTrustFunding, intoTheLivingTrust && !spouse.isEmpty() ? FundsTheTaxTrusts(answers) : QString());
     if (const QString trustDate = trust.Get(livingTrust::kDate).trimmed(); !trustDate.isEmpty())
         CopyUnlessOverridden(list, 8, trustDate);
     list.Put(9, list.Get(8));

@@ -30,6 +30,15 @@ QString BeneficiaryBirthDate(const TAnswer& answers, const QString& name)
     return {};
 }
 
+bool BeneficiaryIsAGrantor(const TAnswerList& p)
+{
+    const QString beneficiary = p.Get(kBeneficiary).trimmed();
+    for (const QString& grantor : GroupNames(p, kGrantors, kPartyGroups))
+        if (!beneficiary.isEmpty() && grantor.trimmed().compare(beneficiary, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // Answers saved before the move hold the calculated words where the place belongs; empty them once so that
 // Paste Globals can fill the place again.
 void ClearWordsFromPlaceSlots(TAnswerList& p)
@@ -59,15 +68,16 @@ void Calc34(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 8, me.Get(personal::kClientCounty));
     SetDisplayCopy(p, 9, 76);
 
-    // The default beneficiary is the client, named, born and gendered as on the worksheet.
-    if (const TDefaultFill fill { p, kBeneficiary, kPartyGroups * kPartyStride }) {
-        p.Put(kBeneficiary, client);
-        p.Put(14, QStringLiteral("\\b ") + client + QStringLiteral("\\b0 "));
-        PutPartyGender(p, kBeneficiary + 1, me.Get(personal::kClientMale), me.Get(personal::kClientFemale));
-    }
+    // No default beneficiary: the trust holds no property of its beneficiary, so the client, whose money funds
+    // it, is never the one it is for. A table that still holds the old default (the client) is emptied.
+    if (const TDefaultFill fill { p, kBeneficiary, kPartyGroups * kPartyStride })
+        p.Put(14, NameList(GroupNames(p, kBeneficiary, kPartyGroups), TListStyle::Bold));
     SetDisplayCopy(p, 14, 77);
     CopyUnlessOverridden(p, 15, BeneficiaryBirthDate(answers, p.Get(kBeneficiary)));
     p.Put(22, p.Get(15).isEmpty() ? QString() : QStringLiteral(", born ") + p.Get(15));
+
+    // A grantor named as the beneficiary leaves this slot empty, and the check names the beneficiary's field.
+    p.Put(needsTrust::kBeneficiaryNotGrantor, BeneficiaryIsAGrantor(p) ? QString() : p.Get(kBeneficiary));
 
     const bool named = !p.Get(kBeneficiary).isEmpty();
     const bool male = p.Get(kBeneficiary + 1) == QLatin1String("M");

@@ -1,9 +1,10 @@
 // Generic simple will.
 #include "answers/Answers.h"
-#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
+#include "calc/Descendants.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -56,8 +57,9 @@ QString lapseRule(TAnswerList& p, int descendantsBox, int othersBox, const TLaps
     return text + QStringLiteral(".\\par\\par ");
 }
 
-// Without a spouse the living children take the residue equally, rather than a beneficiary with no name.
-void ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
+// Without a spouse the living children take the residue equally, rather than a beneficiary with no name; a deceased
+// child's recorded descendants take that child's share per stirpes. Gives the number of shares.
+int ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
 {
     QStringList names;
     for (const TChild& c : NamedChildren(answers)) {
@@ -71,7 +73,10 @@ void ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
                                                  : QStringLiteral("child"));
         names << c.Name;
     }
-    p.Put(376, NameList(names, TListStyle::Bold));
+    int shares = 0;
+    const QString takers = ChildrenShares(answers, &shares);
+    p.Put(376, RepresentedChildren(answers).empty() ? NameList(names, TListStyle::Bold) : takers);
+    return shares;
 }
 } // namespace
 
@@ -91,13 +96,14 @@ void Calc36(TAnswer& answers, int /*cont*/)
     int item = kFirstGift;
     p.Put(5, wills::SpecificBequests(p, item, wills::TWillKind::Simple));
 
+    int childShares = 0;
     if (const TDefaultFill fill { p, kResiduary, kResiduaryGroups * kPartyStride }) {
         if (!spouse.trimmed().isEmpty()) {
             p.Put(kResiduary, spouse);
             p.Put(376, QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 "));
             p.Put(kResiduary + 1, QStringLiteral("spouse"));
         } else {
-            ChildrenTakeTheResidue(p, answers);
+            childShares = ChildrenTakeTheResidue(p, answers);
         }
     }
     SetDisplayCopy(p, 376, 66);
@@ -107,7 +113,8 @@ void Calc36(TAnswer& answers, int /*cont*/)
         p.Put(64, QString());
     }
 
-    const bool plural = !p.Get(kResiduary + 3).isEmpty();
+    const bool plural = !p.Get(kResiduary + 3).isEmpty() || childShares > 1
+        || p.Get(376).startsWith(QStringLiteral("the descendants"));
     CopyUnlessOverridden(p, 375, p.Get(kResiduary + 1));
     p.Put(62, plural ? kEqually : QString());
 

@@ -1,8 +1,9 @@
 // Revocable living trust.
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
-#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
+#include "calc/Descendants.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -45,6 +46,21 @@ const QString kNoSpouse = QStringLiteral(
     "{\\b 5.3 No spouse.} The Trustor is not married on the date of this Agreement, and no person shall take under "
     "this Agreement as the Trustor's spouse unless the Trustor amends this Agreement to so provide.");
 constexpr int kTrusteeWord = 109;
+// Section 5.7, the division that funds the plan's credit-shelter and marital trusts; empty without them.
+constexpr int kTaxTrustFunding = 969;
+constexpr int kShelterPage = 30;
+constexpr int kShelterName = 1;
+constexpr int kShelterDate = 2;
+constexpr int kMaritalPage = 31;
+constexpr int kMaritalName = 56;
+// Married Trustors: the first death leaves the whole trust with the survivor, who may still revoke his or her own
+// part; the successor beneficiaries wait for the second death (Section 5.2's next paragraph).
+const QString kSurvivorKeepsTheTrust = QStringLiteral(
+    "After the death of the first of the Trustors to die, the Trustee shall hold the whole of the trust property for "
+    "the surviving Trustor for the rest of the surviving Trustor's life: the property contributed by the surviving "
+    "Trustor on the terms of Article IV, which the surviving Trustor may still revoke or amend as Article III "
+    "provides, and all other trust property for the surviving Trustor as Section 5.3 provides for a surviving spouse. "
+    "No successor beneficiary shall take any part of the trust property while the surviving Trustor is living.");
 
 bool IsBlank(const QString& s)
 {
@@ -81,6 +97,81 @@ void SuccessorTrustee(TAnswerList& list, const TAnswer& answers, int plainSlot, 
     const QString name = answers.Get(children::kPage, children::Slot(row, children::kName));
     list.Put(plainSlot, StripRtf(name));
     list.Put(rtfSlot, computedLead + name + QStringLiteral("\\b0 "));
+}
+
+// A beneficiary entry that is a Trustor (by name, or "the surviving Trustor") is the survivor's own life interest.
+bool NamesATrustor(const TAnswerList& list, const QString& name)
+{
+    if (name.contains(QStringLiteral("Trustor"), Qt::CaseInsensitive))
+        return true;
+    for (const QString& trustor : GroupNames(list, kTrustors, kPartyGroups))
+        if (trustor.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Who takes after both married Trustors have died: the children (a deceased child's descendants in that child's
+// place) while the page follows the worksheets, else the beneficiaries the page names other than the Trustors
+// (their list as the page writes it when it names no Trustor), else again the children.
+QString SuccessorsAfterBothDeaths(const TAnswerList& list, const TAnswer& answers, bool childrenByDefault, int* count)
+{
+    const QStringList named = GroupNames(list, kBeneficiaries, kPartyGroups);
+    QStringList others;
+    for (const QString& name : named)
+        if (!NamesATrustor(list, name))
+            others << name;
+    *count = static_cast<int>(others.size());
+    if (childrenByDefault || others.isEmpty())
+        return ChildrenShares(answers, count);
+    if (others.size() == named.size() && !IsBlank(StripRtf(list.Get(31))))
+        return list.Get(31);
+    return NameList(others, TListStyle::Bold);
+}
+
+// "as successor beneficiary" for one person; a share for a deceased child's descendants is several.
+QString AsSuccessors(int shares, const QString& takers)
+{
+    return shares == 1 && !takers.startsWith(QStringLiteral("the descendants"))
+        ? QStringLiteral(" as successor beneficiary")
+        : QStringLiteral(" as successor beneficiaries");
+}
+
+// The plan's credit-shelter and marital (QTIP) trusts receive, at a married Trustor's death, what that Trustor
+// put in: the division is written here, where the property is, so that neither trust waits for a gift nothing
+// makes. Their names and the shelter trust's date are those their own pages give them.
+QString TaxTrustFunding(const TAnswer& answers)
+{
+    const QString shelter = answers.Get(kShelterPage, kShelterName).trimmed();
+    const QString shelterDate = answers.Get(kShelterPage, kShelterDate).trimmed();
+    const QString marital = answers.Get(kMaritalPage, kMaritalName).trimmed();
+    if (shelter.isEmpty() && marital.isEmpty())
+        return {};
+    const QString toShelter = QStringLiteral("to the trustee of the ") + Bold(shelter)
+        + (shelterDate.isEmpty() ? QString() : QStringLiteral(", dated ") + shelterDate)
+        + QStringLiteral(", the largest amount, if any, that can pass free of federal estate tax by reason of the "
+                         "applicable exclusion amount available to the deceased Trustor's estate, after taking into "
+                         "account all other property that passes because of that Trustor's death and does not "
+                         "qualify for the marital or charitable deduction");
+    const QString toMarital = QStringLiteral("to the trustee of the ") + Bold(marital)
+        + QStringLiteral(", for which the executor of the deceased Trustor's estate may elect the federal estate tax "
+                         "marital deduction as qualified terminable interest property");
+    QString text = QStringLiteral(
+        "\\par {\\b 5.7 Credit shelter and marital trusts.} Upon the death of a Trustor who leaves a surviving "
+        "spouse, the Trustee shall set apart the property contributed by the deceased Trustor, with any property "
+        "added to the Trust because of that Trustor's death, and shall distribute it, before the other Sections of "
+        "this Article apply to it, ");
+    if (marital.isEmpty())
+        text += toShelter + QStringLiteral("; the rest remains in the Trust under the other Sections of this Article.");
+    else if (shelter.isEmpty())
+        text += toMarital + QLatin1Char('.');
+    else
+        text += QStringLiteral("first ") + toShelter + QStringLiteral(", and then the balance ") + toMarital
+            + QLatin1Char('.');
+    if (!shelter.isEmpty())
+        text += QStringLiteral(" Any part of that property that the surviving spouse disclaims shall pass to the "
+                               "trustee of the ")
+            + Bold(shelter) + QLatin1Char('.');
+    return text;
 }
 
 void UpperNamesAndSignatures(TAnswerList& list, int base, int firstUpperSlot, int blockSlot)
@@ -159,21 +250,26 @@ void Calc39(TAnswer& answers, int /*cont*/)
         SetDisplayCopy(list, 4, 83);
     }
 
+    QStringList defaultChildren;
+    bool childrenBranch = false;
     if (const TDefaultFill fill { list, kBeneficiaries, kPartyGroups * kPartyStride }) {
         if (trustors == 1 && !IsBlank(spouse)) {
             list.Put(31, Bold(spouse));
             list.Put(kBeneficiaries, spouse);
         } else {
-            QStringList names;
-            for (int r = 0; r < kPartyGroups; ++r) {
-                const QString name = answers.Get(children::kPage, children::Slot(r, children::kName));
-                list.Put(kBeneficiaries + kPartyStride * r, name);
-                if (!name.isEmpty())
-                    names << name;
+            // The living children; a deceased child's descendants take that child's share in the wording.
+            childrenBranch = true;
+            for (const TChild& c : NamedChildren(answers)) {
+                if (c.Deceased || defaultChildren.size() == kPartyGroups)
+                    continue;
+                list.Put(kBeneficiaries + kPartyStride * static_cast<int>(defaultChildren.size()), c.Name);
+                defaultChildren << c.Name;
             }
-            list.Put(31, NameList(names, TListStyle::Bold));
+            list.Put(31, NameList(defaultChildren, TListStyle::Bold));
         }
     }
+    // The fill may give a table typed before defaults were recorded back as it was: then it is not the children.
+    const bool childrenByDefault = childrenBranch && GroupNames(list, kBeneficiaries, kPartyGroups) == defaultChildren;
     SetDisplayCopy(list, 31, 82);
 
     // The agreement speaks of the trustors in the third person; a paragraph the user typed over goes in as typed.
@@ -197,24 +293,35 @@ void Calc39(TAnswer& answers, int /*cont*/)
         QStringLiteral("\\par\\par\\tab 3. Alternate Successor Trustee: \\b "));
 
     const bool beneficiaryOverridden = IsOverridden(list, 96);
-    const QString asSuccessors = NamedGroups(list, kBeneficiaries, kPartyGroups).size() > 1
-        ? QStringLiteral("\\b0  as successor beneficiaries")
-        : QStringLiteral("\\b0  as successor beneficiary");
+    int shares = static_cast<int>(NamedGroups(list, kBeneficiaries, kPartyGroups).size());
+    const QString takers = childrenByDefault ? ChildrenShares(answers, &shares)
+                                             : QStringLiteral("\\b ") + list.Get(31) + QStringLiteral("\\b0 ");
+    // "..., per stirpes, as successor beneficiaries": the role follows a comma after a share of descendants.
+    const QString asSuccessors = (takers.endsWith(QStringLiteral("per stirpes")) ? QStringLiteral(",") : QString())
+        + AsSuccessors(shares, takers);
+    // Husband and wife (of either gender): the survivor keeps the whole trust for life, and the successors
+    // take only after both deaths.
+    const bool jointSpouses = trustors > 1 && !IsBlank(spouse);
+    // The tax trusts take their part first, only where a spouse survives to be provided for.
+    const QString funding = IsBlank(spouse) ? QString() : TaxTrustFunding(answers);
+    list.Put(kTaxTrustFunding, funding);
     if (beneficiaryOverridden) {
         list.Put(171, list.Get(96));
     } else {
-        // Husband and wife: a living Trustor keeps the lifetime terms for what that Trustor contributed.
         list.Put(171,
-            trustors > 1
+            jointSpouses ? kSurvivorKeepsTheTrust
+                : trustors > 1
                 ? QStringLiteral(
                       "After the death of the first of the Trustors to die, the Trustee shall hold the trust "
-                      "property for \\b ")
-                    + list.Get(31) + asSuccessors
+                      "property for ")
+                    + takers + asSuccessors
                     + QStringLiteral(": the property contributed by a living Trustor on the terms of Article IV, and "
                                      "all other trust property on the terms of Sections 5.3 to 5.5.")
                 : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "
-                                 "property for \\b ")
-                    + list.Get(31) + asSuccessors + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
+                                 "property for ")
+                    + takers + asSuccessors + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
+        if (!funding.isEmpty())
+            list.Put(171, QStringLiteral("Subject to Section 5.7, a") + list.Get(171).mid(1));
         SetDisplayCopy(list, 171, 96);
     }
 
@@ -223,29 +330,32 @@ void Calc39(TAnswer& answers, int /*cont*/)
     } else {
         QString t;
         if (!IsBlank(spouse) && trustors == 1) {
-            if (counts.ChildCount == 0) {
+            // A child who has died is never named to take; that child's descendants take in its place.
+            int childShares = 0;
+            const QString children = ChildrenShares(answers, &childShares);
+            if (childShares == 0) {
                 t = kOverrideAndComplete;
-            } else if (counts.ChildCount == 1) {
-                const QString child = NamedChildren(answers).front().Name;
-                t = kThenToChildren + QStringLiteral("\\b ") + child
-                    + QStringLiteral("\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b ")
-                    + child + QStringLiteral("\\b0 , per stirpes.");
+            } else if (childShares == 1 && counts.LivingChildCount == 1) {
+                t = kThenToChildren + children
+                    + QStringLiteral(" as successor beneficiary or, if predeceased, to the descendants of ") + children
+                    + QStringLiteral(", per stirpes.");
             } else {
-                // The list leaves its last name bold; close it before the words that follow.
-                t = kThenToChildren + LivingChildrenList(answers)
-                    + QStringLiteral("\\b0 , in equal shares, as successor beneficiaries.");
+                t = kThenToChildren + children
+                    + (childShares == 1 ? QStringLiteral(", as successor beneficiaries.")
+                                        : QStringLiteral(", in equal shares, as successor beneficiaries."));
             }
         }
         if (!beneficiaryOverridden) {
-            // Husband and wife: the survivor takes first; then their living children, if any, under Section 5.4.
-            if (!IsBlank(spouse) && trustors == 2) {
-                int living = 0;
-                const QString children = LivingChildrenList(answers, &living);
-                t = living == 0 ? kOverrideAndComplete
-                                : QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall "
-                                                 "distribute the remaining trust property under Section 5.4 to ")
-                        + children + (living == 1 ? QStringLiteral("\\b0 , as successor beneficiary.")
-                                                  : QStringLiteral("\\b0 , in equal shares, as successor beneficiaries."));
+            // Husband and wife: after the survivor's death, the successors the page names, under Section 5.4.
+            if (jointSpouses) {
+                int named = 0;
+                const QString successors = SuccessorsAfterBothDeaths(list, answers, childrenByDefault, &named);
+                t = named == 0 ? kOverrideAndComplete
+                               : QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall "
+                                                "distribute the remaining trust property under Section 5.4 to ")
+                        + successors
+                        + (named == 1 ? QStringLiteral(",") + AsSuccessors(named, successors) + QLatin1Char('.')
+                                      : QStringLiteral(", in equal shares, as successor beneficiaries."));
             }
             if (!t.isEmpty() && !t.endsWith(QLatin1Char('.')))
                 t += QLatin1Char('.');

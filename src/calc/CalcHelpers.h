@@ -56,6 +56,8 @@ constexpr int kZip = 6;
 constexpr int kPhone = 7;
 constexpr int kDeceased = 9;
 constexpr int kBirthDate = 11;
+// A deceased child's descendants, one a line: a slot each row left free, so older files keep their answers.
+constexpr int kDescendants = 12;
 constexpr int Slot(int row, int offset)
 {
     return kRowSize * row + offset;
@@ -82,6 +84,8 @@ namespace needsTrust {
 constexpr int kPage = 34;
 constexpr int kName = 21;
 constexpr int kBeneficiary = 130;
+// The beneficiary's name while it is no grantor's; empty when a grantor would be the beneficiary.
+constexpr int kBeneficiaryNotGrantor = 968;
 } // namespace needsTrust
 
 // Party tables on document pages: groups of name, gender code, third slot.

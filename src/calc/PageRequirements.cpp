@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kWorksheetClient = personal::kPage;
 
+// The credit-shelter and marital trusts receive what the living trust's Section 5.7 gives them at the first death.
+constexpr const char* kFundedBy = "the living trust that funds this trust at the first death (Revocable Living Trust)";
+
 const TPageRequirement kRequirements[] = {
     { 12, "the donor's name", 1, "edt001", "Donor's name" },
 
@@ -79,11 +82,13 @@ const TPageRequirement kRequirements[] = {
     { 30, "the trustor", 4, "edt004", "Trustor" },
     { 30, "the name of the trust", 1, "edt001", "Name of the trust" },
     { 30, "a trustee", 50, "btnTrustees", "Trustees..." },
+    { 30, kFundedBy, livingTrust::kName, "edt053", "Name of the trust", livingTrust::kPage },
 
     { 31, "the trustor", 4, "edt004", "Trustor" },
     { 31, "the trustor's spouse", 16, "edt016", "Spouse" },
     { 31, "the name of the trust", 56, "edt056", "Name of the trust" },
     { 31, "a trustee", 8, "btnTrustees", "Trustees..." },
+    { 31, kFundedBy, livingTrust::kName, "edt053", "Name of the trust", livingTrust::kPage },
 
     { 32, "the trustor", 4, "edt004", "Trustor" },
     { 32, "a trustee", 8, "btnTrustees", "Trustees..." },
@@ -99,6 +104,10 @@ const TPageRequirement kRequirements[] = {
     { 34, "a grantor", 75, "btnGrantors", "Grantors..." },
     { 34, "a trustee", 76, "btnTrustees", "Trustees..." },
     { 34, "the beneficiary", 77, "btnBeneficiary", "Beneficiary..." },
+    { 34,
+        "a beneficiary other than a grantor: the trust holds no property of its beneficiary, and a trust of the "
+        "grantor's own money for the grantor needs a payback clause this one does not have",
+        needsTrust::kBeneficiaryNotGrantor, "btnBeneficiary", "Beneficiary...", 0, 77 },
     { 34, "the name of the trust", 21, "edt021", "Name of the trust" },
 
     { 35, "a grantor", 98, "btnGrantors", "Grantors..." },

@@ -1,6 +1,7 @@
 #include "calc/TrustFamily.h"
 
 #include "calc/CalcHelpers.h"
+#include "calc/Descendants.h"
 #include "text/Conversions.h"
 
 namespace arbor7::trusts {
@@ -46,7 +47,7 @@ QString FamilyRecital(const TAnswer& answers, const QString& childrenList)
     if (!deceased.isEmpty())
         text += QStringLiteral(" ") + StripRtf(NameList(deceased, TListStyle::Bold))
             + (deceased.size() == 1 ? QStringLiteral(" has died.") : QStringLiteral(" have died."));
-    return text;
+    return text + RecordedDescendantsSentences(answers);
 }
 
 void CommonSteps(TAnswerList& p, const TTrustLayout& l)

@@ -2,6 +2,7 @@
 #include "calc/DefaultFill.h"
 
 #include "calc/CalcHelpers.h"
+#include "calc/Descendants.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
 
@@ -355,7 +356,7 @@ QString ChildrenSentence(const TAnswer& answers, TVoice voice)
         text += QStringLiteral(" The following ")
             + (deceased == 1 ? QStringLiteral("child is") : QStringLiteral("children are"))
             + QStringLiteral(" deceased: ") + deceasedList + QStringLiteral(".");
-    return text + QLatin1Char(' ');
+    return text + RecordedDescendantsSentences(answers) + QLatin1Char(' ');
 }
 
 void PasteGlobals(TAnswerList& p, const TGlobalDefaults& globals)

@@ -236,9 +236,9 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "appoint Thomas Edward Whitfield to serve in that guardianship as alternate or successor, with",
                 "of any child of mine who is a minor at my death, if the child's other parent is not then living",
                 "custodian for that person under the Ohio Transfers to Minors Act, Chapter 5814",
-                "ITEM X\nSurvivorship and Meaning of Words.",
-                "ROBERT JAMES WHITFIELD, Testator", "the Testator named in the foregoing instrument",
-                "declared it to be his Last Will and Testament", "SUSAN L. PARK", "Registration No. 0071234" },
+                "ITEM X\nSurvivorship and Meaning of Words.", "ROBERT JAMES WHITFIELD, Testator",
+                "the Testator named in the foregoing instrument", "declared it to be his Last Will and Testament",
+                "SUSAN L. PARK", "Registration No. 0071234" },
             0, 0 },
         { kTrust,
             { "Whitfield Family Trust\nREVOCABLE LIVING TRUST AGREEMENT\ndated December 13, 2026",
@@ -250,7 +250,12 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "The Trustors have two living children: Emily Whitfield Carter and Sophie Grace Whitfield.",
                 "1. Primary Trustees: Robert James Whitfield and Margaret Ann Whitfield",
                 "2. Successor Trustee: Emily Whitfield Carter",
-                "for the surviving Trustor as successor beneficiary: the property contributed by a living Trustor",
+                "Subject to Section 5.7, after the death of the first of the Trustors to die, the Trustee shall hold "
+                "the whole of the trust property for the surviving Trustor for the rest of the surviving Trustor's "
+                "life",
+                "5.7 Credit shelter and marital trusts. Upon the death of a Trustor who leaves a surviving spouse",
+                "first to the trustee of the Whitfield Credit Shelter Trust, dated December 13, 2026, the largest",
+                "and then the balance to the trustee of the Whitfield Marital Trust, for which the executor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
                 "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
                 "successor beneficiaries.",

@@ -1,7 +1,9 @@
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/PageRequirements.h"
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
+#include "text/Clock.h"
 #include "text/Conversions.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +67,9 @@ TEST_F(RevocableTrust, MarriedCouplesFirstRunIsWordedLikeEveryLaterRun)
         "Section 5.4 to \\b Ann\\b0 , as successor beneficiary.");
     EXPECT_EQ(p().Get(109), "trustees") << "the trustees' acknowledgment";
     EXPECT_EQ(p().Get(42), "\\tab 1. Primary Trustees: \\b \\b John Doe\\b0  and \\b Mary Doe\\b0 \\b0 ");
-    // Each living Trustor keeps the lifetime terms for what that Trustor put in.
-    EXPECT_TRUE(p().Get(171).startsWith("After the death of the first of the Trustors to die, the Trustee shall hold"));
-    EXPECT_TRUE(p().Get(171).endsWith("the property contributed by a living Trustor on the terms of Article IV, and all "
-                                      "other trust property on the terms of Sections 5.3 to 5.5."));
+    // The survivor keeps the whole trust for life.
+    EXPECT_TRUE(p().Get(171).startsWith("After the death of the first of the Trustors to die, the Trustee shall hold "
+                                        "the whole of the trust property for the surviving Trustor"));
     EXPECT_EQ(p().Get(108), "twenty-five (25)");
     EXPECT_EQ(p().Get(154),
         "\\b \\b John Doe\\b0  and \\b Mary Doe\\b0 \\b0  as Trustors and\\b  \\b John Doe\\b0  "
@@ -81,6 +82,62 @@ TEST_F(RevocableTrust, MarriedCouplesFirstRunIsWordedLikeEveryLaterRun)
     Calc39(a, 0);
     for (int s = 0; s < 1001; ++s)
         EXPECT_EQ(p().Get(s), first[static_cast<size_t>(s)]) << "slot " << s;
+}
+
+// Husband and wife, husbands, wives: at the first death the survivor keeps the whole trust for life (and may revoke
+// his or her own part); the children or the successors the page names take only after both deaths.
+TEST(RevocableJointTrust, SurvivingTrustorKeepsTheTrustUntilBothHaveDied)
+{
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        const char* client;
+        const char* clientGender;
+        const char* spouse;
+        const char* spouseGender;
+        std::vector<const char*> beneficiaries; // empty: the default (the children)
+        const char* takersAfterBoth;
+    } cases[] = {
+        { "John Doe", "M", "Mary Doe", "F", {},
+            "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
+        { "Ren\u00e9 Aubert", "M", "Luis Pe\u00f1a", "M", {},
+            "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
+        { "Joan Ash", "F", "Kay Ash", "F", { "Nell Ash" }, "\\b Nell Ash\\b0 , as successor beneficiary." },
+        // A table that names the survivor is the survivor's life interest; the children still take last.
+        { "Joan Ash", "F", "Kay Ash", "F", { "the surviving Trustor" },
+            "\\b Ann\\b0  and \\b Bob\\b0 , in equal shares, as successor beneficiaries." },
+        { "Joan Ash", "F", "Kay Ash", "F", { "Kay Ash", "Nell Ash" }, "\\b Nell Ash\\b0 , as successor beneficiary." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spouse);
+        TAnswer t;
+        SetClient(t, QString::fromUtf8(c.client), c.clientGender);
+        SetSpouse(t, QString::fromUtf8(c.spouse), c.spouseGender);
+        SetChild(t, 0, { "Ann", BirthText(30), "F" });
+        SetChild(t, 1, { "Bob", BirthText(12), "M" });
+        TAnswerList& p = t.AnswerList(39);
+        QStringList named;
+        for (size_t i = 0; i < c.beneficiaries.size(); ++i) {
+            SetParty(p, 230, static_cast<int>(i), c.beneficiaries[i]);
+            named << c.beneficiaries[i];
+        }
+        if (!named.isEmpty())
+            p.Put(31, NameList(named, TListStyle::Bold));
+        Calc39(t, 0);
+        Calc39(t, 0);
+        const QString first = p.Get(171);
+        EXPECT_TRUE(first.contains("hold the whole of the trust property for the surviving Trustor for the rest of the "
+                                   "surviving Trustor's life"));
+        EXPECT_TRUE(first.contains("may still revoke or amend"));
+        EXPECT_TRUE(first.contains("No successor beneficiary shall take any part of the trust property while the "
+                                   "surviving Trustor is living."));
+        for (const char* who : { "Ann", "Bob", "Nell" })
+            EXPECT_FALSE(first.contains(who)) << who << " takes nothing at the first death";
+        EXPECT_EQ(p.Get(172),
+            "\\par Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
+            "under Section 5.4 to "
+                + QString(c.takersAfterBoth));
+        EXPECT_EQ(p.Get(96), StripRtf(first));
+    }
 }
 
 TEST_F(RevocableTrust, SingleMarriedTrustorLeavesTheTrustToTheSpouse)
@@ -110,9 +167,12 @@ TEST_F(RevocableTrust, ContingentParagraphByChildrenCount)
         QString contingent;
     } cases[] = {
         { {}, kOverrideText },
-        { { { "Ann", "", "", true } },
-            kShouldDie + "\\b Ann\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b Ann\\b0 , "
-                         "per stirpes." },
+        { { { "Ann", BirthText(30) } },
+            kShouldDie
+                + "\\b Ann\\b0  as successor beneficiary or, if predeceased, to the descendants of \\b Ann\\b0 , "
+                  "per stirpes." },
+        // A child who has died is not named to take.
+        { { { "Ann", "", "", true } }, kOverrideText },
     };
     for (const auto& c : cases) {
         TAnswer t;
@@ -342,3 +402,69 @@ TEST(RevocableTrustOneOrTwoTrustors, NoWordingForASecondTrustorWhoIsNotThere)
 }
 
 } // namespace
+
+// A plan that holds a credit-shelter or marital trust funds it: the living trust divides a married Trustor's
+// property at death (Section 5.7), the pour-over will says so, and without a living trust the check names the gap.
+TEST(TaxTrustFunding, LivingTrustAndPourOverWillFundThePlansTaxTrusts)
+{
+    ScopedClock clock { CalcToday() };
+    struct Case {
+        const char* spouse;
+        const char* shelter;
+        const char* marital;
+        std::vector<const char*> section; // expected parts of Section 5.7; empty: no section
+    } cases[] = {
+        { "Mary Doe", "", "", {} },
+        { "", "Doe Credit Shelter Trust", "", {} }, // no spouse to provide for
+        { "Mary Doe", "Doe Credit Shelter Trust", "",
+            { "to the trustee of the \\b Doe Credit Shelter Trust\\b0 , dated May 1, 2026, the largest amount",
+                "the rest remains in the Trust", "surviving spouse disclaims" } },
+        { "Mary Doe", "", "Doe Marital Trust",
+            { "to the trustee of the \\b Doe Marital Trust\\b0 , for which the executor" } },
+        { "Mary Doe", "Doe Credit Shelter Trust", "Doe Marital Trust",
+            { "first to the trustee of the \\b Doe Credit Shelter Trust\\b0 ",
+                ", and then the balance to the trustee of the \\b Doe Marital Trust\\b0 " } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shelter) + "/" + c.marital);
+        TAnswer t;
+        SetClient(t, "John Doe", "M");
+        if (QString(c.spouse).size())
+            SetSpouse(t, c.spouse, "F");
+        SetChild(t, 0, { "Ann", BirthText(30) });
+        t.Put(30, 1, c.shelter);
+        t.Put(30, 2, QString(c.shelter).isEmpty() ? QString() : QStringLiteral("May 1, 2026"));
+        t.Put(31, 56, c.marital);
+        t.Put(39, 53, "Doe Family Trust");
+        Calc39(t, 0);
+        Calc39(t, 0);
+        Calc15(t, 0);
+        const QString section = t.AnswerList(39).Get(969);
+        const QString will = t.AnswerList(15).Get(969);
+        EXPECT_EQ(section.isEmpty(), c.section.empty()) << section.toStdString();
+        for (const char* part : c.section)
+            EXPECT_TRUE(section.contains(part)) << part << " in " << section.toStdString();
+        EXPECT_EQ(t.AnswerList(39).Get(171).startsWith("Subject to Section 5.7, after the death"), !c.section.empty());
+        EXPECT_EQ(will.isEmpty(), c.section.empty()) << will.toStdString();
+        if (QString(c.shelter).size() && QString(c.marital).size() && QString(c.spouse).size())
+            EXPECT_EQ(will,
+                " If my spouse survives me, that trustee shall fund from this property, as Section 5.7 of that "
+                "agreement provides, the \\b Doe Credit Shelter Trust\\b0  and the \\b Doe Marital Trust\\b0 .");
+    }
+
+    // Without a living trust nothing funds them: the check names the living trust's name on both pages.
+    TAnswer t;
+    SetClient(t, "John Doe", "M");
+    SetSpouse(t, "Mary Doe", "F");
+    t.Put(30, 1, "Doe Credit Shelter Trust");
+    t.Put(31, 56, "Doe Marital Trust");
+    for (int page : { 30, 31 }) {
+        bool named = false;
+        for (const auto& m : MissingRequirements(t, page, 0))
+            named = named || (m.Page == 39 && m.Control == "edt053" && m.Label.contains("funds this trust"));
+        EXPECT_TRUE(named) << page;
+    }
+    t.Put(39, 53, "Doe Family Trust");
+    for (const auto& m : MissingRequirements(t, 30, 0))
+        EXPECT_FALSE(m.Label.contains("funds this trust"));
+}

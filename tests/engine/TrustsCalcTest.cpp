@@ -1,7 +1,8 @@
-#include "calc/CalcHelpers.h"
 #include "answers/GlobalDefaults.h"
-#include "calc/CalcTable.h"
+#include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/CalcTable.h"
+#include "calc/PageRequirements.h"
 #include "support/CalcFixtures.h"
 #include "support/TestSupport.h"
 #include "text/Conversions.h"
@@ -181,8 +182,9 @@ TEST_F(Trusts, DiscretionaryTrustGrantorAndBeneficiary)
         const char* his;
         const char* born; // the beneficiary's own birth date, never another person's
     } cases[] = {
-        { "M", "", "", "he", "his", "January 2, 1940" },
-        { "F", "", "", "she", "her", "January 2, 1940" },
+        // No default: the trust is never for its grantor.
+        { "M", "", "", "", "", "" },
+        { "F", "", "", "", "", "" },
         // Filled by hand without a gender: read as female.
         { "M", "Pat Doe", "", "she", "her", "" },
         { "F", "Pat Doe", "M", "he", "his", "" },
@@ -213,11 +215,49 @@ TEST_F(Trusts, DiscretionaryTrustGrantorAndBeneficiary)
     const TAnswerList& p = t.AnswerList(34);
     EXPECT_EQ(p.Get(100), "Chris Major");
     EXPECT_EQ(p.Get(101), "F");
-    EXPECT_EQ(p.Get(130), "Chris Major");
-    EXPECT_EQ(p.Get(131), "F");
-    EXPECT_EQ(p.Get(14), "\\b Chris Major\\b0 ");
+    EXPECT_EQ(p.Get(130), "");
+    EXPECT_EQ(p.Get(14), "");
     EXPECT_EQ(p.Get(55), "GRANTOR");
     EXPECT_EQ(p.Get(33), "\\b CHRIS MAJOR\\b0 ");
+}
+
+// A supplemental-needs trust holds no property of its beneficiary: a grantor named as the beneficiary (typed, or
+// left from the old default of an answer file saved before) is refused, and the check names the beneficiary's field.
+TEST_F(Trusts, DiscretionaryTrustIsNeverForItsGrantor)
+{
+    struct Case {
+        const char* beneficiary;
+        const char* secondGrantor;
+        bool refused;
+    } cases[] = {
+        { "", "", false }, // named missing instead
+        { "Chris Major", "", true }, { "  chris major ", "", true },
+        { "Lee Major", "Lee Major", true }, // the second grantor
+        { "Sam Major", "Lee Major", false }, // the child
+    };
+    const QString refusal = "a beneficiary other than a grantor";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beneficiary);
+        TAnswer t;
+        SetClient(t, "Chris Major", "F");
+        SetChild(t, 0, { "Sam Major", "3/4/1985", "M" });
+        TAnswerList& p = t.AnswerList(34);
+        SetParty(p, 100, 0, "Chris Major", "F");
+        SetParty(p, 100, 1, c.secondGrantor);
+        SetParty(p, 130, 0, c.beneficiary, "M");
+        if (QString(c.beneficiary).size())
+            p.Put(14, QString("\\b %1\\b0 ").arg(c.beneficiary));
+        Calc34(t, 0);
+        QStringList labels, controls;
+        for (const auto& m : MissingRequirements(t, 34, 0)) {
+            labels << m.Label;
+            controls << m.Control;
+        }
+        EXPECT_EQ(labels.filter(refusal).size(), c.refused ? 1 : 0) << labels.join(" / ").toStdString();
+        EXPECT_EQ(labels.contains("the beneficiary"), QString(c.beneficiary).isEmpty());
+        if (c.refused)
+            EXPECT_TRUE(controls.contains("btnBeneficiary"));
+    }
 }
 
 // The place of signing and of the acknowledgment is the user's: the calculation keeps its words and parties
