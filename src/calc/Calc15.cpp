@@ -1,8 +1,8 @@
 // Pour-over will.
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
-#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -24,7 +24,7 @@ constexpr int kTangibleArticle = 954;
 // Where the residue pours into the living trust, the words that have it fund the plan's tax trusts.
 constexpr int kTaxTrustFunding = 969;
 
-// " That trustee shall fund ... the \b Shelter\b0  and the \b Marital\b0 ...": the living trust's Section 5.7
+// " That trustee shall fund ... the Shelter Trust and the Marital Trust.": the living trust's Section 5.7
 // divides the estate for the credit-shelter and marital trusts their pages name; empty without either.
 QString FundsTheTaxTrusts(const TAnswer& answers)
 {
@@ -34,10 +34,10 @@ QString FundsTheTaxTrusts(const TAnswer& answers)
             trusts << name;
     if (trusts.isEmpty())
         return {};
+    // Named as ITEM IV names the trust it pours into: in plain text, each with its article.
     return QStringLiteral(" If my spouse survives me, that trustee shall fund from this property, as Section 5.7 of "
                           "that agreement provides, the ")
-        + NameList(trusts, TListStyle::Bold).replace(QStringLiteral(" and \\b "), QStringLiteral(" and the \\b "))
-        + QLatin1Char('.');
+        + trusts.join(QStringLiteral(" and the ")) + QLatin1Char('.');
 }
 
 // A married testator's goods go to the spouse; an unmarried testator's will speaks of no spouse.
@@ -87,7 +87,8 @@ QString SuccessorSentence(const TAnswerList& list)
         + QStringLiteral(" should fail to qualify, or having qualified should die, resign or become unable to serve, I "
                          "nominate and appoint ")
         + list.Get(29) + QStringLiteral(" as successor ") + title
-        + QStringLiteral(", and every right, power, discretion and immunity given by this Will to my ") + list.Get(19)
+        + QStringLiteral(", and every right, power, discretion and immunity given by this Will to my ")
+        + list.Get(19)
         // "Equally" shares the powers among several successors; one successor simply takes them.
         + (NamedGroups(list, kSuccessors, kPartyGroups).size() > 1 ? QStringLiteral(" shall then belong equally to ")
                                                                    : QStringLiteral(" shall then belong to "))
@@ -175,7 +176,8 @@ void Calc15(TAnswer& answers, int /*cont*/)
     list.Put(69, list.Get(61));
     const bool intoTheLivingTrust
         = !trustName.isEmpty() && list.Get(61).trimmed().compare(trustName, Qt::CaseInsensitive) == 0;
-    list.Put(kTaxTrustFunding, intoTheLivingTrust && !spouse.isEmpty() ? FundsTheTaxTrusts(answers) : QString());
+    CopyUnlessOverridden(
+        list, kTaxTrustFunding, intoTheLivingTrust && !spouse.isEmpty() ? FundsTheTaxTrusts(answers) : QString());
     if (const QString trustDate = trust.Get(livingTrust::kDate).trimmed(); !trustDate.isEmpty())
         CopyUnlessOverridden(list, 8, trustDate);
     list.Put(9, list.Get(8));

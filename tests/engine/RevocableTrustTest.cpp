@@ -449,7 +449,7 @@ TEST(TaxTrustFunding, LivingTrustAndPourOverWillFundThePlansTaxTrusts)
         if (QString(c.shelter).size() && QString(c.marital).size() && QString(c.spouse).size())
             EXPECT_EQ(will,
                 " If my spouse survives me, that trustee shall fund from this property, as Section 5.7 of that "
-                "agreement provides, the \\b Doe Credit Shelter Trust\\b0  and the \\b Doe Marital Trust\\b0 .");
+                "agreement provides, the Doe Credit Shelter Trust and the Doe Marital Trust.");
     }
 
     // Without a living trust nothing funds them: the check names the living trust's name on both pages.
