@@ -156,10 +156,13 @@ QString TaxTrustFunding(const TAnswer& answers)
         + QStringLiteral(", for which the executor of the deceased Trustor's estate may elect the federal estate tax "
                          "marital deduction as qualified terminable interest property");
     QString text = QStringLiteral(
-        "\\par {\\b 5.7 Credit shelter and marital trusts.} Upon the death of a Trustor who leaves a surviving "
-        "spouse, the Trustee shall set apart the property contributed by the deceased Trustor, with any property "
-        "added to the Trust because of that Trustor's death, and shall distribute it, before the other Sections of "
-        "this Article apply to it, ");
+        "\\par {\\b 5.7 Credit shelter and marital trusts.} Upon the death of ")
+        // Those trusts are the client's own: the other Trustor's death funds nothing into them.
+        + ClientName(answers)
+        + QStringLiteral(
+            ", the Trustor of those trusts, leaving a surviving spouse, the Trustee shall set apart the property "
+            "contributed by the deceased Trustor, with any property added to the Trust because of that Trustor's "
+            "death, and shall distribute it, before the other Sections of this Article apply to it, ");
     if (marital.isEmpty())
         text += toShelter + QStringLiteral("; the rest remains in the Trust under the other Sections of this Article.");
     else if (shelter.isEmpty())
@@ -171,6 +174,7 @@ QString TaxTrustFunding(const TAnswer& answers)
         text += QStringLiteral(" Any part of that property that the surviving spouse disclaims shall pass to the "
                                "trustee of the ")
             + Bold(shelter) + QLatin1Char('.');
+    text += QStringLiteral(" This Section does not apply upon the death of any other Trustor.");
     return text;
 }
 

@@ -4,7 +4,6 @@
 #include "calc/CalcHelpers.h"
 #include "calc/DefaultFill.h"
 #include "errors/ErrorMessages.h"
-#include "text/Conversions.h"
 
 #include <QRegularExpression>
 
@@ -61,7 +60,6 @@ constexpr DocumentRule kDocuments[] = {
 };
 constexpr int kPourOverWill = 15;
 constexpr int kTrustNameInWill = 61;
-constexpr int kTaxTrustFundingInWill = 969;
 
 std::optional<TKind> documentKind(int page)
 {
@@ -409,13 +407,6 @@ std::unique_ptr<TAnswer> MakeSpouseAnswers(const TAnswer& client, const QString&
         TAnswerList& will = spouse->AnswerList(kPourOverWill);
         will.Put(kTrustNameInWill, source->AnswerList(kPourOverWill).Get(kTrustNameInWill));
         will.GetObject(kTrustNameInWill).OvRide = true;
-        // So does the trust's funding of the couple's tax trusts, whichever spouse dies first: those
-        // trusts' pages stay in the client's file. An entry kept as typed prints as text, so it is kept
-        // as its text.
-        if (const QString& funding = source->AnswerList(kPourOverWill).Get(kTaxTrustFundingInWill); !funding.isEmpty()) {
-            will.Put(kTaxTrustFundingInWill, StripRtf(funding));
-            will.GetObject(kTaxTrustFundingInWill).OvRide = true;
-        }
     }
 
     TAnswerList& p2 = spouse->AnswerList(personal::kPage);

@@ -253,7 +253,8 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "Subject to Section 5.7, after the death of the first of the Trustors to die, the Trustee shall hold "
                 "the whole of the trust property for the surviving Trustor for the rest of the surviving Trustor's "
                 "life",
-                "5.7 Credit shelter and marital trusts. Upon the death of a Trustor who leaves a surviving spouse",
+                "5.7 Credit shelter and marital trusts. Upon the death of Robert James Whitfield, the Trustor of those "
+                "trusts, leaving a surviving spouse",
                 "first to the trustee of the Whitfield Credit Shelter Trust, dated December 13, 2026, the largest",
                 "and then the balance to the trustee of the Whitfield Marital Trust, for which the executor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "

@@ -59,7 +59,8 @@ TEST_F(SpouseCommand, MargaretSignsHerOwnWillPowersAndHealthDocumentsNamingRober
                 "the trust agreement known as the Whitfield Family Trust, dated December 13, 2026",
                 "I nominate and appoint Robert James Whitfield as Executor", "If he should fail to qualify",
                 "MARGARET ANN WHITFIELD, Testatrix", "declared it to be her Last Will" },
-            { "Testator", "his Last Will", "ROBERT JAMES WHITFIELD, Test" } },
+            // Robert's tax trusts are his: her will funds nothing into them.
+            { "Testator", "his Last Will", "ROBERT JAMES WHITFIELD, Test", "Section 5.7" } },
         { 29,
             { "I, Margaret Ann Whitfield,", "I hereby appoint Robert James Whitfield of 1428 Maple Ridge Drive",
                 "in accordance with her reasonable expectations", "Emily Whitfield Carter" },
@@ -101,6 +102,11 @@ TEST_F(SpouseCommand, MadeAgainFromTheSpousesFileTheClientsAnswersComeBack)
     std::vector<int> carried = report.mirrored;
     for (int page = 2; page <= 11; ++page)
         carried.push_back(page);
+    // What comes back is what the spouse's file carries: the client's own and the joint pages stay in
+    // the client's file, and nothing calculated from them can return.
+    for (const std::vector<int>* left : { &report.joint, &report.clientOnly })
+        for (const int page : *left)
+            robert->AnswerList(page).ClearFrom(0);
     for (const int page : carried)
         robert->CalculatePage(page, 0);
     int differences = 0;

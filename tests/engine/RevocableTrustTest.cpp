@@ -421,9 +421,12 @@ TEST(TaxTrustFunding, LivingTrustAndPourOverWillFundThePlansTaxTrusts)
                 "the rest remains in the Trust", "surviving spouse disclaims" } },
         { "Mary Doe", "", "Doe Marital Trust",
             { "to the trustee of the \\b Doe Marital Trust\\b0 , for which the executor" } },
+        // The tax trusts are the client's: his wife's death first funds nothing into them.
         { "Mary Doe", "Doe Credit Shelter Trust", "Doe Marital Trust",
-            { "first to the trustee of the \\b Doe Credit Shelter Trust\\b0 ",
-                ", and then the balance to the trustee of the \\b Doe Marital Trust\\b0 " } },
+            { "Upon the death of John Doe, the Trustor of those trusts, leaving a surviving spouse",
+                "first to the trustee of the \\b Doe Credit Shelter Trust\\b0 ",
+                ", and then the balance to the trustee of the \\b Doe Marital Trust\\b0 ",
+                "This Section does not apply upon the death of any other Trustor." } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.shelter) + "/" + c.marital);
