@@ -541,13 +541,15 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
                     + nbsp + "555-0164) as my successor agent",
                 "IV. STOCKS AND BONDS", "PERSONAL AND FAMILY MAINTENANCE", "SOCIAL SECURITY, MEDICARE AND MEDICAID",
                 "shall make no gift or payment to or for my son, Tom\u00E1s Erik Lindqvist",
+                // Adding to his trust is a gift, granted expressly.
+                "(A) To make gifts of my property, outright or in trust",
                 "I nominate Annika Lindqvist Moreau of 14 Birchwood Lane",
                 "in accordance with her reasonable expectations", "or that she has died.",
                 "I have signed this Power of Attorney at Lakewood, Ohio", "COUNTY OF CUYAHOGA, ss:",
                 "GREGORY P. SANDS", "ANNIKA LINDQVIST MOREAU", "CERTIFICATION BY ATTORNEY IN FACT",
                 "certify under penalty of perjury that Marta Nu\u00F1ez Lindqvist (the \u201cPrincipal\u201d) granted "
                 "me authority as agent or as successor agent" },
-            { "Tom\u00E1s Erik Lindqvist of", "jointly and severally", "SUCCESSOR/ALTERNATE GUARDIAN", "XXIV.",
+            { "Tom\u00E1s Erik Lindqvist of", "jointly and severally", "SUCCESSOR/ALTERNATE GUARDIAN", "XXV.",
                 "  " },
             // The principal, the notary, the agent's acceptance; the certification's agent, name, address,
             // telephone, notary and four blanks of its text.

@@ -119,8 +119,9 @@ void livingWill(TAnswer& a)
 void powerOfAttorney(TAnswer& a)
 {
     TAnswerList& p = a.AnswerList(29);
+    // Adding to Tomás's trust is a gift: the power is granted expressly, and not for gifts to the agent herself.
     for (int box : { 236, 100, 101, 102, 104, 107, 108, 110, 113, 114, 116, 129, 125, 128, 201, 202, 220, 206, 211,
-             212, 234 })
+             212, 234, 261, 269 })
         p.Put(box, QStringLiteral("X"));
     fill(p,
         { { 15,
