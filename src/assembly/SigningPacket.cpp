@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <optional>
 
 namespace arbor7 {
 
@@ -108,6 +110,8 @@ std::vector<PacketEntry> SigningOrder(std::vector<PacketEntry> entries)
 {
     std::erase_if(entries, [](const PacketEntry& e) { return FormalitiesOf(e.page) == nullptr; });
     std::stable_sort(entries.begin(), entries.end(), [](const PacketEntry& a, const PacketEntry& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
         if (a.page != b.page)
             return SignedBefore(a.page, b.page);
         return a.parcel < b.parcel;
@@ -115,7 +119,7 @@ std::vector<PacketEntry> SigningOrder(std::vector<PacketEntry> entries)
     return entries;
 }
 
-QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>& entries)
+QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>& entries, const TAnswer* spouseAnswers)
 {
     const QString client = answers.AnswerList(2).Get(0).trimmed();
     const QString spouse = answers.AnswerList(2).Get(25).trimmed();
@@ -158,22 +162,36 @@ QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>&
         rtf += cell(QString::fromLatin1(h), true);
     rtf += QStringLiteral("\\row\r\n");
     int number = 0;
+    std::optional<TPacketGroup> heading;
     for (const PacketEntry& e : entries) {
         const SigningFormalities* f = FormalitiesOf(e.page);
         if (!f)
             continue;
+        const bool spouseSigns = spouseAnswers && e.group == TPacketGroup::Spouse;
+        const TAnswer& signerAnswers = spouseSigns ? *spouseAnswers : answers;
+        const QString signer = spouseSigns ? spouse : client;
+        if (spouseAnswers && heading != e.group) {
+            heading = e.group;
+            const QString caption = e.group == TPacketGroup::Both
+                ? QStringLiteral("Signed by both")
+                : QStringLiteral("The documents of ") + (e.group == TPacketGroup::Client ? client : spouse);
+            rtf += QStringLiteral("\\trowd\\trgaph72\\trleft0\\trkeep\\clbrdrb\\brdrs\\brdrw10 \\cellx%1 ")
+                       .arg(std::accumulate(widths.begin(), widths.end(), 0))
+                + QStringLiteral("\\pard\\intbl\\ql\\sb120\\keepn\\f0\\fs20\\b ") + RtfText(caption)
+                + QStringLiteral("\\b0\\cell \\row\r\n");
+        }
         rtf += rowStart("\\clbrdrb\\brdrs\\brdrw5 ");
         QString title = QStringLiteral("%1. ").arg(++number) + RtfText(e.title);
         // A springing power is signed now but has no force until the incapacity is determined.
-        if (const QString note = e.page == 29 ? SpringingCoverNote(answers) : QString(); !note.isEmpty())
+        if (const QString note = e.page == 29 ? SpringingCoverNote(signerAnswers) : QString(); !note.isEmpty())
             title += QStringLiteral("\\b0 \\line (") + RtfText(note) + QStringLiteral(")\\b ");
         rtf += cell(title, true);
         QString signers = QString::fromLatin1(f->signers);
         // The client's own papers name the client; the others name their parties by role.
-        if (kClientSigns.contains(e.page) && !client.isEmpty()) {
+        if (kClientSigns.contains(e.page) && !signer.isEmpty()) {
             static const QRegularExpression roleEnd(QStringLiteral("[,;]"));
             const qsizetype end = signers.indexOf(roleEnd);
-            const QString named = QStringLiteral(", ") + client;
+            const QString named = QStringLiteral(", ") + signer;
             signers = end < 0 ? signers + named : signers.left(end) + named + signers.mid(end);
         }
         rtf += cell(RtfText(signers));

@@ -25,16 +25,22 @@ const SigningFormalities* FormalitiesOf(int page);
 // deeds and transfers that fund them, then the powers and the health-care papers. Ties by page.
 bool SignedBefore(int pageA, int pageB);
 
+// A couple's packet keeps what both sign together, then each spouse's own documents together.
+enum class TPacketGroup { Both = 0, Client = 1, Spouse = 2 };
+
 struct PacketEntry {
     int page = 0;
     int parcel = 0;
     QString title; // "Deed, Quit-Claim (parcel 2)"
+    TPacketGroup group = TPacketGroup::Both; // a single client's documents all stay in one group
 };
-// Puts the entries in signing order and drops those that are no document to sign.
+// Puts the entries in signing order, group by group, and drops those that are no document to sign.
 std::vector<PacketEntry> SigningOrder(std::vector<PacketEntry> entries);
 
-// The cover sheet as an RTF document: the client, the date, and a row per entry.
-QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>& entries);
+// The cover sheet as an RTF document: the client, the date, and a row per entry. With the spouse's
+// answers, the rows are headed by group and the spouse's own documents name the spouse as signer.
+QByteArray CoverSheetRtf(
+    const TAnswer& answers, const std::vector<PacketEntry>& entries, const TAnswer* spouseAnswers = nullptr);
 
 // The document for paper: every text colour back to automatic (black); the colour that marks an
 // overridden answer helps on screen only.

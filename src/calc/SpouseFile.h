@@ -22,6 +22,11 @@ struct TSpouseFileReport {
     QStringList notes; // what the attorney should read again in the spouse's documents
 };
 
+// The documents a couple signs once, together (the joint trust, the deeds, the bill of transfer).
+bool SignedByBoth(int page);
+// True when the page (or a deed's further parcel) holds an entry.
+bool PageInUse(const TAnswer& answers, int page);
+
 // Why the client has no spouse to make a file for; empty when there is one.
 QString NoSpouseReason(const TAnswer& client);
 

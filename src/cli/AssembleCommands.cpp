@@ -4,6 +4,8 @@
 #include "assembly/OutputGuard.h"
 #include "assembly/TemplateMaintenance.h"
 #include "assembly/WordProcessor.h"
+#include "calc/CalcHelpers.h"
+#include "calc/SpouseFile.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/DocumentChecks.h"
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 namespace arbor7::cli {
 
@@ -25,8 +28,8 @@ namespace {
 const char* const kAssembleUsage
     = "arbor7 assemble ANSWERS --page N [--cont C] [--templates DIR] [--today YYYY-MM-DD] (--out FILE.rtf | --pdf "
       "FILE.pdf) [--strict] [--force]\n"
-      "       arbor7 assemble ANSWERS --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf] [--strict] [--force]\n"
-      "                      [--templates DIR] [--today YYYY-MM-DD]";
+      "       arbor7 assemble ANSWERS [SPOUSE-ANSWERS] --all --out-dir DIR [--pdf] [--docx] [--packet FILE.pdf]\n"
+      "                      [--strict] [--force] [--templates DIR] [--today YYYY-MM-DD]";
 const char* const kAssembleHelp
     = "Assembles documents from a client's answers as Quick Print does: the page's calculation, then\n"
       "the merge of its template.\n"
@@ -45,6 +48,10 @@ const char* const kAssembleHelp
       "  --packet FILE.pdf  (with --all) the signing packet: a cover sheet of who signs what, before whom,\n"
       "                     and where each original goes, then the documents in signing order, one\n"
       "                     bookmark each (needs LibreOffice and qpdf)\n"
+      "  SPOUSE-ANSWERS     (with --all) the spouse's answer file, made by \"arbor7 spouse\": both spouses'\n"
+      "                     documents, each in a folder named after the signer; what both sign (the\n"
+      "                     joint trust, the deeds, the bill of transfer) once, from the first file; with\n"
+      "                     --packet one packet for the couple's signing meeting, grouped by signer\n"
       "  --templates DIR    the template folder (default: the shipped templates)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
       "  --strict           a document with holes is a failure and is not written\n"
@@ -182,7 +189,128 @@ QString forbiddenCopies(const QString& rtfPath, const BatchCopies& copies, const
     return {};
 }
 
-int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir, const QString& answerFile)
+// What one client's documents came to in a batch.
+struct BatchRun {
+    std::vector<BatchDocument> batch;
+    QStringList written;
+    int failed = 0;
+    int notWritten = 0; // called for, but no template or no parcel
+    int withHoles = 0;
+    bool anyDocument = false; // the answers call for a document, written or not
+};
+
+// Writes into outDir the documents the answers call for, but none of the pages in skip. group says
+// whose documents they are in a couple's packet.
+BatchRun writeDocuments(TAnswer& answers, const QString& dir, const QString& outDir, const QString& answerFile,
+    const BatchCopies& copies, bool strict, const std::function<TPacketGroup(int page)>& group,
+    const QList<int>& skip = {})
+{
+    BatchRun run;
+    QStringList worksheetsWithoutTemplate; // printouts on request, not documents the answers call for
+    auto progress = [](const QString& line) { Err(line); };
+    const DocumentPlan plan = PlanDocuments(answers);
+    for (const PlannedDocument& planned : plan.calledFor) {
+        if (skip.contains(planned.doc.page))
+            continue;
+        run.anyDocument = run.anyDocument || !planned.worksheet;
+        const QString fileName = planned.base + ".rtf";
+        const QString templateFile = templatePath(dir, planned.doc.page);
+        if (!QFileInfo::exists(templateFile)) {
+            if (planned.worksheet) {
+                worksheetsWithoutTemplate << planned.base;
+                continue;
+            }
+            ++run.notWritten;
+            progress(QStringLiteral("%1: not written: there is no template \"%2\" in \"%3\"")
+                         .arg(fileName, TemplateFileName(planned.doc.page), dir));
+            continue;
+        }
+        const Assembled assembled = assemble(answers, dir, planned.doc.page, planned.parcel);
+        if (!assembled.failure.isEmpty()) {
+            ++run.failed;
+            progress(QStringLiteral("%1: failed: %2").arg(fileName, assembled.failure));
+            continue;
+        }
+        const std::vector<THole> holes
+            = CheckDocument(answers, planned.doc.page, planned.parcel, assembled.rtf, templateFile);
+        if (!holes.empty()) {
+            ++run.withHoles;
+            for (const THole& hole : holes)
+                progress(QStringLiteral("warning: ") + HoleLine(planned.base, hole));
+            if (strict) {
+                ++run.failed;
+                progress(QStringLiteral("%1: not written: %2 holes (--strict)").arg(fileName).arg(holes.size()));
+                continue;
+            }
+        }
+        const QString path = QDir(outDir).filePath(fileName);
+        BatchCopies here = copies;
+        here.outDir = outDir;
+        if (const QString why = forbiddenCopies(path, here, answerFile, dir); !why.isEmpty()) {
+            ++run.failed;
+            progress(QStringLiteral("%1: not written: %2").arg(fileName, why));
+            continue;
+        }
+        if (const IoStatus saved = SaveFileAtomically(path, assembled.rtf); !saved.ok()) {
+            ++run.failed;
+            progress(QStringLiteral("%1: failed: %2").arg(fileName, saved.message));
+            continue;
+        }
+        run.written << path;
+        run.batch.push_back({ planned.doc.page, planned.parcel,
+            planned.perParcel ? QStringLiteral("%1 (parcel %2)").arg(planned.doc.name).arg(planned.parcel + 1)
+                              : planned.doc.name,
+            path, assembled.rtf, group(planned.doc.page) });
+        progress(QStringLiteral("%1: written").arg(fileName));
+    }
+    for (const QString& base : plan.withoutParcel) {
+        ++run.notWritten;
+        run.anyDocument = true;
+        progress(QStringLiteral("%1: not written: entries are typed on the deed, but no property is listed on the "
+                                "Real Property worksheet")
+                     .arg(base));
+    }
+    if (!worksheetsWithoutTemplate.isEmpty())
+        progress(QStringLiteral("worksheets not written, they have no template: %1")
+                     .arg(worksheetsWithoutTemplate.join(", ")));
+    if (!plan.notCalledFor.isEmpty())
+        progress(QStringLiteral("not called for (nothing typed on the page): %1").arg(plan.notCalledFor.join(", ")));
+    return run;
+}
+
+// A person's name as a folder name: what no file system takes is left out.
+QString folderName(const QString& name)
+{
+    static const QRegularExpression unsafe(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f]+)"));
+    QString folder = name.simplified();
+    folder.replace(unsafe, QStringLiteral(" "));
+    folder = folder.simplified();
+    while (folder.startsWith('.'))
+        folder.remove(0, 1);
+    return folder.isEmpty() ? QStringLiteral("client") : folder.left(120);
+}
+
+// Why the second answer file is not the first client's spouse's; empty when it is.
+QString notTheCouple(const TAnswer& client, const TAnswer& spouse)
+{
+    auto same = [](const QString& a, const QString& b) {
+        return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
+    };
+    const TAnswerList& c = client.AnswerList(personal::kPage);
+    const TAnswerList& s = spouse.AnswerList(personal::kPage);
+    if (const QString why = NoSpouseReason(client); !why.isEmpty())
+        return why;
+    if (!same(c.Get(personal::kSpouseName), s.Get(personal::kClientName))
+        || !same(s.Get(personal::kSpouseName), c.Get(personal::kClientName)))
+        return QStringLiteral("the second file is not the spouse's: its client is \"%1\" with spouse \"%2\", where the "
+                              "first names \"%3\" with spouse \"%4\"")
+            .arg(s.Get(personal::kClientName).trimmed(), s.Get(personal::kSpouseName).trimmed(),
+                c.Get(personal::kClientName).trimmed(), c.Get(personal::kSpouseName).trimmed());
+    return {};
+}
+
+int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir, const QString& answerFile,
+    TAnswer* spouseAnswers = nullptr, const QString& spouseFile = {})
 {
     const QString outDir = args.Value("--out-dir");
     if (!QDir().mkpath(outDir))
@@ -198,103 +326,70 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir, co
     if (!copies.packet.isEmpty() && FindQpdf().isEmpty())
         return Fail(QpdfMissingMessage());
     if (!copies.packet.isEmpty())
-        if (const QString why = ForbiddenOutput(copies.packet, answerFile, dir); !why.isEmpty())
-            return Fail(why);
-    std::vector<BatchDocument> batch;
-
-    int failed = 0;
-    int notWritten = 0; // called for, but no template or no parcel
-    int withHoles = 0;
-    QStringList written;
-    QStringList worksheetsWithoutTemplate; // printouts on request, not documents the answers call for
+        for (const QString& input : { answerFile, spouseFile })
+            if (!input.isEmpty())
+                if (const QString why = ForbiddenOutput(copies.packet, input, dir); !why.isEmpty())
+                    return Fail(why);
     auto progress = [](const QString& line) { Err(line); };
-    const DocumentPlan plan = PlanDocuments(answers);
-    for (const PlannedDocument& planned : plan.calledFor) {
-        const QString fileName = planned.base + ".rtf";
-        const QString templateFile = templatePath(dir, planned.doc.page);
-        if (!QFileInfo::exists(templateFile)) {
-            if (planned.worksheet) {
-                worksheetsWithoutTemplate << planned.base;
-                continue;
-            }
-            ++notWritten;
-            progress(QStringLiteral("%1: not written: there is no template \"%2\" in \"%3\"")
-                         .arg(fileName, TemplateFileName(planned.doc.page), dir));
-            continue;
-        }
-        const Assembled assembled = assemble(answers, dir, planned.doc.page, planned.parcel);
-        if (!assembled.failure.isEmpty()) {
-            ++failed;
-            progress(QStringLiteral("%1: failed: %2").arg(fileName, assembled.failure));
-            continue;
-        }
-        const std::vector<THole> holes
-            = CheckDocument(answers, planned.doc.page, planned.parcel, assembled.rtf, templateFile);
-        if (!holes.empty()) {
-            ++withHoles;
-            for (const THole& hole : holes)
-                progress(QStringLiteral("warning: ") + HoleLine(planned.base, hole));
-            if (strict) {
-                ++failed;
-                progress(QStringLiteral("%1: not written: %2 holes (--strict)").arg(fileName).arg(holes.size()));
-                continue;
-            }
-        }
-        const QString path = QDir(outDir).filePath(fileName);
-        if (const QString why = forbiddenCopies(path, copies, answerFile, dir); !why.isEmpty()) {
-            ++failed;
-            progress(QStringLiteral("%1: not written: %2").arg(fileName, why));
-            continue;
-        }
-        if (const IoStatus saved = SaveFileAtomically(path, assembled.rtf); !saved.ok()) {
-            ++failed;
-            progress(QStringLiteral("%1: failed: %2").arg(fileName, saved.message));
-            continue;
-        }
-        written << path;
-        batch.push_back({ planned.doc.page, planned.parcel,
-            planned.perParcel ? QStringLiteral("%1 (parcel %2)").arg(planned.doc.name).arg(planned.parcel + 1)
-                              : planned.doc.name,
-            path, assembled.rtf });
-        progress(QStringLiteral("%1: written").arg(fileName));
-    }
-    for (const QString& base : plan.withoutParcel) {
-        ++notWritten;
-        progress(QStringLiteral("%1: not written: entries are typed on the deed, but no property is listed on the "
-                                "Real Property worksheet")
-                     .arg(base));
-    }
-    if (!worksheetsWithoutTemplate.isEmpty())
-        progress(QStringLiteral("worksheets not written, they have no template: %1")
-                     .arg(worksheetsWithoutTemplate.join(", ")));
-    if (!plan.notCalledFor.isEmpty())
-        progress(QStringLiteral("not called for (nothing typed on the page): %1").arg(plan.notCalledFor.join(", ")));
 
-    const CopiesFailed copiesFailed
-        = batch.empty() ? CopiesFailed {} : WriteBatchCopies(answers, batch, copies, office, progress);
+    BatchRun run;
+    if (!spouseAnswers) {
+        run = writeDocuments(answers, dir, outDir, answerFile, copies, strict, [](int) { return TPacketGroup::Both; });
+    } else {
+        // Each spouse's documents in a folder of their own; what both sign, once, from the client's file.
+        const QString clientDir
+            = QDir(outDir).filePath(folderName(answers.AnswerList(personal::kPage).Get(personal::kClientName)));
+        const QString spouseDir
+            = QDir(outDir).filePath(folderName(spouseAnswers->AnswerList(personal::kPage).Get(personal::kClientName)));
+        if (!QDir().mkpath(clientDir) || !QDir().mkpath(spouseDir))
+            return Fail(QStringLiteral("cannot create the folders of the couple's documents in \"%1\"").arg(outDir));
+        run = writeDocuments(answers, dir, clientDir, answerFile, copies, strict,
+            [](int page) { return SignedByBoth(page) ? TPacketGroup::Both : TPacketGroup::Client; });
+        // The client's worksheets already print the couple's facts.
+        QList<int> signedOnce = { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
+        for (const BatchDocument& doc : run.batch)
+            if (SignedByBoth(doc.page) && !signedOnce.contains(doc.page))
+                signedOnce << doc.page;
+        for (const int page : signedOnce)
+            if (SignedByBoth(page) && PageInUse(*spouseAnswers, page))
+                progress(QStringLiteral("page %1 of the spouse's file: not written: both sign it once, from the "
+                                        "client's file")
+                             .arg(page));
+        BatchRun other = writeDocuments(*spouseAnswers, dir, spouseDir, spouseFile, copies, strict,
+            [](int) { return TPacketGroup::Spouse; }, signedOnce);
+        // Pages both sign that only the spouse's file holds stay with the spouse's documents.
+        run.batch.insert(run.batch.end(), other.batch.begin(), other.batch.end());
+        run.written += other.written;
+        run.failed += other.failed;
+        run.notWritten += other.notWritten;
+        run.withHoles += other.withHoles;
+        run.anyDocument = run.anyDocument || other.anyDocument;
+    }
+
+    const CopiesFailed copiesFailed = run.batch.empty()
+        ? CopiesFailed {}
+        : WriteBatchCopies(answers, run.batch, copies, office, progress, spouseAnswers);
     const int pdfFailed = copiesFailed.total();
 
-    QString summary = QStringLiteral("%1 documents written, %2 failed").arg(written.size()).arg(failed);
+    QString summary = QStringLiteral("%1 documents written, %2 failed").arg(run.written.size()).arg(run.failed);
     if (copies.pdf)
         summary += QStringLiteral("; %1 PDF files written, %2 failed")
-                       .arg(written.size() - copiesFailed.pdf)
+                       .arg(run.written.size() - copiesFailed.pdf)
                        .arg(copiesFailed.pdf);
     if (copies.docx)
         summary += QStringLiteral("; %1 Word files written, %2 failed")
-                       .arg(written.size() - copiesFailed.docx)
+                       .arg(run.written.size() - copiesFailed.docx)
                        .arg(copiesFailed.docx);
     if (!copies.packet.isEmpty())
         summary += copiesFailed.packet ? QStringLiteral("; the signing packet failed")
                                        : QStringLiteral("; the signing packet written");
-    if (notWritten > 0)
-        summary += QStringLiteral("; %1 called for but not written").arg(notWritten);
-    summary += QStringLiteral("; %1 with holes").arg(withHoles);
+    if (run.notWritten > 0)
+        summary += QStringLiteral("; %1 called for but not written").arg(run.notWritten);
+    summary += QStringLiteral("; %1 with holes").arg(run.withHoles);
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
-    const bool anyDocument = std::any_of(plan.calledFor.begin(), plan.calledFor.end(),
-        [](const PlannedDocument& d) { return !d.worksheet; });
-    if (!anyDocument && written.isEmpty() && plan.withoutParcel.isEmpty())
+    if (!run.anyDocument && run.written.isEmpty())
         return Fail(QStringLiteral("the answers call for no document: nothing is typed on a document page"));
-    return failed + notWritten + pdfFailed == 0 ? kDone : kFailed;
+    return run.failed + run.notWritten + pdfFailed == 0 ? kDone : kFailed;
 }
 } // namespace
 
@@ -316,10 +411,12 @@ int RunAssemble(const QStringList& argList)
         Out(QStringLiteral("usage: ") + kAssembleUsage + "\n\n" + kAssembleHelp);
         return kDone;
     }
-    if (args.operands.size() != 1)
+    if (args.operands.isEmpty() || args.operands.size() > 2)
         return WrongUsage(args.operands.isEmpty() ? QStringLiteral("the answer file is missing")
-                                                  : QStringLiteral("one answer file, please"),
+                                                  : QStringLiteral("one answer file, or the couple's two, please"),
             kAssembleUsage);
+    if (args.operands.size() == 2 && !all)
+        return WrongUsage(QStringLiteral("the spouse's answer file goes with --all"), kAssembleUsage);
     int status = kDone;
     std::optional<PageChoice> choice;
     if (all) {
@@ -358,6 +455,17 @@ int RunAssemble(const QStringList& argList)
     auto answers = LoadAnswers(answerFile, nullptr, args.flags.contains("--force"));
     if (!answers)
         return kFailed;
+    if (args.operands.size() == 2) {
+        const QString spouseFile = args.operands.at(1);
+        if (QFileInfo(spouseFile).canonicalFilePath() == QFileInfo(answerFile).canonicalFilePath())
+            return WrongUsage(QStringLiteral("the two answer files are one file"), kAssembleUsage);
+        auto spouse = LoadAnswers(spouseFile, nullptr, args.flags.contains("--force"));
+        if (!spouse)
+            return kFailed;
+        if (const QString why = notTheCouple(*answers, *spouse); !why.isEmpty())
+            return Fail(QStringLiteral("nothing written: %1").arg(why));
+        return assembleAll(*answers, args, dir, answerFile, spouse.get(), spouseFile);
+    }
     return all ? assembleAll(*answers, args, dir, answerFile) : assembleOne(*answers, args, *choice, dir);
 }
 

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace arbor7::cli {
 
 namespace {
@@ -104,25 +106,63 @@ JoinResult JoinWithBookmarks(const std::vector<PacketPart>& parts, const QString
     if (maxObject <= 0 || root.isEmpty())
         return { false, QStringLiteral("qpdf described the joined file unexpectedly") };
 
+    // The outline's items: a group item above each run of parts that share a group, then the parts.
+    struct Item {
+        QString title;
+        int part; // whose first page it opens
+        int parent; // index of the group item, or -1 under the outline itself
+    };
+    std::vector<Item> items;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const QString& group = parts[i].group;
+        int parent = -1;
+        if (!group.isEmpty()) {
+            const bool continues = i > 0 && parts[i - 1].group == group;
+            if (!continues)
+                items.push_back({ group, static_cast<int>(i), -1 });
+            for (int k = static_cast<int>(items.size()) - 1; k >= 0; --k)
+                if (items[static_cast<size_t>(k)].parent < 0) {
+                    parent = k;
+                    break;
+                }
+        }
+        items.push_back({ parts[i].title, static_cast<int>(i), parent });
+    }
     const int outline = maxObject + 1;
-    const int count = static_cast<int>(parts.size());
+    auto itemRef = [&](int k) { return ref(outline + 1 + k); };
+    auto siblings = [&](int parent) {
+        std::vector<int> kin;
+        for (int k = 0; k < static_cast<int>(items.size()); ++k)
+            if (items[static_cast<size_t>(k)].parent == parent)
+                kin.push_back(k);
+        return kin;
+    };
     QJsonObject update;
     root.insert("/Outlines", ref(outline));
     root.insert("/PageMode", "/UseOutlines");
     update.insert("obj:" + rootRef, QJsonObject { { "value", root } });
+    const std::vector<int> top = siblings(-1);
     update.insert("obj:" + ref(outline),
         QJsonObject { { "value",
-            QJsonObject { { "/Type", "/Outlines" }, { "/First", ref(outline + 1) }, { "/Last", ref(outline + count) },
-                { "/Count", count } } } });
-    for (int i = 0; i < count; ++i) {
-        const QString page = pageList.at(firstPage[static_cast<size_t>(i)]).toObject().value("object").toString();
-        QJsonObject item { { "/Title", "u:" + parts[static_cast<size_t>(i)].title }, { "/Parent", ref(outline) },
+            QJsonObject { { "/Type", "/Outlines" }, { "/First", itemRef(top.front()) },
+                { "/Last", itemRef(top.back()) }, { "/Count", static_cast<int>(items.size()) } } } });
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const Item& it = items[static_cast<size_t>(k)];
+        const QString page = pageList.at(firstPage[static_cast<size_t>(it.part)]).toObject().value("object").toString();
+        QJsonObject item { { "/Title", "u:" + it.title }, { "/Parent", it.parent < 0 ? ref(outline) : itemRef(it.parent) },
             { "/Dest", QJsonArray { page, "/Fit" } } };
-        if (i > 0)
-            item.insert("/Prev", ref(outline + i));
-        if (i + 1 < count)
-            item.insert("/Next", ref(outline + i + 2));
-        update.insert("obj:" + ref(outline + 1 + i), QJsonObject { { "value", item } });
+        const std::vector<int> kin = siblings(it.parent);
+        const auto at = std::find(kin.begin(), kin.end(), k) - kin.begin();
+        if (at > 0)
+            item.insert("/Prev", itemRef(kin[static_cast<size_t>(at - 1)]));
+        if (static_cast<size_t>(at + 1) < kin.size())
+            item.insert("/Next", itemRef(kin[static_cast<size_t>(at + 1)]));
+        if (const std::vector<int> children = siblings(k); !children.empty()) {
+            item.insert("/First", itemRef(children.front()));
+            item.insert("/Last", itemRef(children.back()));
+            item.insert("/Count", static_cast<int>(children.size())); // shown open
+        }
+        update.insert("obj:" + itemRef(k), QJsonObject { { "value", item } });
     }
     const QJsonObject header { { "jsonversion", 2 }, { "pushedinheritedpageresources", false },
         { "calledgetallpages", false }, { "maxobjectid", maxObject } };
@@ -152,7 +192,7 @@ JoinResult JoinWithBookmarks(const std::vector<PacketPart>& parts, const QString
 namespace arbor7::cli {
 
 CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& docs, const BatchCopies& copies,
-    const QString& officeProgram, const std::function<void(const QString&)>& progress)
+    const QString& officeProgram, const std::function<void(const QString&)>& progress, const TAnswer* spouseAnswers)
 {
     QTemporaryDir work;
     if (!copies.packet.isEmpty() && !work.isValid()) {
@@ -161,7 +201,7 @@ CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDoc
     }
     std::vector<PacketEntry> entries;
     for (size_t i = 0; i < docs.size(); ++i)
-        entries.push_back({ docs[i].page, static_cast<int>(i), docs[i].title });
+        entries.push_back({ docs[i].page, static_cast<int>(i), docs[i].title, docs[i].group });
     // The parcel field carries the index into docs, so the order keeps each document's own file.
     const std::vector<PacketEntry> signing
         = copies.packet.isEmpty() ? std::vector<PacketEntry> {} : SigningOrder(entries);
@@ -189,8 +229,8 @@ CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDoc
     if (!copies.packet.isEmpty()) {
         std::vector<PacketEntry> listed;
         for (const PacketEntry& e : signing)
-            listed.push_back({ e.page, 0, e.title });
-        jobs.push_back({ CoverSheetRtf(answers, listed), coverPdf, {} });
+            listed.push_back({ e.page, 0, e.title, e.group });
+        jobs.push_back({ CoverSheetRtf(answers, listed, spouseAnswers), coverPdf, {} });
     }
 
     CopiesFailed failed;
@@ -213,11 +253,13 @@ CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDoc
     if (copies.packet.isEmpty())
         return failed;
 
-    std::vector<PacketPart> parts = { { coverPdf, QStringLiteral("Signing instructions") } };
+    std::vector<PacketPart> parts = { { coverPdf, QStringLiteral("Signing instructions"), {} } };
+    const QString names[] = { QStringLiteral("Signed by both"), answers.AnswerList(2).Get(0).trimmed(),
+        answers.AnswerList(2).Get(25).trimmed() };
     for (const PacketEntry& e : signing) {
         const QString& pdf = packetPdf[static_cast<size_t>(e.parcel)];
         if (QFileInfo::exists(pdf))
-            parts.push_back({ pdf, e.title });
+            parts.push_back({ pdf, e.title, spouseAnswers ? names[static_cast<int>(e.group)] : QString() });
     }
     if (parts.size() != signing.size() + 1 || !QFileInfo::exists(coverPdf)) {
         progress(QStringLiteral("%1: failed: a document of the packet could not be converted")

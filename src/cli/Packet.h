@@ -15,17 +15,19 @@ QString QpdfMissingMessage();
 struct PacketPart {
     QString pdf;
     QString title; // the bookmark
+    QString group; // parts in a row with the same group share a bookmark above theirs; empty: none
 };
 struct JoinResult {
     bool ok = false;
     QString message;
 };
-// Joins the parts in order into out, a top-level bookmark on the first page of each part.
+// Joins the parts in order into out, a bookmark on the first page of each part (under its group's).
 JoinResult JoinWithBookmarks(const std::vector<PacketPart>& parts, const QString& out, const QString& qpdf);
 
 } // namespace arbor7::cli
 
 #include "answers/Answers.h"
+#include "assembly/SigningPacket.h"
 
 #include <functional>
 #include <QByteArray>
@@ -39,6 +41,7 @@ struct BatchDocument {
     QString title; // "Deed, Quit-Claim (parcel 2)"
     QString rtfPath;
     QByteArray rtf;
+    TPacketGroup group = TPacketGroup::Both;
 };
 struct BatchCopies {
     QString outDir;
@@ -53,8 +56,9 @@ struct CopiesFailed {
     int total() const { return pdf + docx + (packet ? 1 : 0); }
 };
 // The PDF and Word copies and the packet, with one LibreOffice process; a line per problem goes to
-// progress.
+// progress. With the spouse's answers the packet is the couple's, grouped by who signs.
 CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDocument>& docs, const BatchCopies& copies,
-    const QString& officeProgram, const std::function<void(const QString&)>& progress);
+    const QString& officeProgram, const std::function<void(const QString&)>& progress,
+    const TAnswer* spouseAnswers = nullptr);
 
 } // namespace arbor7::cli
