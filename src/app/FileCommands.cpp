@@ -7,6 +7,8 @@
 #include "app/PageNavigator.h"
 #include "app/PageTable.h"
 #include "app/Prompts.h"
+#include "calc/CalcHelpers.h"
+#include "calc/SpouseFile.h"
 #include "errors/ErrorMessages.h"
 #include "text/Conversions.h"
 
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace arbor7 {
 
@@ -119,6 +122,83 @@ void FileCommands::NewClick()
     app.CurrentContNo = 0;
     w_.Navigator().LoadPage(2);
     w_.Navigator().UpdateMenuItems(nullptr);
+}
+
+void FileCommands::NewForSpouseClick()
+{
+    w_.Tools().CommitField();
+    w_.Navigator().Components2Answers();
+    TAppState& app = App();
+    if (const QString why = NoSpouseReason(*app.TheAnswers); !why.isEmpty()) {
+        ShowWarning(QStringLiteral("No file can be made for the spouse: %1.").arg(why));
+        return;
+    }
+    const TAnswerList& p2 = app.TheAnswers->AnswerList(personal::kPage);
+    const QString spouseName = p2.Get(personal::kSpouseName).simplified();
+    const bool untitled = isUntitled(app.CurrentFileName);
+    const QString folder = untitled ? app.ClientFileDir : QFileInfo(app.CurrentFileName).absolutePath();
+    QString proposed = spouseName;
+    proposed.remove(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|])")));
+    QString path = Prompts().SaveFileName(QStringLiteral("New File for the Spouse"), WithTrailingSeparator(folder),
+        proposed + QStringLiteral(".qv7"), QStringLiteral("Arbor7 Files (*.qv7)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".qv7"), Qt::CaseInsensitive))
+        path += QStringLiteral(".qv7");
+    const QString name = QDir::toNativeSeparators(path);
+    if (!untitled
+        && (IsSameFile(path, app.CurrentFileName)
+            || QFileInfo(path).absoluteFilePath() == QFileInfo(app.CurrentFileName).absoluteFilePath())) {
+        ShowWarning(QStringLiteral("\"%1\" is the client's own file; the spouse's answers need a file of their own.")
+                        .arg(name));
+        return;
+    }
+    if (QFileInfo::exists(path)
+        && Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
+               QStringLiteral("\"%1\" exists. Replace it with the spouse's answers made from these?").arg(name),
+               { PromptButton::Yes, PromptButton::No })
+            != PromptButton::Yes)
+        return;
+    AnswerFileLock lock;
+    if (lock.Acquire(path) == AnswerFileLock::Outcome::HeldElsewhere) {
+        ShowWarning(QStringLiteral("\"%1\" is in use by %2; it was not replaced.").arg(name, lock.Holder()));
+        return;
+    }
+    // The spouse's file finds the client's by name when both share a folder.
+    QString link;
+    if (!untitled)
+        link = QFileInfo(path).absoluteDir() == QFileInfo(app.CurrentFileName).absoluteDir()
+            ? QFileInfo(app.CurrentFileName).fileName()
+            : QFileInfo(app.CurrentFileName).absoluteFilePath();
+    TSpouseFileReport report;
+    w_.Navigator().SetBusyCursor(true);
+    const auto spouse = MakeSpouseAnswers(*app.TheAnswers, link, &report);
+    const FileStamp before = StampOf(path);
+    SaveOptions options;
+    if (before.exists)
+        options.unchangedSince = &before;
+    const IoStatus saved
+        = spouse ? SaveAnswerFile(*spouse, path, personal::kPage, options) : IoStatus { kWriteFault, QStringLiteral("the spouse's answers could not be made") };
+    w_.Navigator().SetBusyCursor(false);
+    if (!spouse || !saved.ok()) {
+        ShowWarning(QStringLiteral("The spouse's answers could not be saved to \"%1\".\n\n%2").arg(name, saved.message));
+        return;
+    }
+    lock.Release();
+    QString text = QStringLiteral("The answers of %1 were written to \"%2\": the will, powers of attorney, living "
+                                  "will and HIPAA authorization are %1's own; the joint trust, the deeds and the bill "
+                                  "of transfer stay in this file.")
+                       .arg(spouseName, name);
+    for (const QString& note : report.notes)
+        text += QStringLiteral("\n\n") + note;
+    text += QStringLiteral("\n\nOpen the spouse's file now?");
+    if (Prompts().Ask(PromptIcon::Question, QStringLiteral("New File for the Spouse"), text,
+            { PromptButton::Yes, PromptButton::No })
+        != PromptButton::Yes)
+        return;
+    if (!SaveQuestion(false))
+        return;
+    OpenChosen(QFileInfo(path).absoluteFilePath(), false);
 }
 
 bool FileCommands::ReadInto(const QString& path)

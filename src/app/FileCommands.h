@@ -19,6 +19,8 @@ public:
     }
 
     void NewClick();
+    // Writes the spouse's own answer file from a married client's shown here, then offers to open it.
+    void NewForSpouseClick();
     void OpenClick();
     // True when the answers were written (or nothing needed writing).
     bool SaveFile();

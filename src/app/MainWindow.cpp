@@ -392,6 +392,7 @@ void TfrmMain::buildMenus()
     QMenuBar* bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     addAction(mnuFile, "actNew", "&New", QKeySequence("Ctrl+N"), [this] { files_->NewClick(); });
+    addAction(mnuFile, "actNewForSpouse", "New File for the S&pouse...", {}, [this] { files_->NewForSpouseClick(); });
     addAction(mnuFile, "actOpen", "&Open...", QKeySequence("Ctrl+O"), [this] { files_->OpenClick(); });
     addAction(mnuFile, "actSave", "&Save", QKeySequence("Ctrl+S"), [this] { files_->SaveFile(); });
     addAction(mnuFile, "actSaveAs", "Save &As...", QKeySequence("Ctrl+Shift+S"), [this] { files_->SaveAsClick(); });

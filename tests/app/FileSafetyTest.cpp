@@ -1,11 +1,13 @@
 // The desktop never writes over a client file it could not read whole, nor over one another
 // program changed since, without asking; Check/Fix Template says what it changed.
 #include "app/MainWindow.h"
+#include "BuildPaths.h"
 #include "answers/AnswerFile.h"
 #include "answers/AppState.h"
 #include "answers/FileLock.h"
 #include "app/FileCommands.h"
 #include "app/PrintCommands.h"
+#include "calc/SpouseFile.h"
 #include "app/dialogs/SelectedFormsDialog.h"
 #include "support/AppTest.h"
 #include "support/WindowTest.h"
@@ -226,6 +228,53 @@ private slots:
         }
         QCOMPARE(readBytes(tpl), QByteArray("{\\rtf1 Name: /*12/\\par}\r\n"));
         QCOMPARE(QDir(dir).entryList({ QStringLiteral("page15*") }).size(), 2);
+    }
+
+    // File > New File for the Spouse writes the spouse's own file beside the client's, never over it,
+    // and opens it only when asked.
+    void newFileForTheSpouse()
+    {
+        const QString client = clientFile(QStringLiteral("whitfield.qv7"));
+        QVERIFY(QFile::copy(QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/Whitfield, Robert and Margaret.qv7"), client));
+        open(client);
+        QCOMPARE(App().CurrentFileName, client);
+        const QByteArray before = readBytes(client);
+
+        // Its own name is refused, and nothing is written.
+        prompts->fileNames.push_back(client);
+        prompts->answers.push_back(PromptButton::Ok);
+        w->Files().NewForSpouseClick();
+        QVERIFY2(prompts->asked.last().contains(QStringLiteral("the client's own file")), qPrintable(prompts->asked.last()));
+        QCOMPARE(readBytes(client), before);
+
+        const QString spouse = clientFile(QStringLiteral("margaret"));
+        prompts->fileNames.push_back(spouse);
+        prompts->answers.push_back(PromptButton::No); // not opened now
+        w->Files().NewForSpouseClick();
+        QVERIFY2(prompts->asked.last().contains(QStringLiteral("The answers of Margaret Ann Whitfield")),
+            qPrintable(prompts->asked.last()));
+        QCOMPARE(readBytes(client), before);
+        TAnswer made;
+        QVERIFY(LoadAnswerFile(made, spouse + QStringLiteral(".qv7")).ok());
+        QCOMPARE(made.AnswerList(2).Get(0), QStringLiteral("Margaret Ann Whitfield"));
+        QCOMPARE(made.AnswerList(2).Get(kSpouseFileSlot), QStringLiteral("whitfield.qv7"));
+        QCOMPARE(App().CurrentFileName, client);
+
+        // Made again, over the first: asked, then opened.
+        prompts->fileNames.push_back(spouse + QStringLiteral(".qv7"));
+        prompts->answers.push_back(PromptButton::Yes); // replace
+        prompts->answers.push_back(PromptButton::Yes); // open it
+        w->Files().NewForSpouseClick();
+        QCOMPARE(App().CurrentFileName, spouse + QStringLiteral(".qv7"));
+        QCOMPARE(App().TheAnswers->AnswerList(2).Get(0), QStringLiteral("Margaret Ann Whitfield"));
+
+        // A client with no spouse gets the reason, and no dialog.
+        App().AnswersChanged = false;
+        w->Files().NewClick();
+        prompts->answers.push_back(PromptButton::Ok);
+        w->Files().NewForSpouseClick();
+        QVERIFY2(prompts->asked.last().contains(QStringLiteral("no spouse is entered")), qPrintable(prompts->asked.last()));
+        App().AnswersChanged = false;
     }
 };
 
