@@ -13,6 +13,7 @@
 #include "text/Conversions.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -94,6 +95,29 @@ void FileCommands::OpenChosen(const QString& path, bool withDefaults)
     app.AnswersChanged = false;
     AddRecent(path);
     ShowAfterRead();
+    CompareWithSpouseFile(path);
+}
+
+void FileCommands::CompareWithSpouseFile(const QString& path)
+{
+    const QString other = LinkedSpouseFile(*App().TheAnswers, path);
+    if (other.isEmpty() || !QFileInfo(other).isFile())
+        return;
+    TAnswer theirs;
+    if (!LoadAnswerFile(theirs, other).ok())
+        return;
+    const QStringList differences = SpouseFileDifferences(*App().TheAnswers, theirs);
+    if (differences.isEmpty())
+        return;
+    const qsizetype shown = std::min<qsizetype>(differences.size(), 8);
+    QString text = QStringLiteral("The spouse's file \"%1\" says otherwise of the couple:\n\n")
+                       .arg(QDir::toNativeSeparators(other))
+        + differences.mid(0, shown).join('\n');
+    if (differences.size() > shown)
+        text += QStringLiteral("\n... and %1 more").arg(differences.size() - shown);
+    text += QStringLiteral("\n\nBring the one that is out of date in line: correct it, or make the spouse's file "
+                           "again with File > New File for the Spouse.");
+    ShowInformation(text);
 }
 
 void FileCommands::ResetStore(bool withDefaults)
@@ -185,6 +209,14 @@ void FileCommands::NewForSpouseClick()
         return;
     }
     lock.Release();
+    // This file knows the spouse's from now on, for the couple's packet.
+    const QString back = untitled || QFileInfo(path).absoluteDir() != QFileInfo(app.CurrentFileName).absoluteDir()
+        ? QFileInfo(path).absoluteFilePath()
+        : QFileInfo(path).fileName();
+    if (app.TheAnswers->AnswerList(personal::kPage).Get(kSpouseFileSlot) != back) {
+        app.TheAnswers->AnswerList(personal::kPage).Put(kSpouseFileSlot, back);
+        app.AnswersChanged = true;
+    }
     QString text = QStringLiteral("The answers of %1 were written to \"%2\": the will, powers of attorney, living "
                                   "will and HIPAA authorization are %1's own; the joint trust, the deeds and the bill "
                                   "of transfer stay in this file.")

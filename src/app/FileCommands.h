@@ -42,6 +42,8 @@ private:
     bool ReadInto(const QString& path);
     void ShowAfterRead();
     void AddRecent(const QString& path);
+    // Says what the other spouse's file, when these answers name one, holds differently of the couple.
+    void CompareWithSpouseFile(const QString& path);
     // Writes the store to CurrentFileName and remembers the file as saved.
     bool WriteCurrent();
     // Before writing over the file that was read: one that was not read whole, or that another

@@ -7,10 +7,12 @@
 #include "app/MainWindow.h"
 #include "app/PageNavigator.h"
 #include "app/Prompts.h"
+#include "calc/SpouseFile.h"
 #include "text/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
@@ -36,13 +38,16 @@ QString assembler()
 } // namespace
 
 QStringList PacketArguments(const QString& answersCopy, const QString& packetFile, const QString& outDir,
-    const QString& templateDir, const QString& today)
+    const QString& templateDir, const QString& today, const QString& spouseCopy)
 {
     QStringList args = { "assemble", "--all", "--out-dir", outDir, "--packet", packetFile, "--today", today };
     if (!templateDir.isEmpty())
         args << "--templates" << templateDir;
-    // The answer file last, after "--", so that no name reads as an option.
-    return args << "--" << answersCopy;
+    // The answer files last, after "--", so that no name reads as an option.
+    args << "--" << answersCopy;
+    if (!spouseCopy.isEmpty())
+        args << spouseCopy;
+    return args;
 }
 
 int PacketProgress(const QString& line, int previous)
@@ -85,6 +90,25 @@ void MakeSigningPacket(TfrmMain& window)
         ShowWarning(saved.message);
         return;
     }
+    // The spouse's file named in these answers: the couple signs at one meeting.
+    QString spouseCopy;
+    if (const QString other = LinkedSpouseFile(*app.TheAnswers, app.CurrentFileName);
+        !other.isEmpty() && QFileInfo(other).isFile()) {
+        const PromptButton both = Prompts().Ask(PromptIcon::Question, QStringLiteral("Signing Packet"),
+            QStringLiteral("Put the documents of the spouse's file \"%1\" in the packet too, for the couple's "
+                           "signing meeting?")
+                .arg(QDir::toNativeSeparators(other)),
+            { PromptButton::Yes, PromptButton::No, PromptButton::Cancel });
+        if (both == PromptButton::Cancel)
+            return;
+        if (both == PromptButton::Yes) {
+            spouseCopy = QDir(work.path()).filePath("spouse.qv7");
+            if (!QFile::copy(other, spouseCopy)) {
+                ShowWarning(QStringLiteral("The spouse's file \"%1\" could not be read.").arg(other));
+                return;
+            }
+        }
+    }
 
     QProgressDialog progress(
         QStringLiteral("Assembling the signing packet..."), QStringLiteral("Cancel"), 0, 100, &window);
@@ -109,7 +133,8 @@ void MakeSigningPacket(TfrmMain& window)
     };
     batch.start(program,
         PacketArguments(
-            copy, target, QDir(work.path()).filePath("documents"), app.TemplateDir, Today().toString(Qt::ISODate)));
+            copy, target, QDir(work.path()).filePath("documents"), app.TemplateDir, Today().toString(Qt::ISODate),
+            spouseCopy));
     if (!batch.waitForStarted(30000)) {
         ShowWarning(QStringLiteral("The packet could not be started: %1").arg(batch.errorString()));
         return;

@@ -5,6 +5,8 @@
 #include "calc/DefaultFill.h"
 #include "errors/ErrorMessages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -434,6 +436,53 @@ std::unique_ptr<TAnswer> MakeSpouseAnswers(const TAnswer& client, const QString&
     calculateQuietly(*spouse, carried);
     spouse->NoOfDeeds = CountDeeds(*spouse);
     return spouse;
+}
+
+QString LinkedSpouseFile(const TAnswer& answers, const QString& ownFile)
+{
+    const QString link = answers.AnswerList(personal::kPage).Get(kSpouseFileSlot).trimmed();
+    if (link.isEmpty())
+        return {};
+    const QFileInfo named(link);
+    return named.isAbsolute() ? link : QFileInfo(ownFile).absoluteDir().filePath(link);
+}
+
+QStringList SpouseFileDifferences(const TAnswer& answers, const TAnswer& other)
+{
+    auto same = [](const QString& a, const QString& b) { return a.simplified() == b.simplified(); };
+    QStringList differences;
+    const TAnswerList& mine = answers.AnswerList(personal::kPage);
+    const TAnswerList& theirs = other.AnswerList(personal::kPage);
+    // The other file holds the couple swapped.
+    static const struct {
+        SlotPair pair;
+        const char* what;
+    } kCompared[] = { { { 0, 25 }, "name" }, { { 2, 27 }, "street" }, { { 5, 30 }, "city" }, { { 8, 33 }, "ZIP code" } };
+    const QString client = mine.Get(0).simplified();
+    const QString spouse = mine.Get(25).simplified();
+    for (const auto& c : kCompared) {
+        if (!same(mine.Get(c.pair.client), theirs.Get(c.pair.spouse)))
+            differences << QStringLiteral("%1's %2: \"%3\" here, \"%4\" there")
+                               .arg(client, QString::fromLatin1(c.what), mine.Get(c.pair.client).simplified(),
+                                   theirs.Get(c.pair.spouse).simplified());
+        if (!same(mine.Get(c.pair.spouse), theirs.Get(c.pair.client)))
+            differences << QStringLiteral("%1's %2: \"%3\" here, \"%4\" there")
+                               .arg(spouse, QString::fromLatin1(c.what), mine.Get(c.pair.spouse).simplified(),
+                                   theirs.Get(c.pair.client).simplified());
+    }
+    const TAnswerList& kids = answers.AnswerList(children::kPage);
+    const TAnswerList& otherKids = other.AnswerList(children::kPage);
+    for (int row = 0; row < children::kRows; ++row) {
+        const QString name = kids.Get(children::Slot(row, children::kName)).simplified();
+        const QString otherName = otherKids.Get(children::Slot(row, children::kName)).simplified();
+        if (name != otherName)
+            differences << QStringLiteral("child %1: \"%2\" here, \"%3\" there").arg(row + 1).arg(name, otherName);
+        else if (!name.isEmpty()
+            && IsChecked(kids.Get(children::Slot(row, children::kDeceased)))
+                != IsChecked(otherKids.Get(children::Slot(row, children::kDeceased))))
+            differences << QStringLiteral("%1 is recorded as deceased in one file only").arg(name);
+    }
+    return differences;
 }
 
 } // namespace arbor7

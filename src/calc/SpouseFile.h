@@ -36,4 +36,12 @@ QString NoSpouseReason(const TAnswer& client);
 std::unique_ptr<TAnswer> MakeSpouseAnswers(
     const TAnswer& client, const QString& link = {}, TSpouseFileReport* report = nullptr);
 
+// The other spouse's answer file named in these answers, as a path beside ownFile when it is a bare
+// name; empty when none is named.
+QString LinkedSpouseFile(const TAnswer& answers, const QString& ownFile);
+
+// What the other spouse's file says differently of the couple and their children (names, addresses,
+// deceased children), one line each; empty when the two agree.
+QStringList SpouseFileDifferences(const TAnswer& answers, const TAnswer& other);
+
 } // namespace arbor7

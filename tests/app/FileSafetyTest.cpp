@@ -264,7 +264,11 @@ private slots:
         prompts->fileNames.push_back(spouse + QStringLiteral(".qv7"));
         prompts->answers.push_back(PromptButton::Yes); // replace
         prompts->answers.push_back(PromptButton::Yes); // open it
+        prompts->answers.push_back(PromptButton::Yes); // save the client's file, which now names the spouse's
         w->Files().NewForSpouseClick();
+        TAnswer saved;
+        QVERIFY(LoadAnswerFile(saved, client).ok());
+        QCOMPARE(saved.AnswerList(2).Get(kSpouseFileSlot), QStringLiteral("margaret.qv7"));
         QCOMPARE(App().CurrentFileName, spouse + QStringLiteral(".qv7"));
         QCOMPARE(App().TheAnswers->AnswerList(2).Get(0), QStringLiteral("Margaret Ann Whitfield"));
 

@@ -81,6 +81,33 @@ private slots:
         QVERIFY(prompts->opened.isEmpty());
     }
 
+    // The spouse's file made here is offered to the packet, which then holds both spouses' documents.
+    void couplesPacketFromTheLinkedSpouseFile()
+    {
+        const QString client = QDir(App().ClientFileDir).filePath(QStringLiteral("whitfield.qv7"));
+        QDir().mkpath(App().ClientFileDir);
+        QVERIFY(QFile::copy(QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/Whitfield, Robert and Margaret.qv7"), client));
+        prompts->fileNames.push_back(client);
+        w->Files().OpenClick();
+        prompts->fileNames.push_back(QDir(App().ClientFileDir).filePath(QStringLiteral("margaret.qv7")));
+        prompts->answers.push_back(PromptButton::No); // do not open it
+        w->Files().NewForSpouseClick();
+
+        const QString packet = QDir(env->Home()).filePath(QStringLiteral("couple.pdf"));
+        prompts->fileNames.push_back(packet);
+        prompts->answers.push_back(PromptButton::Yes); // both spouses
+        prompts->answers.push_back(PromptButton::No); // do not open it
+        MakeSigningPacket(*w);
+        QVERIFY2(prompts->asked.join(" / ").contains(QStringLiteral("margaret.qv7")), qPrintable(prompts->asked.join(" / ")));
+        QVERIFY2(prompts->asked.last().contains(QStringLiteral("was written to")), qPrintable(prompts->asked.last()));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { "-f", "1", "-l", "2", packet, "-" });
+        QVERIFY(text.waitForFinished(60000));
+        const QString cover = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(cover.contains(QStringLiteral("The documents of Margaret Ann Whitfield")), qPrintable(cover));
+        App().AnswersChanged = false;
+    }
+
     void cancelledSaveDialogWritesNothing()
     {
         prompts->fileNames.push_back(QString());

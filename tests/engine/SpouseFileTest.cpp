@@ -224,3 +224,45 @@ TEST(SpouseFileChildren, ChildrenFromEarlierMarriagesAreSeenFromTheSpousesSide)
     // Spelled another way, the step relation comes back in the program's words.
     EXPECT_EQ(back->Get(3, 15 * 3 + 1), "stepson");
 }
+
+// Two files of one couple that drift apart: what the desktop tells the user on opening either.
+TEST(SpouseFileLink, DifferencesOfTheCoupleAndChildrenAreNamed)
+{
+    PinUsLocale();
+    const ScopedClock clock { CalcToday() };
+    TAnswer client;
+    SetClient(client, "Robert Hale", "M");
+    SetSpouse(client, "Joan Hale", "F");
+    client.Put(2, 20, "X");
+    client.Put(2, 2, "12 Elm Street");
+    client.Put(2, 27, "12 Elm Street");
+    SetChild(client, 0, { "Lucy Hale", BirthText(20), "F" });
+    SetChild(client, 1, { "Tom Hale", BirthText(18), "M" });
+    const auto spouse = MakeSpouseAnswers(client, QStringLiteral("hale.qv7"));
+    ASSERT_TRUE(spouse);
+    EXPECT_TRUE(SpouseFileDifferences(client, *spouse).isEmpty()) << SpouseFileDifferences(client, *spouse).join("; ").toStdString();
+    EXPECT_EQ(LinkedSpouseFile(*spouse, QStringLiteral("/clients/joan.qv7")), QStringLiteral("/clients/hale.qv7"));
+    EXPECT_EQ(LinkedSpouseFile(client, QStringLiteral("/clients/hale.qv7")), QString());
+
+    const struct {
+        const char* label;
+        int page, slot;
+        const char* value;
+        const char* says;
+    } changes[] = {
+        { "the spouse renamed", 2, 25, "Joan Hale-Brandt", "Joan Hale-Brandt" },
+        { "the client moved", 2, 2, "4 Oak Lane", "Robert Hale's street" },
+        { "a child renamed", 3, 15, "Thomas Hale", "child 2" },
+        { "a child died", 3, 9, "X", "Lucy Hale is recorded as deceased in one file only" },
+    };
+    for (const auto& c : changes) {
+        TAnswer changed;
+        changed.AnswerList(c.page) = client.AnswerList(c.page);
+        for (int page : { 2, 3 })
+            if (page != c.page)
+                changed.AnswerList(page) = client.AnswerList(page);
+        changed.Put(c.page, c.slot, c.value);
+        const QStringList lines = SpouseFileDifferences(changed, *spouse);
+        EXPECT_TRUE(lines.join("; ").contains(c.says)) << c.label << ": " << lines.join("; ").toStdString();
+    }
+}
