@@ -5,6 +5,7 @@
 #include "answers/AppState.h"
 #include "answers/Settings.h"
 #include "app/DataLocation.h"
+#include "assembly/FieldCaptions.h"
 #include "assembly/ShippedTemplates.h"
 #include "app/DialogCommands.h"
 #include "app/EditingTools.h"
@@ -534,6 +535,7 @@ void TfrmMain::FormCreate()
                             .arg(QDir::toNativeSeparators(SettingsFilePath(app)), status.message));
         app.PageDefDir = WithTrailingSeparator(
             options_.pageDefDir.isEmpty() ? QDir(dataDir).filePath(QStringLiteral("psf")) : options_.pageDefDir);
+        SetPageDefinitionFolder(app.PageDefDir);
         reportTemplateSync(
             SyncShippedTemplates(QDir(dataDir).filePath(QStringLiteral("templates")), app.TemplateDir), dataDir);
         app.CurrentPage = -1;

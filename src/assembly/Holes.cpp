@@ -1,6 +1,7 @@
 #include "assembly/Holes.h"
 
 #include "answers/GlobalDefaults.h"
+#include "assembly/FieldCaptions.h"
 #include "calc/CalcTable.h"
 #include "errors/ErrorMessages.h"
 #include "text/Cp1252.h"
@@ -490,6 +491,15 @@ QString THole::Where() const
 }
 
 namespace {
+// The field as the page shows it; an entry the page does not show is one the program computes.
+void nameField(THole& h)
+{
+    const TFieldCaption shown = FieldCaption(h.Page, h.Slot);
+    h.Field = shown.caption.isEmpty() ? QStringLiteral("a computed entry, not shown on the page") : shown.caption;
+    if (h.Control.isEmpty())
+        h.Control = shown.control;
+}
+
 // The answer an invisible character came from: the page's own entries first, then the worksheets,
 // then any page.
 std::pair<int, int> answerHolding(const TAnswer& answers, int page, int cont, QChar c)
@@ -555,7 +565,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
             if (named)
                 continue;
             if (h.Slot >= 0)
-                h.Field = QStringLiteral("slot %1").arg(h.Slot);
+                nameField(h);
             holes.push_back(std::move(h));
             continue;
         }
@@ -564,7 +574,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
                 [&](const THole& r) { return r.Page == page && r.Slot == h.Slot; });
             if (namedAlready)
                 continue;
-            h.Field = QStringLiteral("slot %1").arg(h.Slot);
+            nameField(h);
         }
         holes.push_back(std::move(h));
     }

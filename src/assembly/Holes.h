@@ -48,7 +48,7 @@ struct THole {
     int Cont = 0;
     int Slot = -1; // -1: the field is not known (the hole is in the template's own text)
     QString Control; // object name on that page, or empty
-    QString Field; // the field's caption, or "slot N"
+    QString Field; // the field's caption as the page shows it
     QString Excerpt; // for holes found in the text
     QString Where() const; // "page 15, Executors..." or "the template's text"
 };

@@ -1,9 +1,13 @@
 #include "cli/Cli.h"
 
+#include "assembly/FieldCaptions.h"
+
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/Office.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -97,6 +101,9 @@ int RunCommandLine(int argc, char** argv)
         std::unique_ptr<QCoreApplication> app;
         if (!QCoreApplication::instance())
             app = std::make_unique<QCoreApplication>(appArgc, argv);
+        // Holes name fields by the captions of the shipped pages.
+        if (const QString data = cli::ShippedDataDir(); !data.isEmpty())
+            SetPageDefinitionFolder(QDir(data).filePath(QStringLiteral("psf")));
         return dispatch(argc, argv);
     } catch (const std::bad_alloc&) {
         // Named by what the command was working on, not by the library's word for it.

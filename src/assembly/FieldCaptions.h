@@ -1,0 +1,20 @@
+#pragma once
+// The captions of a page's fields as the page shows them, read from its page definition, so that a
+// hole names "Residuary beneficiaries" where the user looks, not the answer's number.
+#include <QString>
+
+namespace arbor7 {
+
+struct TFieldCaption {
+    QString caption; // empty when the page shows no caption for the field
+    QString control; // the control's object name, for Go To; empty when the page has none
+};
+
+// Where the page definitions are read from; the program sets it once at start.
+void SetPageDefinitionFolder(const QString& folder);
+QString PageDefinitionFolder();
+
+// The field of the page bound to the slot, as the page shows it.
+TFieldCaption FieldCaption(int page, int slot);
+
+} // namespace arbor7
