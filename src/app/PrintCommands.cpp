@@ -53,6 +53,11 @@ void PrintCommands::report(const PrintOutcome& outcome)
     // A cancelled dialog and a failed launch (already reported) need no further word.
     if (!outcome.written && !outcome.message.isEmpty())
         ShowWarning(outcome.message);
+    // The attorney's own edits are never written over; say where the new document went.
+    if (outcome.written && !outcome.kept.isEmpty())
+        ShowInformation(QStringLiteral("\"%1\" was changed since Arbor7 wrote it, or is open in the word processor: "
+                                       "it is kept as it is.\n\nThe new document is \"%2\".")
+                            .arg(QDir::toNativeSeparators(outcome.kept), QDir::toNativeSeparators(outcome.path)));
 }
 
 void PrintCommands::PreviewPrint()

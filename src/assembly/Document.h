@@ -43,6 +43,9 @@ struct TempDocumentResult {
     bool ok = false;
     QString path;
     QString message;
+    // A document of the same name that was changed since it was written here (or is open in the
+    // word processor): kept as it is, and the new one written beside it.
+    QString kept;
 };
 
 constexpr const char* kTempDocumentName = "send_temp.RTF";
@@ -54,5 +57,20 @@ bool IsHeldOpen(const QString& path);
 // "send_temp<n>.rtf" (n from random, 0..998) while the previous one is still held open.
 TempDocumentResult WriteTempDocument(
     const QString& sendToWordDir, const QByteArray& rtf, const std::function<int()>& random = {});
+
+// Where a client's document goes for the word processor: a folder of the client's documents and a
+// name after the client and the document ("Whitfield, Robert" and "Whitfield, Robert - Will, Pour Over").
+struct TClientDocumentName {
+    QString folder;
+    QString base;
+};
+// The client's name from the answers ("Last, First"), else the answer file's name; the document's
+// name from the print selection's caption, with the parcel on the deed pages.
+TClientDocumentName ClientDocumentName(const TAnswer& answers, const QString& answerFile, int page, int parcel);
+
+// Writes the document in the client's folder under its name. A document of that name that this program
+// wrote and nobody changed since is replaced; one the attorney changed (or has open) is never written
+// over: the new one goes beside it as "<name> (2).rtf" and the result names both.
+TempDocumentResult WriteClientDocument(const QString& sendToWordDir, const TClientDocumentName& name, const QByteArray& rtf);
 
 } // namespace arbor7

@@ -3,6 +3,7 @@
 #include "errors/ErrorMessages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace arbor7 {
@@ -146,14 +147,17 @@ PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelCh
         }
     }
 
-    const TempDocumentResult written = WriteTempDocument(state.SendToWordDir, assembled.rtf);
+    const int parcel = HasContinuations(page) ? MergeState().SelectedParcel : 0;
+    const TempDocumentResult written = WriteClientDocument(state.SendToWordDir,
+        ClientDocumentName(answers, state.CurrentFileName, page, parcel), assembled.rtf);
     if (!written.ok) {
         outcome.message = written.message;
         return outcome;
     }
     outcome.written = true;
     outcome.path = written.path;
-    outcome.launched = LaunchWordProcessor(state, state.SendToWordDir, written.path, os);
+    outcome.kept = written.kept;
+    outcome.launched = LaunchWordProcessor(state, QFileInfo(written.path).absolutePath(), written.path, os);
     return outcome;
 }
 

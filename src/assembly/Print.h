@@ -55,10 +55,12 @@ struct PrintOutcome {
     QString path;
     // For the user when nothing was written: the file error (2103 has been reported already).
     QString message;
+    // The document of that name the attorney changed since (or has open), kept; path is the new one beside it.
+    QString kept;
 };
 
 // Preview and Print: the selection (unless quick print), the page's calculation, the merge,
-// "send_temp.RTF" and the word processor. Nothing is written or opened when a step fails.
+// the document in the client's folder and the word processor. Nothing is written or opened when a step fails.
 // With a review, the document's holes are listed to the user before anything is written.
 PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelChooser* parcels, IPageView* view,
     HostOs os = CurrentHostOs(), IHoleReview* review = nullptr);

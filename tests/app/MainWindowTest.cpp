@@ -449,7 +449,9 @@ private slots:
         focus(edit(1000));
         edit(1000)->insert(QStringLiteral("Zo\u00eb Smith"));
         w->Print().QuickPrint();
-        const QString document = QDir(App().SendToWordDir).filePath(QStringLiteral("send_temp.RTF"));
+        QCOMPARE(launcher.requests.size(), size_t(1));
+        const QString document = launcher.requests.front().arguments.last();
+        QVERIFY2(QFileInfo(document).fileName().startsWith(QStringLiteral("Smith, Zo\u00eb - ")), qPrintable(document));
         QFile out(document);
         QVERIFY(out.open(QIODevice::ReadOnly));
         const QByteArray bytes = out.readAll();
@@ -457,8 +459,7 @@ private slots:
         QCOMPARE(slot(2, 0), QStringLiteral("Zo\u00eb Smith"));
         QCOMPARE(launcher.requests.size(), size_t(1));
         const LaunchRequest& r = launcher.requests.front();
-        QCOMPARE(QDir(r.workingDir).canonicalPath(), QDir(App().SendToWordDir).canonicalPath());
-        QVERIFY(r.arguments.join(' ').contains(QStringLiteral("send_temp.RTF")));
+        QCOMPARE(QDir(r.workingDir).canonicalPath(), QFileInfo(document).canonicalPath());
         QVERIFY(!reporter->codes.contains(11500));
     }
 
@@ -475,8 +476,8 @@ private slots:
         ScopedProcessLauncher recording(&launcher);
         w->Print().QuickPrint();
         QCOMPARE(launcher.requests.size(), size_t(1));
-        QFile out(QDir(App().SendToWordDir).filePath(QStringLiteral("send_temp.RTF")));
-        QVERIFY(out.open(QIODevice::ReadOnly));
+        QFile out(QDir(App().SendToWordDir).filePath(QStringLiteral("Whitfield, Robert/Whitfield, Robert - Will, Pour Over.rtf")));
+        QVERIFY2(out.open(QIODevice::ReadOnly), qPrintable(launcher.requests.front().arguments.join(' ')));
         const QByteArray rtf = out.readAll();
         QVERIFY(rtf.contains("Whitfield"));
         QVERIFY2(!QRegularExpression(QStringLiteral("/[*$&+][0-9]+/")).match(QString::fromLatin1(rtf)).hasMatch(),
@@ -496,7 +497,8 @@ private slots:
         });
         w->Print().PreviewPrint();
         QVERIFY(launcher.requests.empty());
-        QVERIFY(!QFileInfo::exists(QDir(App().SendToWordDir).filePath(QStringLiteral("send_temp.RTF"))));
+        QVERIFY(QDir(App().SendToWordDir).entryList({ QStringLiteral("*.rtf") }, QDir::Files).isEmpty());
+        QVERIFY(QDir(App().SendToWordDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void missingTemplateIsNamed()

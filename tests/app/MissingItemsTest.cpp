@@ -112,7 +112,7 @@ private slots:
         });
         w->Print().QuickPrint();
         QCOMPARE(launcher.requests.size(), size_t(1));
-        QVERIFY(QFileInfo::exists(QDir(App().SendToWordDir).filePath(QStringLiteral("send_temp.RTF"))));
+        QVERIFY(QFileInfo::exists(launcher.requests.front().arguments.last()));
     }
 
     void documentWithoutHolesPrintsStraightAway()

@@ -237,6 +237,72 @@ TEST_F(DocumentTest, TemporaryDocumentHeldOpenGetsARandomName)
     EXPECT_EQ(WriteTempDocument(folder, "fifth").path, folder + "/send_temp.RTF");
 }
 
+// The attorney's edits saved in the word processor survive the next print of the same document.
+TEST_F(DocumentTest, ClientDocumentIsNeverWrittenOverOnceTheAttorneyChangedIt)
+{
+    const QString root = dir.filePath("Documents");
+    const TClientDocumentName name { "Whitfield, Robert", "Whitfield, Robert - Will, Pour Over" };
+    const QString plain = root + "/Whitfield, Robert/Whitfield, Robert - Will, Pour Over.rtf";
+    const TempDocumentResult first = WriteClientDocument(root, name, "one");
+    ASSERT_TRUE(first.ok) << first.message.toStdString();
+    EXPECT_EQ(first.path, plain);
+    // Unchanged since: replaced in place.
+    const TempDocumentResult again = WriteClientDocument(root, name, "two");
+    EXPECT_EQ(again.path, plain);
+    EXPECT_TRUE(again.kept.isEmpty());
+    EXPECT_EQ(test::ReadFileBytes(plain), "two");
+
+    // Edited and saved by the attorney: kept, and the new one goes beside it, then beside that.
+    test::WriteFileBytes(plain, "two, with the attorney's changes");
+    const TempDocumentResult third = WriteClientDocument(root, name, "three");
+    EXPECT_EQ(third.kept, plain);
+    EXPECT_EQ(third.path, root + "/Whitfield, Robert/Whitfield, Robert - Will, Pour Over (2).rtf");
+    EXPECT_EQ(test::ReadFileBytes(plain), "two, with the attorney's changes");
+    EXPECT_EQ(test::ReadFileBytes(third.path), "three");
+    // The copy beside it is this program's own until it is changed: replaced by the next print.
+    EXPECT_EQ(WriteClientDocument(root, name, "four").path, third.path);
+
+    // Open in the word processor: not written over even when unchanged.
+    test::WriteFileBytes(root + "/Whitfield, Robert/.~lock.Whitfield, Robert - Will, Pour Over (2).rtf#", "lock");
+    const TempDocumentResult fifth = WriteClientDocument(root, name, "five");
+    EXPECT_EQ(fifth.path, root + "/Whitfield, Robert/Whitfield, Robert - Will, Pour Over (3).rtf");
+    EXPECT_EQ(test::ReadFileBytes(third.path), "four");
+
+    // A document of that name that this program did not write (an older copy put there by hand) is kept too.
+    const TClientDocumentName other { "Whitfield, Robert", "Whitfield, Robert - HIPAA" };
+    test::WriteFileBytes(root + "/Whitfield, Robert/Whitfield, Robert - HIPAA.rtf", "by hand");
+    EXPECT_FALSE(WriteClientDocument(root, other, "x").kept.isEmpty());
+}
+
+TEST(ClientDocumentName, AfterTheClientAndTheDocument)
+{
+    const struct {
+        const char* client;
+        const char* file;
+        int page, parcel;
+        const char* folder;
+        const char* base;
+    } cases[] = {
+        { "Robert James Whitfield", "w.qv7", 15, 0, "Whitfield, Robert", "Whitfield, Robert - Will, Pour Over" },
+        { "John Q. Adams Jr.", "a.qv7", 42, 1, "Adams Jr., John", "Adams Jr., John - Deed, Quit-Claim (parcel 2)" },
+        { "Cher", "c.qv7", 36, 0, "Cher", "Cher - Will, Generic" },
+        { "", "/clients/Okafor, David.qv7", 29, 0, "Okafor, David", "Okafor, David - Power of Attorney" },
+        { "", "Untitled.qv7", 72, 0, "Untitled client", "Untitled client - Medical Release (HIPAA)" },
+        { "Ann/Lee: \"Test\"", "x.qv7", 15, 0, "", "" },
+        { "Mary Smith", "m.qv7", 2, 0, "Smith, Mary", "Smith, Mary - Personal Worksheet" },
+    };
+    for (const auto& c : cases) {
+        TAnswer a;
+        a.Put(2, 0, QString::fromUtf8(c.client));
+        const TClientDocumentName n = ClientDocumentName(a, QString::fromUtf8(c.file), c.page, c.parcel);
+        EXPECT_FALSE(n.folder.contains('/') || n.base.contains('/') || n.base.contains(':')) << c.client;
+        if (*c.base) {
+            EXPECT_EQ(n.folder, c.folder) << c.client;
+            EXPECT_EQ(n.base, c.base) << c.client;
+        }
+    }
+}
+
 TEST_F(DocumentTest, TemporaryDocumentThatCannotBeWrittenSaysWhy)
 {
     // A file where the folder should be.

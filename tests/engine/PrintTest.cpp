@@ -110,13 +110,17 @@ TEST_F(PrintTest, PreviewPrintWritesTheChosenPageAndOpensIt)
     EXPECT_EQ(selection.modes, std::vector<SelectionMode> { SelectionMode::Print });
     EXPECT_EQ(view.calls, std::vector<std::string> { "c2a" });
     EXPECT_EQ(s.CurrentPage, 2);
-    QFile written(s.SendToWordDir + "send_temp.RTF");
+    // Named after the client (none entered: the file's name) and the document, in the client's folder.
+    const QString folder = s.SendToWordDir + "Untitled client";
+    const QString path = folder + "/Untitled client - page 60.rtf";
+    EXPECT_EQ(outcome.path, path);
+    QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), "{\\rtf1 Client: Ann Lee}\r\n");
     ASSERT_EQ(launcher.requests.size(), 1u);
     EXPECT_EQ(launcher.requests[0].program, "/opt/lo/program/soffice");
-    EXPECT_EQ(launcher.requests[0].arguments, QStringList { s.SendToWordDir + "send_temp.RTF" });
-    EXPECT_EQ(launcher.requests[0].workingDir, s.SendToWordDir);
+    EXPECT_EQ(launcher.requests[0].arguments, QStringList { path });
+    EXPECT_EQ(QDir(launcher.requests[0].workingDir).absolutePath(), folder);
 }
 
 TEST_F(PrintTest, NothingIsWrittenOrOpenedWhenAStepStops)
