@@ -170,10 +170,10 @@ void Calc44(TAnswer& answers, int /*cont*/)
     // The deceased's spouse counts for estate recovery only when that spouse died first.
     if (IsChecked(p.Get(24))) {
         const QString spouse = p.Get(28).trimmed();
-        const QString who = QStringLiteral("the spouse of the deceased tenant")
-            + (spouse.isEmpty() ? QString() : QStringLiteral(", ") + spouse + QLatin1Char(','));
-        p.Put(119, QStringLiteral("The deceased tenant's spouse died before the deceased tenant, and ")
-                + MedicaidStatus(p, 25, who) + QLatin1Char('.'));
+        p.Put(119, QStringLiteral("The deceased tenant's spouse")
+                + (spouse.isEmpty() ? QString() : QStringLiteral(", ") + spouse + QLatin1Char(','))
+                + QStringLiteral(" died before the deceased tenant, and ")
+                + MedicaidStatus(p, 25, QStringLiteral("that spouse")) + QLatin1Char('.'));
     } else {
         p.Put(119, QStringLiteral("No spouse of the deceased tenant died before the deceased tenant."));
     }

@@ -38,6 +38,7 @@ void Facts(TAnswer& a, int deceasedBox)
     p.Put(7, "Montgomery");
     p.Put(301, "1");
     p.Put(4, "Instrument No. 201904020012345, Montgomery County Recorder's Office");
+    p.Put(1, "Montgomery");
 }
 
 TEST(SurvivingTenant, PronounsFollowWhoDiedAndWhoSurvives)
@@ -128,6 +129,7 @@ TEST(SurvivingTenant, MissingFactsAreHoles)
         Calc44(a, 0);
         const QStringList missing = labels(a);
         for (const char* label : { "the deceased tenant", "the date of death", "the permanent parcel number",
+                 "the county where the affidavit is sworn",
                  "the legal description", "the prior instrument reference of the survivorship deed" })
             EXPECT_TRUE(missing.contains(label)) << label << ": " << missing.join(", ").toStdString();
         EXPECT_FALSE(missing.contains("the surviving tenant")) << "the client survives by default";
@@ -163,8 +165,8 @@ TEST(SurvivingTenant, EstateRecoveryStatementAnswersOrAsksToMark)
         { { 22 }, "the deceased tenant had never been a Medicaid recipient",
             "No spouse of the deceased tenant died before the deceased tenant." },
         { { 21, 24, 27 }, "the deceased tenant had been a Medicaid recipient",
-            "The deceased tenant's spouse died before the deceased tenant, and the Affiant does not know whether the "
-            "spouse of the deceased tenant, Ezra Adler, had ever been a Medicaid recipient." },
+            "The deceased tenant's spouse, Ezra Adler, died before the deceased tenant, and the Affiant does not know "
+            "whether that spouse had ever been a Medicaid recipient." },
     };
     for (const Case& c : cases) {
         TAnswer a = Couple("Ruth Adler", "F", "", "");
@@ -186,7 +188,7 @@ TEST(SurvivingTenant, MergedAffidavitReadsCompleteWithAJuratForTheNotaryToDate)
     a.Put(kPage, 22, "X");
     const MergedDocument doc = MergeShipped(a, kPage);
     ASSERT_TRUE(doc.ok);
-    for (const char* phrase : { "AFFIDAVIT OF SURVIVING TENANT", "COUNTY OF FRANKLIN, ss:",
+    for (const char* phrase : { "AFFIDAVIT OF SURVIVING TENANT", "COUNTY OF MONTGOMERY, ss:",
              "Dolores Ibarra (the \"Affiant\"), whose address is 88 Orchard Lane, Dayton, Ohio 45402, being first "
              "duly sworn",
              "Tomasz Ibarra, the Affiant's husband, died on February 3, 2027, in Montgomery County, Ohio.",
