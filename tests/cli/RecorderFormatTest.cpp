@@ -109,7 +109,7 @@ void BuildSon(TAnswer& a)
     for (const auto& [slot, value] : std::initializer_list<std::pair<int, const char*>> { { 10, "X" },
              { 17, "X" }, { 18, "Jonah Adler" }, { 19, "M" }, { 20, "4 Pine Court, Kettering, Ohio 45429" },
              { 5, "11/30/2027" }, { 7, "Greene" }, { 301, "1" }, { 4, "Official Records Volume 2211, Page 87" },
-             { 24, "X" }, { 28, "Ezra Adler" }, { 52, "Hana K. Reyes" } })
+             { 24, "X" }, { 28, "Ezra Adler" }, { 1, "GREENE" }, { 52, "Hana K. Reyes" } })
         p.Put(slot, value);
     p.GetObject(20).OvRide = true;
     // The deed that made the survivorship, recorded too.
