@@ -156,7 +156,7 @@ QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>&
         return ToRtfAscii(rtf);
     }
     const auto headingRow = [&] {
-        rtf += rowStart("\\clbrdrb\\brdrs\\brdrw15 ") + QStringLiteral("\\trhdr ");
+        rtf += rowStart("\\clbrdrb\\brdrs\\brdrw15 ") + QStringLiteral("\\trhdr\\trkeepfollow ");
         for (const char* h : headings)
             rtf += cell(QString::fromLatin1(h), true);
         rtf += QStringLiteral("\\row\r\n");
