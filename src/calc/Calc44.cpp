@@ -138,12 +138,14 @@ void Calc44(TAnswer& answers, int /*cont*/)
     const TTenant survivor = Tenant(answers, p, kSurvivorChoice,
         survivorChosen == TWho::Nobody ? SurvivorByDefault(deceasedWho) : survivorChosen);
 
-    p.Put(100, survivor.Name);
-    p.Put(101, survivor.Name.toUpper());
+    // The names as chosen, unless typed over as the deed spells them.
+    CopyUnlessOverridden(p, 100, survivor.Name);
+    const QString survivorName = p.Get(100).trimmed();
+    p.Put(101, survivorName.toUpper());
     p.Put(102, survivor.Gender);
-    p.Put(103, survivor.Name.isEmpty() ? QString() : QStringLiteral("\\b ") + survivor.Name + QStringLiteral("\\b0 "));
-    // The same person on both sides would swear to his own death.
-    p.Put(104, deceased.Name.compare(survivor.Name, Qt::CaseInsensitive) == 0 ? QString() : deceased.Name);
+    p.Put(103, survivorName.isEmpty() ? QString() : QStringLiteral("\\b ") + survivorName + QStringLiteral("\\b0 "));
+    // The same person on both sides would swear to a death of his or her own: no deceased tenant then.
+    CopyUnlessOverridden(p, 104, deed::SameName(deceased.Name, survivor.Name) ? QString() : deceased.Name);
     p.Put(105, deceased.Gender);
     CopyUnlessOverridden(p, 20, PersonAddress(answers, survivor.Who));
 

@@ -111,6 +111,13 @@ TEST(SurvivingTenant, AnotherPersonIsNoSpouseAndAnUnknownGenderSaysBoth)
     Calc44(a, 0);
     EXPECT_EQ(p.Get(110), "he or she");
     EXPECT_EQ(p.Get(117), "PO Box 12, Kettering, Ohio 45429");
+
+    // The name typed over as the deed spells it is the one that swears and signs.
+    p.Put(100, "Jonah R. Adler");
+    p.GetObject(100).OvRide = true;
+    Calc44(a, 0);
+    EXPECT_EQ(p.Get(101), "JONAH R. ADLER");
+    EXPECT_EQ(p.Get(103), "\\b Jonah R. Adler\\b0 ");
 }
 
 TEST(SurvivingTenant, MissingFactsAreHoles)
