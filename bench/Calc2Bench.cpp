@@ -91,6 +91,7 @@ BENCHMARK(BM_DocumentCalc)
     ->Arg(37)
     ->Arg(41)
     ->Arg(43)
+    ->Arg(44)
     ->Arg(72)
     ->Unit(benchmark::kMicrosecond);
 

@@ -1077,6 +1077,55 @@ def page43():
     return p
 
 
+def page44():
+    p = Page(44, "Affidavit of Surviving Tenant",
+             "The affidavit by which the survivor of a survivorship tenancy (R.C. 5302.17) swears to the other "
+             "tenant's death and records title as sole owner. It is signed after the death, never at the client's "
+             "signing meeting. " + COMPUTED_NOTE)
+    p.section("Death", "Choose who died and who survives. The client and the spouse are taken from Personal "
+              "Information; for anyone else (a child, for example) choose Another person and type the name and "
+              "M or F, which choose he or she and his or her. Left unchosen, the survivor is the client, or the "
+              "spouse when the client is the one who died.")
+    p.row([Radios("Deceased tenant", [("the client", 10), ("the spouse", 11), ("another person", 12)], 6),
+           Edit("Another person: name", text(13), 4, "name as on the deed"), Edit("M or F", text(14), 2, "M or F")])
+    p.row([Radios("Surviving tenant (affiant)", [("the client", 15), ("the spouse", 16), ("another person", 17)], 6),
+           Edit("Another person: name", text(18), 4, "name as on the deed"), Edit("M or F", text(19), 2, "M or F")])
+    p.row([Computed("Deceased tenant", text(104), 6), Computed("Surviving tenant", text(100), 6)])
+    p.row([Edit("Date of death", text(5), 3, DATE), Edit("County of death", text(7), 4, "Franklin"),
+           Edit("State of death", text(8), 5, "Ohio")])
+    p.row([Computed("Affiant's address", text(20), 12)])
+    p.section("Property", "Parcel: its row on Real Property (1 to 5); left empty, the row whose parcel number "
+              "is entered here. The parcel number, county and legal description are then copied from that row, "
+              "as the deeds copy them, until you override them.\n"
+              "Prior instrument reference: the recording of the deed that created the survivorship tenancy, "
+              "with its county recorder (\"Instrument No. ..., Franklin County Recorder's Office\" or "
+              "\"Official Records Volume ..., Page ...\").")
+    p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
+           Edit("Permanent parcel number", text(3), 4, "010-123456-00"),
+           Edit("County where the property lies", text(6), 6, "Franklin")])
+    p.row([Memo("Legal description", 2, 12, 3, style="MEMOOVERRIDEABLE")])
+    p.row([Value("Check", 302, 12)])
+    p.row([Edit("Prior instrument reference (the survivorship deed)", text(4), 12,
+                "Instrument No. 201501010001234, Franklin County Recorder's Office")])
+    p.row([Edit("Tax-mailing address", text(29), 12, "left empty: the affiant's address")])
+    p.section("Medicaid estate recovery", "R.C. 5302.221: the recorder asks whether the deceased (and a spouse "
+              "of the deceased who died earlier) had been a Medicaid recipient. Left unchosen, the affidavit "
+              "prints the three answers for the affiant to mark.")
+    p.row([Radios("The deceased tenant", [("had been a recipient", 21), ("had never been one", 22),
+                                          ("the affiant does not know", 23)], 12)])
+    p.row([Check("The deceased tenant's spouse died earlier", 24, 5),
+           Edit("That spouse's name", text(28), 7, "name")])
+    p.row([Radios("That spouse", [("had been a recipient", 25), ("had never been one", 26),
+                                  ("the affiant does not know", 27)], 12)])
+    p.section("Jurat", "Sworn before a notary after the death. Paste Globals leaves the month and year blank "
+              "for the notary to write in.")
+    p.row([Edit("County (caption)", text(1), 4, "FRANKLIN"), Edit("Day", text(47), 2, "____"),
+           Edit("Month", text(48), 3, ""), Edit("Year", text(49), 3, "")])
+    p.row([Edit("Notary public", text(50), 6, "NAME AS SIGNED")])
+    prepared_by(p, 52, 192, 56, 53, 54, 55, 191)
+    return p
+
+
 def page72():
     p = Page(72, "HIPAA Authorization",
              "The client's authorization to release health information to the persons named. " + COMPUTED_NOTE)
@@ -1096,7 +1145,7 @@ def page72():
 
 PAGES = [page2, page3, page4, page5, page6, page7, page8, page9, page10, page11, page12, page15, page20, page21,
          page22, page23, page24, page25, page26, page27, page28, page29, page30, page31, page32, page33, page34,
-         page35, page36, page37, page39, page40, page41, page42, page43, page72]
+         page35, page36, page37, page39, page40, page41, page42, page43, page44, page72]
 
 
 def main():

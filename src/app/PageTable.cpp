@@ -42,6 +42,7 @@ const std::vector<PageInfo>& PageTable()
         { 41, "Transfer on Death, Confirmation Affidavit ", "Transfer on Death, Confirmation Affidavit", 1001 },
         { 42, "Deed, Quit-Claim", "Deed, Quit-Claim", 212 },
         { 43, "Trust, Revocation of", "Trust, Revocation of", 242 },
+        { 44, "Affidavit of Surviving Tenant", "Affidavit of Surviving Tenant", 1005 },
         { 72, "HIPAA Authorization", "HIPAA", 1001 },
     };
     return table;
@@ -85,7 +86,7 @@ const std::vector<int>& PlanningOrder()
 
 const std::vector<int>& TransferOrder()
 {
-    static const std::vector<int> order = { 20, 42, 22, 24, 25, 26, 27, 12, 21, 41 };
+    static const std::vector<int> order = { 20, 42, 22, 24, 25, 26, 27, 12, 21, 41, 44 };
     return order;
 }
 

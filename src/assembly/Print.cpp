@@ -44,6 +44,7 @@ const std::vector<SelectablePage>& SelectablePages()
         { 2, "cbxWarrantyDeed", "Deed, Warranty with Survivorship", 22 },
         { 2, "cbxTODSuccession", "Transfer on Death Succession Affidavit", 41 },
         { 2, "cbxTODDesignation", "Transfer on Death Designation Affidavit", 21 },
+        { 2, "cbxSurvivingTenant", "Affidavit of Surviving Tenant", 44 },
         { 2, "cbxInterVivosGift", "Gift, Inter Vivos", 24 },
         { 2, "cbxGiftRenunciation", "Gift, Renunciation of", 27 },
         { 2, "cbxDeedOfGift", "Gift, Deed of", 25 },

@@ -49,8 +49,6 @@ constexpr std::array kFormalities = {
         "the county recorder, then the grantee" },
     SigningFormalities {
         21, "the owner; a married owner's spouse", kNone, kSworn, "", "the county recorder, before the owner's death" },
-    SigningFormalities { 41, "the beneficiary, after the owner's death", kNone, kSworn, "",
-        "the county recorder, with a certified death certificate" },
     SigningFormalities { 20, "the owner(s), as assignor(s)", kNone, "optional", "", "the trustee, with the trust" },
     SigningFormalities { 24, "the donor", kNone, "optional", "", "the donee" },
     SigningFormalities { 26, "the donee", kNone, "optional", "", "the donor; a copy to the donee" },
@@ -71,6 +69,10 @@ constexpr std::array kFormalities = {
     SigningFormalities { 72, "the client", kNone, kNoNotary, "", "the client; copies to the agents" },
     SigningFormalities { 12, "the donor", "none (two adults if another signs for the donor)", kNoNotary, "",
         "the client; a copy to the donor registry" },
+    SigningFormalities { 41, "the beneficiary, after the owner's death", kNone, kSworn, "",
+        "the county recorder, with a certified death certificate", true },
+    SigningFormalities { 44, "the surviving tenant, after the other tenant's death", kNone, kSworn, "",
+        "the county recorder, with a certified death certificate", true },
 };
 
 // Documents that the client alone signs; the signers' text names the client after the role.
@@ -110,6 +112,10 @@ std::vector<PacketEntry> SigningOrder(std::vector<PacketEntry> entries)
 {
     std::erase_if(entries, [](const PacketEntry& e) { return FormalitiesOf(e.page) == nullptr; });
     std::stable_sort(entries.begin(), entries.end(), [](const PacketEntry& a, const PacketEntry& b) {
+        // What is signed after a death comes after the whole meeting, whoever's it is.
+        const bool laterA = FormalitiesOf(a.page)->afterDeath, laterB = FormalitiesOf(b.page)->afterDeath;
+        if (laterA != laterB)
+            return laterB;
         if (a.group != b.group)
             return a.group < b.group;
         if (a.page != b.page)
@@ -157,12 +163,16 @@ QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>&
         rtf += QStringLiteral("\\pard\\plain\\ql\\f0\\fs20 No document was assembled.\\par\r\n}");
         return ToRtfAscii(rtf);
     }
-    rtf += rowStart("\\clbrdrb\\brdrs\\brdrw15 ") + QStringLiteral("\\trhdr ");
-    for (const char* h : headings)
-        rtf += cell(QString::fromLatin1(h), true);
-    rtf += QStringLiteral("\\row\r\n");
+    const auto headingRow = [&] {
+        rtf += rowStart("\\clbrdrb\\brdrs\\brdrw15 ") + QStringLiteral("\\trhdr\\trkeepfollow ");
+        for (const char* h : headings)
+            rtf += cell(QString::fromLatin1(h), true);
+        rtf += QStringLiteral("\\row\r\n");
+    };
     int number = 0;
     std::optional<TPacketGroup> heading;
+    bool started = false;
+    bool apart = false;
     for (const PacketEntry& e : entries) {
         const SigningFormalities* f = FormalitiesOf(e.page);
         if (!f)
@@ -170,7 +180,19 @@ QByteArray CoverSheetRtf(const TAnswer& answers, const std::vector<PacketEntry>&
         const bool spouseSigns = spouseAnswers && e.group == TPacketGroup::Spouse;
         const TAnswer& signerAnswers = spouseSigns ? *spouseAnswers : answers;
         const QString signer = spouseSigns ? spouse : client;
-        if (spouseAnswers && heading != e.group) {
+        // A survivor signs these once the death has happened; the table of the meeting ends before them.
+        if (f->afterDeath && !apart) {
+            apart = true;
+            started = true;
+            rtf += QStringLiteral("\\pard\\plain\\ql\\keepn\\sb360\\sa120\\f0\\fs20\\b Not signed at this meeting. "
+                                  "\\b0 The following are prepared now and signed only after a death, by the "
+                                  "survivor, before a notary:\\par\r\n");
+            headingRow();
+        } else if (!started) {
+            started = true;
+            headingRow();
+        }
+        if (spouseAnswers && !apart && heading != e.group) {
             heading = e.group;
             const QString caption = e.group == TPacketGroup::Both
                 ? QStringLiteral("Signed by both")

@@ -18,11 +18,14 @@ struct SigningFormalities {
     const char* notary;
     const char* mayNotWitness;
     const char* original;
+    // Signed by a survivor after a death: never at the client's meeting, so the packet lists it apart.
+    bool afterDeath = false;
 };
 // Null for a page that is no document to sign (the worksheets).
 const SigningFormalities* FormalitiesOf(int page);
 // True when a before b at the meeting: trusts before the wills that pour into them, then the
 // deeds and transfers that fund them, then the powers and the health-care papers. Ties by page.
+// The papers signed after a death come after all of them.
 bool SignedBefore(int pageA, int pageB);
 
 // A couple's packet keeps what both sign together, then each spouse's own documents together.

@@ -87,7 +87,6 @@ void Calc43(TAnswer& answers, int /*cont*/)
     p.Put(17, p.Get(1));
     UpperCaseInPlace(p, 23);
     UpperCaseInPlace(p, 12); // the county of the acknowledgment's caption
-    EnsureFinalPeriod(p, 25);
 
     QStringList signers;
     for (int i = 0; i < kGroups; ++i) {

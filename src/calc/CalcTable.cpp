@@ -50,6 +50,7 @@ constexpr std::array<Entry, 100> makeTable()
     t[41] = {Calc41, PasteGlobals41};
     t[42] = {Calc42, PasteGlobals42};
     t[43] = {Calc43, PasteGlobals43};
+    t[44] = {Calc44, PasteGlobals44};
     t[72] = {Calc72, PasteGlobals72};
     return t;
 }

@@ -65,6 +65,8 @@ void Calc42(TAnswer& answers, int cont);
 void PasteGlobals42(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc43(TAnswer& answers, int cont);
 void PasteGlobals43(TAnswer& answers, const TGlobalDefaults& globals, int cont);
+void Calc44(TAnswer& answers, int cont);
+void PasteGlobals44(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc72(TAnswer& answers, int cont);
 void PasteGlobals72(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 

@@ -147,6 +147,15 @@ const TPageRequirement kRequirements[] = {
     { 43, "the name of the trust revoked", 6, "edt006", "Name of the trust" },
     { 43, "the date of the trust revoked", 7, "edt007", "Date of the agreement" },
 
+    { 44, "the deceased tenant", 104, "rbtn010", "Deceased tenant" },
+    { 44, "the surviving tenant", 100, "rbtn015", "Surviving tenant (affiant)" },
+    { 44, "the date of death", 5, "edt005", "Date of death" },
+    { 44, "the county where the affidavit is sworn", 1, "edt001", "County (caption)" },
+    { 44, "the permanent parcel number", 3, "edt003", "Permanent parcel number" },
+    { 44, "the legal description", 2, "mem002", "Legal description" },
+    { 44, "the prior instrument reference of the survivorship deed", 4, "edt004",
+        "Prior instrument reference (the survivorship deed)" },
+
     { 72, "the patient's name", 1, "edt001", "Name" },
     { 72, "the persons who may receive the information", 4, "mem004", "Persons who may receive my health information" },
 };

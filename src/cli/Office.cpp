@@ -71,6 +71,7 @@ std::vector<PrintableDocument> PrintableDocuments()
         { 41, "Transfer on Death, Confirmation Affidavit" },
         { 42, "Deed, Quit-Claim" },
         { 43, "Trust, Revocation of" },
+        { 44, "Affidavit of Surviving Tenant" },
         { 72, "HIPAA" },
     };
     std::vector<PrintableDocument> docs;

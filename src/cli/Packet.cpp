@@ -259,7 +259,10 @@ CopiesFailed WriteBatchCopies(const TAnswer& answers, const std::vector<BatchDoc
     for (const PacketEntry& e : signing) {
         const QString& pdf = packetPdf[static_cast<size_t>(e.parcel)];
         if (QFileInfo::exists(pdf))
-            parts.push_back({ pdf, e.title, spouseAnswers ? names[static_cast<int>(e.group)] : QString() });
+            parts.push_back({ pdf, e.title,
+                !spouseAnswers                   ? QString()
+                    : FormalitiesOf(e.page)->afterDeath ? QStringLiteral("Signed after a death")
+                                                        : names[static_cast<int>(e.group)] });
     }
     if (parts.size() != signing.size() + 1 || !QFileInfo::exists(coverPdf)) {
         progress(QStringLiteral("%1: failed: a document of the packet could not be converted")

@@ -423,7 +423,7 @@ TEST_F(Affidavits, RevocationFirstPersonWords)
     t.Put(43, 133, "Second Trustee");
     Calc43(t, 0);
     EXPECT_EQ(t.Get(43, 18), "kept");
-    EXPECT_EQ(t.Get(43, 25), "Suite 4.");
+    EXPECT_EQ(t.Get(43, 25), "Suite 4") << "the firm line stands on its own, without a sentence period";
     EXPECT_EQ(t.Get(43, 30), "are");
     EXPECT_EQ(t.Get(43, 31), "Trustees");
 }

@@ -63,4 +63,31 @@ TEST(SigningPacket, CoverSheetSaysWhoMayNotWitnessAndEscapesNames)
     EXPECT_EQ(rtf.count("\\row"), 3);
 }
 
+TEST(SigningPacket, PapersSignedAfterADeathComeLastAndAreListedApart)
+{
+    ScopedClock clock(CalcToday());
+    TAnswer a;
+    a.Put(2, 0, "Dolores Ibarra");
+    const std::vector<PacketEntry> entries
+        = SigningOrder({ { 44, 0, "Affidavit of Surviving Tenant" }, { 22, 0, "Deed" }, { 41, 0, "Confirmation" },
+            { 39, 0, "Trust" } });
+    QStringList order;
+    for (const PacketEntry& e : entries)
+        order << e.title;
+    EXPECT_EQ(order, (QStringList { "Trust", "Deed", "Confirmation", "Affidavit of Surviving Tenant" }));
+
+    const QByteArray rtf = CoverSheetRtf(a, entries);
+    const qsizetype apart = rtf.indexOf("Not signed at this meeting.");
+    ASSERT_GE(apart, 0) << rtf.toStdString();
+    EXPECT_LT(rtf.indexOf("2. Deed"), apart);
+    EXPECT_GT(rtf.indexOf("4. Affidavit of Surviving Tenant"), apart);
+    EXPECT_TRUE(rtf.contains("the surviving tenant, after the other tenant's death"));
+    EXPECT_EQ(rtf.count("\\trhdr"), 2) << "each list has its own heading row";
+
+    // Nothing for the meeting: no empty table of it.
+    const QByteArray alone = CoverSheetRtf(a, { { 44, 0, "Affidavit of Surviving Tenant" } });
+    EXPECT_EQ(alone.count("\\trhdr"), 1);
+    EXPECT_LT(alone.indexOf("Not signed at this meeting."), alone.indexOf("\\trhdr"));
+}
+
 } // namespace
