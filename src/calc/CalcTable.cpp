@@ -50,6 +50,8 @@ constexpr std::array<Entry, 100> makeTable()
     t[41] = {Calc41, PasteGlobals41};
     t[42] = {Calc42, PasteGlobals42};
     t[43] = {Calc43, PasteGlobals43};
+    t[45] = {Calc45, PasteGlobals45};
+    t[46] = {Calc46, PasteGlobals46};
     t[72] = {Calc72, PasteGlobals72};
     return t;
 }

@@ -56,7 +56,7 @@ constexpr DocumentRule kDocuments[] = {
     { 30, TKind::ClientOnly }, { 31, TKind::ClientOnly }, { 32, TKind::ClientOnly }, { 33, TKind::Mirrored },
     { 34, TKind::ClientOnly }, { 35, TKind::ClientOnly }, { 36, TKind::Mirrored }, { 37, TKind::ClientOnly },
     { 39, TKind::Joint }, { 40, TKind::ClientOnly }, { 41, TKind::ClientOnly }, { 42, TKind::Joint },
-    { 43, TKind::Joint }, { 72, TKind::Mirrored },
+    { 43, TKind::Joint }, { 45, TKind::Joint }, { 46, TKind::Joint }, { 72, TKind::Mirrored },
 };
 constexpr int kPourOverWill = 15;
 constexpr int kTrustNameInWill = 61;

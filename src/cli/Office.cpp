@@ -71,6 +71,8 @@ std::vector<PrintableDocument> PrintableDocuments()
         { 41, "Transfer on Death, Confirmation Affidavit" },
         { 42, "Deed, Quit-Claim" },
         { 43, "Trust, Revocation of" },
+        { 45, "Trust, Certification of" },
+        { 46, "Trust, Memorandum of" },
         { 72, "HIPAA" },
     };
     std::vector<PrintableDocument> docs;

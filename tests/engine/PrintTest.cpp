@@ -163,7 +163,7 @@ TEST_F(PrintTest, QuickPrintTakesThePageAndParcelShown)
 
 TEST_F(PrintTest, SelectionDialogRules)
 {
-    EXPECT_EQ(SelectablePages().size(), 36u);
+    EXPECT_EQ(SelectablePages().size(), 38u);
     const struct {
         std::vector<int> checked;
         int previous;
