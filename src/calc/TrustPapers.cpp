@@ -58,7 +58,7 @@ QString Settlors(const QStringList& trustors, const QString& date)
 {
     const QString created = date.isEmpty() ? QStringLiteral("The Trust was created by a written trust agreement. ")
                                            : QStringLiteral("The Trust was created by a written trust agreement "
-                                                            "signed on ")
+                                                            "dated ")
             + Bold(date) + QStringLiteral(". ");
     if (trustors.isEmpty())
         return created;
@@ -117,18 +117,39 @@ QString Cotrustees(int trustees)
     return {};
 }
 
-// A line and the printed name for every trustee; each keeps with the next, the last with nothing.
-QString Signatures(const QStringList& trustees, const QString& role)
+// A line and the printed name for every trustee; each keeps with the next, the last with nothing. A bank or
+// other entity signs by an officer, who writes in his or her name and title.
+QString Signatures(const QStringList& trustees, const std::vector<bool>& entity)
 {
+    const QString line = QStringLiteral("\\pard\\plain\\ql\\keepn\\f0\\fs24\\tx4680\\tab ");
     QString text;
     for (qsizetype i = 0; i < trustees.size(); ++i) {
         const bool last = i + 1 == trustees.size();
+        const QString name = UpperCaseText(trustees[i]) + QStringLiteral(", Trustee");
+        if (entity[static_cast<size_t>(i)]) {
+            text += QStringLiteral("\\pard\\plain\\ql\\sb240\\keepn\\f0\\fs24\\tx4680\\tab ") + name
+                + QStringLiteral("\\par\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs24\\tx4680\\tab By: ") + kSignatureRule
+                + QStringLiteral("\\par ") + line + QStringLiteral("Name: ________________________________\\par ")
+                + QStringLiteral("\\pard\\plain\\ql") + (last ? QString() : QStringLiteral("\\keepn"))
+                + QStringLiteral("\\f0\\fs24\\tx4680\\tab Its: __________________________________\\par ");
+            continue;
+        }
         text += QStringLiteral("\\pard\\plain\\ql\\sb480\\keepn\\f0\\fs24\\tx4680\\tab ") + kSignatureRule
-            + QStringLiteral("\\par\\pard\\plain\\ql")
-            + (last ? QString() : QStringLiteral("\\keepn")) + QStringLiteral("\\f0\\fs24\\tx4680\\tab ")
-            + UpperCaseText(trustees[i]) + QStringLiteral(", ") + role + QStringLiteral("\\par ");
+            + QStringLiteral("\\par\\pard\\plain\\ql") + (last ? QString() : QStringLiteral("\\keepn"))
+            + QStringLiteral("\\f0\\fs24\\tx4680\\tab ") + name + QStringLiteral("\\par ");
     }
     return text;
+}
+
+// Who acknowledges: a person by name; an entity by the officer the notary names.
+QString Acknowledging(const QStringList& trustees, const std::vector<bool>& entity)
+{
+    QStringList who;
+    for (qsizetype i = 0; i < trustees.size(); ++i)
+        who << (entity[static_cast<size_t>(i)]
+                ? QStringLiteral("______________________, the ______________ of ") + trustees[i]
+                : trustees[i]);
+    return deed::JoinNames(who);
 }
 
 QString Opening(int page, const QStringList& trustees)
@@ -167,7 +188,8 @@ QString RealProperty(const TAnswerList& p)
     if (description.isEmpty())
         return {};
     const QString county = p.Get(kParcel.CountySlot).trimmed();
-    QString text = QStringLiteral("\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b 6. Real property.} The Trust holds, among other property, the real property ")
+    QString text = QStringLiteral("\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b 6. Real property.} This "
+                                  "Memorandum concerns, among any other real property of the Trust, the real property ")
         + (county.isEmpty() ? QString() : QStringLiteral("situated in ") + county + QStringLiteral(" County, Ohio, "))
         + QStringLiteral("described as follows: ") + description;
     if (!text.endsWith(QLatin1Char('.')))
@@ -177,6 +199,16 @@ QString RealProperty(const TAnswerList& p)
     return text + QStringLiteral("\\par ");
 }
 } // namespace
+
+bool IsWorksheetPerson(const TAnswer& answers, const QString& person)
+{
+    if (deed::SameName(person, ClientName(answers)) || deed::SameName(person, SpouseName(answers)))
+        return true;
+    for (const TChild& child : NamedChildren(answers))
+        if (deed::SameName(person, child.Name))
+            return true;
+    return false;
+}
 
 bool FollowsTheLivingTrust(int page)
 {
@@ -225,6 +257,7 @@ void CalculateTrustPaper(TAnswer& answers, int page)
 
     const QStringList trustors = GroupNames(trust, kTrustors, kPartyGroups);
     QStringList trustees;
+    std::vector<bool> entity;
     QStringList addresses;
     for (int k = 0; k < kPartyGroups; ++k) {
         const QString trustee = trust.Get(kTrustees + kPartyStride * k).trimmed();
@@ -235,6 +268,9 @@ void CalculateTrustPaper(TAnswer& answers, int page)
         }
         CopyUnlessOverridden(p, kAddresses + k, WorksheetAddress(answers, trustee));
         trustees << trustee;
+        // No gender and unknown to the worksheets: a bank or other entity, not a person.
+        entity.push_back(
+            trust.Get(kTrustees + kPartyStride * k + 1).trimmed().isEmpty() && !IsWorksheetPerson(answers, trustee));
         addresses << p.Get(kAddresses + k);
     }
     p.Put(kTrustorsShown, trustors.join(QStringLiteral(", ")));
@@ -252,10 +288,11 @@ void CalculateTrustPaper(TAnswer& answers, int page)
     p.Put(kSigner, plural ? QStringLiteral("signers") : QStringLiteral("signer"));
     p.Put(kAsTrustee, plural ? QStringLiteral("trustees") : QStringLiteral("trustee"));
     p.Put(kOpening, count == 0 ? QString() : Opening(page, trustees));
-    p.Put(kSignatures, Signatures(trustees, QStringLiteral("Trustee")));
+    p.Put(kSignatures, Signatures(trustees, entity));
     p.Put(kAcknowledgedBy,
-        deed::JoinNames(trustees) + (plural ? QStringLiteral(", as Trustees of the ") : QStringLiteral(", as Trustee of the "))
-            + name + (date.isEmpty() ? QString() : QStringLiteral(" dated ") + date)
+        Acknowledging(trustees, entity)
+            + (plural ? QStringLiteral(", as Trustees of the ") : QStringLiteral(", as Trustee of the ")) + name
+            + (date.isEmpty() ? QString() : QStringLiteral(" dated ") + date)
             + QStringLiteral(", on behalf of the Trust"));
 
     // Until the page has its own, the acknowledgment and the preparer are those of the trust agreement.

@@ -26,6 +26,8 @@ constexpr int kPreparerBlock = 114;
 // Pages that print whenever the living trust does, as long as it names at least one trustee.
 bool FollowsTheLivingTrust(int page);
 
+// The client, the spouse or a child of the worksheets.
+bool IsWorksheetPerson(const TAnswer& answers, const QString& person);
 // A trustee's address from the worksheets: the client's, the spouse's (the client's when the spouse has
 // none of his or her own) or a child's; empty for anyone else.
 QString WorksheetAddress(const TAnswer& answers, const QString& person);

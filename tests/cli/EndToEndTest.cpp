@@ -296,7 +296,7 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
             { "CERTIFICATION OF TRUST", "The undersigned, Robert James Whitfield and Margaret Ann Whitfield, being all "
                                         "of the currently acting Trustees of the trust described below, certify",
                 "1. The Trust. The Whitfield Family Trust (the \u201cTrust\u201d) exists and has not been revoked. The "
-                "Trust was created by a written trust agreement signed on December 13, 2026.",
+                "Trust was created by a written trust agreement dated December 13, 2026.",
                 "Robert James Whitfield, 1428 Maple Ridge Drive, Worthington, Ohio 43085;",
                 "either Trustee may act alone for the Trust", "The Trustees have full power",
                 "The taxpayer identification number of the Trust is ______________________________.",
@@ -305,8 +305,8 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
         { kMemorandum,
             { "MEMORANDUM OF TRUST", "make this Memorandum of Trust under section 5301.255 of the Ohio Revised Code",
                 "as trustees of the Whitfield Family Trust dated December 13, 2026.",
-                "6. Real property. The Trust holds, among other property, the real property situated in Franklin "
-                "County, Ohio, described as follows:",
+                "6. Real property. This Memorandum concerns, among any other real property of the Trust, the real "
+                "property situated in Franklin County, Ohio, described as follows:",
                 "Permanent Parcel Number: 100-004512-00.", "This instrument was prepared by:",
                 "Catherine M. Delgado, Attorney at Law" },
             0, 0 },

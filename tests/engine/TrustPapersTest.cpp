@@ -66,9 +66,9 @@ const Case kCases[] = {
         { "The undersigned, Ann Roe, being the only currently acting Trustee of the trust described below,",
             "The settlor of the Trust, called the", "in the agreement, is Ann Roe.",
             "The currently acting Trustee of the Trust is Ann Roe, whose address is 12 Elm Street, Dayton, Ohio 45402.",
-            "The Trustor, Ann Roe, holds the power to revoke it during her lifetime",
-            "The Trustee has full power", "in the name of the Trustee, as trustee of the Roe Family Trust dated "
-                                          "December 1, 2026.",
+            "The Trustor, Ann Roe, holds the power to revoke it during her lifetime", "The Trustee has full power",
+            "in the name of the Trustee, as trustee of the Roe Family Trust dated "
+            "December 1, 2026.",
             "TRUSTEE: _________________________________ ANN ROE, Trustee STATE OF OHIO",
             "by Ann Roe, as Trustee of the Roe Family Trust dated December 1, 2026, on behalf of the Trust.",
             "administered to the signer with", "COUNTY OF MONTGOMERY, ss:", "JANE Q. NOTARY (SEAL) Notary Public",
@@ -112,16 +112,37 @@ const Case kCases[] = {
             SetClient(a, "Ruth Poe", "F");
             SetAddress(a, 2, 5, 7, 8, "1 River Road", "Marietta", "45750");
             SetChild(a, 0, { "Dan Poe", BirthText(40), "M" });
-            SetAddress(a, children::kStreet, children::kCity, children::kState, children::kZip, "9 Oak Avenue",
-                "Akron", "44301", children::kPage);
+            SetAddress(a, children::kStreet, children::kCity, children::kState, children::kZip, "9 Oak Avenue", "Akron",
+                "44301", children::kPage);
             LivingTrust(a, { { "Ruth Poe", "F" } }, { { "Ruth Poe", "F" }, { "Dan Poe", "M" } }, "Ruth Poe Trust");
         },
         { "The undersigned, Ruth Poe and Dan Poe, being all of the currently acting Trustees",
             "in the agreement, is Ruth Poe.", "Ruth Poe, 1 River Road, Marietta, Ohio 45750;",
-            "Dan Poe, 9 Oak Avenue, Akron, Ohio 44301.", "The Trustor, Ruth Poe, holds the power to revoke it during "
-                                                         "her lifetime",
+            "Dan Poe, 9 Oak Avenue, Akron, Ohio 44301.",
+            "The Trustor, Ruth Poe, holds the power to revoke it during "
+            "her lifetime",
             "either Trustee may act alone", "The Trustees have full power", "RUTH POE, Trustee", "DAN POE, Trustee" },
         { "settlors", "Each of the Trustors", "his lifetime" } },
+    // A bank signs by an officer and is acknowledged through one; three trustees act by majority.
+    { "a widow, her son and a bank as co-trustees",
+        [](TAnswer& a) {
+            SetClient(a, "Ruth Poe", "F");
+            SetAddress(a, 2, 5, 7, 8, "1 River Road", "Marietta", "45750");
+            SetChild(a, 0, { "Dan Poe", BirthText(40), "M" });
+            LivingTrust(a, { { "Ruth Poe", "F" } },
+                { { "Ruth Poe", "F" }, { "Dan Poe", "M" }, { "Peoples Bank, N.A.", "" } }, "Ruth Poe Trust");
+            for (int page : { 45, 46 }) {
+                a.Put(page, 11, "9 Oak Avenue, Akron, Ohio 44301");
+                a.Put(page, 12, "138 Putnam Street, Marietta, Ohio 45750");
+                a.AnswerList(page).GetObject(11).OvRide = true;
+                a.AnswerList(page).GetObject(12).OvRide = true;
+            }
+        },
+        { "Peoples Bank, N.A., 138 Putnam Street, Marietta, Ohio 45750.", "act by the decision of a majority of them",
+            "DAN POE, Trustee PEOPLES BANK, N.A., Trustee By: _________________________________ Name: ",
+            "by Ruth Poe, Dan Poe and ______________________, the ______________ of Peoples Bank, N.A., as Trustees "
+            "of the Ruth Poe Trust" },
+        { "either Trustee", "RUTH POE, Trustee By:", "DAN POE, Trustee By:" } },
     { "a trustor whose son is only the successor trustee",
         [](TAnswer& a) {
             SetClient(a, "Tom Hale", "M");
@@ -156,8 +177,9 @@ TEST_F(TrustPapers, WordingFollowsTheTrustorsAndTrustees)
             for (const char* phrase : c.never)
                 EXPECT_FALSE(doc.text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << doc.text.toStdString();
             EXPECT_TRUE(doc.holes.empty()) << doc.holes.front().Label.toStdString();
-            EXPECT_TRUE(doc.text.contains(page == 45 ? "under section 5810.13 of the Ohio Revised Code as follows"
-                                                     : "under section 5301.255 of the Ohio Revised Code, for recording"));
+            EXPECT_TRUE(
+                doc.text.contains(page == 45 ? "under section 5810.13 of the Ohio Revised Code as follows"
+                                             : "under section 5301.255 of the Ohio Revised Code, for recording"));
             // Never printed from the answers: a line the trustee completes.
             if (page == 45)
                 EXPECT_TRUE(doc.text.contains("The taxpayer identification number of the Trust is ____"));
@@ -270,8 +292,9 @@ TEST_F(TrustPapers, MemorandumDescribesTheParcelItNames)
     a.Put(46, 50, "2");
     const MergedDocument doc = MergeShipped(a, 46);
     EXPECT_TRUE(doc.text.contains(
-        "6. Real property. The Trust holds, among other property, the real property situated in Montgomery County, "
-        "Ohio, described as follows: Lot 7 of Oak Hills, as recorded in Plat Book 12, Page 3. Permanent Parcel "
+        "6. Real property. This Memorandum concerns, among any other real property of the Trust, the real property "
+        "situated in Montgomery County, Ohio, described as follows: Lot 7 of Oak Hills, as recorded in Plat Book 12, "
+        "Page 3. Permanent Parcel "
         "Number: R72-001-002. Signed on"))
         << doc.text.toStdString();
     EXPECT_TRUE(doc.holes.empty());
