@@ -117,26 +117,23 @@ QString Cotrustees(int trustees)
     return {};
 }
 
-// A line and the printed name for every trustee; each keeps with the next, the last with nothing. A bank or
+// A line and the printed name for every trustee, all kept with the acknowledgment that follows. A bank or
 // other entity signs by an officer, who writes in his or her name and title.
 QString Signatures(const QStringList& trustees, const std::vector<bool>& entity)
 {
     const QString line = QStringLiteral("\\pard\\plain\\ql\\keepn\\f0\\fs24\\tx4680\\tab ");
     QString text;
     for (qsizetype i = 0; i < trustees.size(); ++i) {
-        const bool last = i + 1 == trustees.size();
         const QString name = UpperCaseText(trustees[i]) + QStringLiteral(", Trustee");
         if (entity[static_cast<size_t>(i)]) {
             text += QStringLiteral("\\pard\\plain\\ql\\sb240\\keepn\\f0\\fs24\\tx4680\\tab ") + name
                 + QStringLiteral("\\par\\pard\\plain\\ql\\sb360\\keepn\\f0\\fs24\\tx4680\\tab By: ") + kSignatureRule
                 + QStringLiteral("\\par ") + line + QStringLiteral("Name: ________________________________\\par ")
-                + QStringLiteral("\\pard\\plain\\ql") + (last ? QString() : QStringLiteral("\\keepn"))
-                + QStringLiteral("\\f0\\fs24\\tx4680\\tab Its: __________________________________\\par ");
+                + line + QStringLiteral("Its: __________________________________\\par ");
             continue;
         }
         text += QStringLiteral("\\pard\\plain\\ql\\sb480\\keepn\\f0\\fs24\\tx4680\\tab ") + kSignatureRule
-            + QStringLiteral("\\par\\pard\\plain\\ql") + (last ? QString() : QStringLiteral("\\keepn"))
-            + QStringLiteral("\\f0\\fs24\\tx4680\\tab ") + name + QStringLiteral("\\par ");
+            + QStringLiteral("\\par ") + line + name + QStringLiteral("\\par ");
     }
     return text;
 }
