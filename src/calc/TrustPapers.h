@@ -23,7 +23,7 @@ constexpr int kPreparerSlots = 7;
 // The "This instrument prepared by" lines as printed: the page's preparer, else the trust agreement's.
 constexpr int kPreparerBlock = 114;
 
-// Pages that print whenever the living trust does, as long as it names at least one trustee.
+// Pages the plan calls for whenever it calls for the living trust.
 bool FollowsTheLivingTrust(int page);
 
 // The client, the spouse or a child of the worksheets.
