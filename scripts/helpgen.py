@@ -22,7 +22,7 @@ OUT = os.path.join(ROOT, "data", "help")
 TOPICS = [("getting-started", "Getting started"), ("answer-files", "Answer files"),
           ("printing-and-templates", "Printing, packets and templates"), ("command-line", "The command line")]
 GROUPS = [("Worksheets", [2, 3, 4, 5, 6, 7, 8, 9, 10, 11]),
-          ("Planning documents", [37, 23, 72, 28, 29, 30, 34, 32, 31, 35, 40, 39, 43, 15, 36, 33]),
+          ("Planning documents", [37, 23, 72, 28, 29, 30, 34, 32, 31, 35, 40, 39, 45, 46, 43, 15, 36, 33]),
           ("Transfer documents", [20, 42, 22, 24, 25, 26, 27, 12, 21, 41, 44])]
 STYLE = """body { font-family: sans-serif; font-size: 11pt; margin: 1.2em; color: #1b1b1b; }
 h1 { font-size: 18pt; color: #1f3a5f; } h2 { font-size: 13pt; color: #1f3a5f; margin-top: 1.2em; }

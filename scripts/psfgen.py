@@ -1126,6 +1126,46 @@ def page44():
     return p
 
 
+def trust_paper(number, title, intro):
+    """The certification and the memorandum of trust: the living trust's name, trustees and addresses."""
+    p = Page(number, title, intro + " " + COMPUTED_NOTE)
+    p.section("Trust", "The trust exactly as the Revocable Living Trust page names and dates it. Change the name "
+              "or the date there; Check names any override here that differs.")
+    p.row([Computed("Name of the trust", text(1), 8, "John Q. Public Revocable Living Trust"),
+           Computed("Date of the trust agreement", text(2), 4, "December 1, 2026")])
+    p.row([Value("Trustors", 3, 12)])
+    p.section("Trustees", "The trustees named on the Revocable Living Trust page sign. Each address comes from the "
+              "worksheets when the trustee is the client, the spouse or a child; override it to type another.")
+    for k in range(5):
+        p.row([Value("Trustee %d" % (k + 1), 40 + k, 5),
+               Computed("Trustee %d: address" % (k + 1), text(10 + k), 7,
+                        "1234 Main Street, Columbus, Ohio 43215" if k == 0 else "")])
+    if number == 46:
+        p.section("Real property (optional)", "The parcel recorded with this memorandum: its row on Real Property "
+                  "(1 to 5), or its parcel number. The parcel number, county and legal description are copied from "
+                  "that row until you override them. Left empty, the memorandum describes no parcel.")
+        p.row([Edit("Parcel on Real Property", text(50), 2, "1"),
+               Edit("Permanent parcel number", text(51), 4, "010-123456-00"),
+               Edit("County", text(52), 6, "Franklin")])
+        p.row([Memo("Legal description", 53, 12, 3, style="MEMOOVERRIDEABLE")])
+        p.row([Value("Check", 54, 12)])
+    p.section("Acknowledgment", "The notary writes in the date. Paste Globals fills the county and the notary's "
+              "name; left empty, the trust agreement's are used.")
+    p.row([Edit("County", text(20), 4, "Franklin"), Edit("Notary public", text(21), 5, "name as signed")])
+    prepared_by(p, 30, 31, 35, 32, 33, 34, 36)
+    return p
+
+
+def page45():
+    return trust_paper(45, "Trust, Certification of",
+                       "What the trustees show a bank or a title company instead of the trust agreement.")
+
+
+def page46():
+    return trust_paper(46, "Trust, Memorandum of",
+                       "The trustees' memorandum recorded with a deed into the living trust.")
+
+
 def page72():
     p = Page(72, "HIPAA Authorization",
              "The client's authorization to release health information to the persons named. " + COMPUTED_NOTE)
@@ -1145,7 +1185,7 @@ def page72():
 
 PAGES = [page2, page3, page4, page5, page6, page7, page8, page9, page10, page11, page12, page15, page20, page21,
          page22, page23, page24, page25, page26, page27, page28, page29, page30, page31, page32, page33, page34,
-         page35, page36, page37, page39, page40, page41, page42, page43, page44, page72]
+         page35, page36, page37, page39, page40, page41, page42, page43, page44, page45, page46, page72]
 
 
 def main():

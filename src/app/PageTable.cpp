@@ -43,6 +43,8 @@ const std::vector<PageInfo>& PageTable()
         { 42, "Deed, Quit-Claim", "Deed, Quit-Claim", 212 },
         { 43, "Trust, Revocation of", "Trust, Revocation of", 242 },
         { 44, "Affidavit of Surviving Tenant", "Affidavit of Surviving Tenant", 1005 },
+        { 45, "Trust, Certification of", "Trust, Certification of", 1001 },
+        { 46, "Trust, Memorandum of", "Trust, Memorandum of (for recording)", 1001 },
         { 72, "HIPAA Authorization", "HIPAA", 1001 },
     };
     return table;
@@ -80,7 +82,7 @@ const std::vector<int>& WorksheetMenuOrder()
 
 const std::vector<int>& PlanningOrder()
 {
-    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 32, 31, 35, 40, 39, 43, 15, 36, 33 };
+    static const std::vector<int> order = { 37, 23, 72, 28, 29, 30, 34, 32, 31, 35, 40, 39, 45, 46, 43, 15, 36, 33 };
     return order;
 }
 
@@ -106,6 +108,8 @@ QString ReferenceLink(int page)
         { 35, "chapter-5804" },
         { 40, "section-5163.21" },
         { 39, "chapter-5806" },
+        { 45, "section-5810.13" },
+        { 46, "section-5301.255" },
         { 43, "section-5806.02" },
         { 15, "section-2107.63" },
         { 36, "section-2107.03" },

@@ -137,7 +137,7 @@ void PrintCommands::MarkDocumentsWithHoles()
         QStringList missing;
         const int parcels = HasContinuations(p.page) ? std::min(CountDeeds(answers), kMaxContinuation + 1) : 1;
         for (int cont = 0; cont < parcels; ++cont)
-            if (HoldsTypedEntries(answers, p.page, cont))
+            if (CalledFor(answers, p.page, cont))
                 for (const TMissingEntry& m : MissingAfterCalculation(answers, p.page, cont))
                     missing << m.Label;
         if (const auto it = printed_.find(p.page); it != printed_.end())

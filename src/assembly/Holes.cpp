@@ -3,6 +3,7 @@
 #include "answers/GlobalDefaults.h"
 #include "assembly/FieldCaptions.h"
 #include "calc/CalcTable.h"
+#include "calc/TrustPapers.h"
 #include "errors/ErrorMessages.h"
 #include "text/Cp1252.h"
 
@@ -629,6 +630,13 @@ bool HoldsTypedEntries(TAnswer& answers, int page, int cont)
         if (!list.Get(s).isEmpty() && derived.Get(s).isEmpty())
             return true;
     return false;
+}
+
+bool CalledFor(TAnswer& answers, int page, int cont)
+{
+    if (HoldsTypedEntries(answers, page, cont))
+        return true;
+    return trustPapers::FollowsTheLivingTrust(page) && HoldsTypedEntries(answers, livingTrust::kPage, 0);
 }
 
 std::vector<TMissingEntry> MissingAfterCalculation(TAnswer& answers, int page, int cont)

@@ -66,6 +66,10 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
 // override. A page the user never filled is not a document the client's answers call for.
 bool HoldsTypedEntries(TAnswer& answers, int page, int cont);
 
+// True when the client's answers call for the page's document: it holds typed entries, or it is one of the
+// trustee's papers (certification, memorandum) of a living trust that does.
+bool CalledFor(TAnswer& answers, int page, int cont);
+
 // The entries the page cannot do without that are missing once its calculation has run, leaving the
 // answers as they were (no message is shown).
 std::vector<TMissingEntry> MissingAfterCalculation(TAnswer& answers, int page, int cont);

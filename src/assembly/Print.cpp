@@ -37,6 +37,8 @@ const std::vector<SelectablePage>& SelectablePages()
         { 1, "cbxTrustRevocation", "Trust, Revocation of", 43 },
         { 1, "cbxTrustMedicaid", "Trust, Medicaid", 40 },
         { 1, "cbxTrustLifeIns", "Trust, Life Insurance", 32 },
+        { 1, "cbxTrustCertification", "Trust, Certification of", 45 },
+        { 1, "cbxTrustMemorandum", "Trust, Memorandum of", 46 },
         { 2, "cbxGiftAnatomical", "Gift, Anatomical", 12 },
         { 2, "cbxGiftAcceptance", "Gift, Acceptance of", 26 },
         { 2, "cbxBillOfTransfer", "Bill Of Transfer", 20 },

@@ -29,6 +29,11 @@ constexpr std::array kFormalities = {
     SigningFormalities { 43, "the trustor(s), as trustor and as trustee", kNone, kAcknowledged, "",
         "the trustee; a copy to the client" },
     SigningFormalities { 39, "the grantor(s) and the trustee(s)", kNone, kAcknowledged, "", "the client" },
+    // Both rest on the signed trust agreement; the memorandum goes to the recorder with the deed into the trust.
+    SigningFormalities { 45, "every trustee now acting", kNone, kAcknowledged, "",
+        "the trustee, to show a bank or title company instead of the agreement" },
+    SigningFormalities { 46, "every trustee now acting", kNone, kAcknowledged, "",
+        "the county recorder, with the deed into the trust; then the trustee" },
     SigningFormalities { 30, "the grantor(s) and the trustee", kNone, kAcknowledged, "", "the trustee" },
     SigningFormalities { 31, "the grantor(s) and the trustee", kNone, kAcknowledged, "", "the trustee" },
     SigningFormalities { 32, "the grantor and the trustee", kNone, kAcknowledged, "", "the trustee" },

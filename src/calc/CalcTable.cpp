@@ -51,6 +51,8 @@ constexpr std::array<Entry, 100> makeTable()
     t[42] = {Calc42, PasteGlobals42};
     t[43] = {Calc43, PasteGlobals43};
     t[44] = {Calc44, PasteGlobals44};
+    t[45] = {Calc45, PasteGlobals45};
+    t[46] = {Calc46, PasteGlobals46};
     t[72] = {Calc72, PasteGlobals72};
     return t;
 }

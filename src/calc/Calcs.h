@@ -67,6 +67,10 @@ void Calc43(TAnswer& answers, int cont);
 void PasteGlobals43(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc44(TAnswer& answers, int cont);
 void PasteGlobals44(TAnswer& answers, const TGlobalDefaults& globals, int cont);
+void Calc45(TAnswer& answers, int cont);
+void PasteGlobals45(TAnswer& answers, const TGlobalDefaults& globals, int cont);
+void Calc46(TAnswer& answers, int cont);
+void PasteGlobals46(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 void Calc72(TAnswer& answers, int cont);
 void PasteGlobals72(TAnswer& answers, const TGlobalDefaults& globals, int cont);
 

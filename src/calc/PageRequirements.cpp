@@ -4,6 +4,8 @@
 #include "calc/PageRequirements.h"
 
 #include "calc/CalcHelpers.h"
+#include "calc/TrustPapers.h"
+#include "text/Conversions.h"
 
 namespace arbor7 {
 
@@ -165,6 +167,115 @@ const TPageRequirement kClientName
     = { 0, "the client's name (Personal Information)", personal::kClientName, "edt000", "Client's full name",
           kWorksheetClient };
 
+// The certification and the memorandum of trust: the trust as the living trust names it, its trustees there, and
+// the address of every trustee named.
+void TrustPaperRequirements(int page, std::vector<TPageRequirement>& out)
+{
+    using namespace trustPapers;
+    out.push_back({ page, "the name of the trust (Revocable Living Trust, page 39)", kName, "edt001", "Name of the trust" });
+    out.push_back({ page, "the date of the trust agreement (Revocable Living Trust, page 39)", kDate, "edt002",
+        "Date of the trust agreement" });
+    // The trustees are entered once, in the living trust page's table (its first name).
+    out.push_back({ page, "a trustee of the living trust (Revocable Living Trust)", 215, "btnTrustees", "Trustees...",
+        livingTrust::kPage });
+    static const char* const kLabels[kPartyGroups] = { "the address of the first trustee",
+        "the address of the second trustee", "the address of the third trustee", "the address of the fourth trustee",
+        "the address of the fifth trustee" };
+    static const char* const kControls[kPartyGroups] = { "edt010", "edt011", "edt012", "edt013", "edt014" };
+    static const char* const kFields[kPartyGroups]
+        = { "Trustee 1: address", "Trustee 2: address", "Trustee 3: address", "Trustee 4: address", "Trustee 5: address" };
+    for (int k = 0; k < kPartyGroups; ++k)
+        out.push_back({ page, kLabels[k], kAddresses + k, kControls[k], kFields[k], 0, kTrusteeNames + k });
+    // A recorded paper names who prepared it; the trust agreement's preparer serves until the page has its own.
+    if (page == kMemorandumPage)
+        out.push_back({ page, "the attorney who prepared it (This instrument prepared by)", kPreparerBlock, "edt030",
+            "Attorney or preparer" });
+}
+
+// Pages that name the living trust, and the one that names a trust of its own under the will.
+struct TTrustNaming {
+    int Page;
+    int NameSlot;
+    const char* NameControl;
+    const char* NameField;
+    int DateSlot; // -1: the page gives no date
+    const char* DateControl;
+    const char* DateField;
+    bool OwnTrust; // the testamentary trust: another trust, which must not read as the living trust
+};
+constexpr TTrustNaming kTrustNamings[] = {
+    { 15, 61, "edt061", "Name of the trust", 8, "edt008", "Date of the trust agreement", false },
+    { 33, 59, "edt059", "Name of the trust", -1, "", "", true },
+    { trustPapers::kCertificationPage, trustPapers::kName, "edt001", "Name of the trust", trustPapers::kDate, "edt002",
+        "Date of the trust agreement", false },
+    { trustPapers::kMemorandumPage, trustPapers::kName, "edt001", "Name of the trust", trustPapers::kDate, "edt002",
+        "Date of the trust agreement", false },
+};
+
+// Case, spacing and punctuation aside: two ways of writing one name.
+QString Loosely(const QString& name)
+{
+    QString t;
+    for (const QChar c : name.toCaseFolded())
+        if (c.isLetterOrNumber())
+            t += c;
+    return t;
+}
+
+bool SameDate(const QString& a, const QString& b)
+{
+    if (a.simplified() == b.simplified())
+        return true;
+    const QDate da = ParseShortDate(a);
+    const QDate db = ParseShortDate(b);
+    const QDate wa = da.isValid() ? da : QDate::fromString(a.simplified(), QStringLiteral("MMMM d, yyyy"));
+    const QDate wb = db.isValid() ? db : QDate::fromString(b.simplified(), QStringLiteral("MMMM d, yyyy"));
+    return wa.isValid() && wa == wb;
+}
+
+// The plan names its living trust one way: a will that pours into it and the trustee's papers use the name and
+// date the trust agreement gives itself.
+void TrustNamedOtherwise(const TAnswer& answers, int page, std::vector<TMissingEntry>& out)
+{
+    const TAnswerList& trust = answers.AnswerList(livingTrust::kPage);
+    const QString living = trust.Get(livingTrust::kName).simplified();
+    if (living.isEmpty())
+        return;
+    for (const TTrustNaming& n : kTrustNamings) {
+        if (n.Page != page)
+            continue;
+        const TAnswerList& list = answers.AnswerList(page);
+        const QString named = list.Get(n.NameSlot).simplified();
+        const bool differs = n.OwnTrust ? Loosely(named) == Loosely(living) && named != living
+                                        : !named.isEmpty() && named != living;
+        const auto entry = [&](const QString& label, int slot, const char* control, const char* field) {
+            TMissingEntry m;
+            m.Label = label;
+            m.Page = page;
+            m.Slot = slot;
+            m.Control = QString::fromLatin1(control);
+            m.Field = QString::fromUtf8(field);
+            out.push_back(std::move(m));
+        };
+        if (differs)
+            entry(n.OwnTrust ? QStringLiteral("a name of its own for the testamentary trust: \"%1\" reads as the living "
+                                              "trust \"%2\" written otherwise")
+                                   .arg(named, living)
+                             : QStringLiteral("the trust's name as the living trust names itself, \"%1\" (this page "
+                                              "names it \"%2\")")
+                                   .arg(living, named),
+                n.NameSlot, n.NameControl, n.NameField);
+        if (n.DateSlot < 0)
+            continue;
+        const QString livingDate = trust.Get(livingTrust::kDate).simplified();
+        const QString date = list.Get(n.DateSlot).simplified();
+        if (!livingDate.isEmpty() && !date.isEmpty() && !SameDate(date, livingDate))
+            entry(QStringLiteral("the trust's date as the living trust gives it, \"%1\" (this page gives \"%2\")")
+                      .arg(livingDate, date),
+                n.DateSlot, n.DateControl, n.DateField);
+    }
+}
+
 QString controlName(const char* prefix, int slot)
 {
     return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(slot, 3, 10, QLatin1Char('0'));
@@ -178,6 +289,8 @@ std::vector<TPageRequirement> PageRequirements(int page)
     for (const TPageRequirement& r : kRequirements)
         if (r.Page == page)
             out.push_back(r);
+    if (trustPapers::FollowsTheLivingTrust(page))
+        TrustPaperRequirements(page, out);
     if (!out.empty()) {
         TPageRequirement client = kClientName;
         client.Page = page;
@@ -217,6 +330,7 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
         m.Field = QString::fromUtf8(r.Field);
         out.push_back(std::move(m));
     }
+    TrustNamedOtherwise(answers, page, out);
     if (!PageWeighsChildrensAges(page))
         return out;
     const TAnswerList& kids = answers.AnswerList(children::kPage);

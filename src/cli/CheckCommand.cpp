@@ -16,9 +16,11 @@ const char* const kCheckUsage
     = "arbor7 check ANSWERS [--page N [--cont C]] [--templates DIR] [--today YYYY-MM-DD] [--force]";
 const char* const kCheckHelp
     = "Lists the holes of every document the answers call for (a page with an entry typed on it, the\n"
-      "deeds once per parcel), or of the page given: each entry a document cannot do without that is\n"
-      "empty, and each place where its merged text shows words missing (a name between words, a\n"
-      "dangling comma, empty parentheses, a drafting note, a placeholder or RTF code). Nothing is written.\n"
+      "deeds once per parcel, a living trust's certification and memorandum with the trust), or of the\n"
+      "page given: each entry a document cannot do without that is empty, each place where a document\n"
+      "names the living trust otherwise than the trust names itself, and each place where its merged\n"
+      "text shows words missing (a name between words, a dangling comma, empty parentheses, a drafting\n"
+      "note, a placeholder or RTF code). Nothing is written.\n"
       "\n"
       "  ANSWERS            the answer file (.qv7); it is read, never changed\n"
       "  --page N           check this page only, whether or not anything is typed on it\n"

@@ -15,7 +15,7 @@ DocumentPlan PlanDocuments(TAnswer& answers)
         const bool worksheet = doc.page <= 11;
         if (!perParcel) {
             const QString base = DocumentFileBase(doc, 0, false);
-            if (HoldsTypedEntries(answers, doc.page, 0))
+            if (CalledFor(answers, doc.page, 0))
                 plan.calledFor.push_back({ doc, 0, false, base, worksheet });
             else
                 plan.notCalledFor << base;

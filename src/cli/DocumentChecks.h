@@ -26,8 +26,8 @@ struct DocumentPlan {
     QStringList withoutParcel;
     QStringList notCalledFor; // "page12 Gift, Anatomical", ...: nothing typed on them
 };
-// The documents the answers call for: a page holding an entry the user typed; a deed once per
-// parcel whose list holds one.
+// The documents the answers call for: a page holding an entry the user typed (the trustee's papers with
+// their living trust); a deed once per parcel whose list holds one.
 DocumentPlan PlanDocuments(TAnswer& answers);
 
 // The template's text as it reads from the file; empty when it cannot be read.

@@ -72,6 +72,8 @@ std::vector<PrintableDocument> PrintableDocuments()
         { 42, "Deed, Quit-Claim" },
         { 43, "Trust, Revocation of" },
         { 44, "Affidavit of Surviving Tenant" },
+        { 45, "Trust, Certification of" },
+        { 46, "Trust, Memorandum of" },
         { 72, "HIPAA" },
     };
     std::vector<PrintableDocument> docs;

@@ -50,6 +50,8 @@ const QString kDisclaimer = "page27 Gift, Renunciation of";
 const QString kTestamentaryWill = "page33 Will, Testamentary Trust";
 const QString kResidenceTrust = "page35 Trust, Qualified Personal Residence";
 const QString kRevocation = "page43 Trust, Revocation of";
+const QString kCertification = "page45 Trust, Certification of";
+const QString kMemorandum = "page46 Trust, Memorandum of";
 // ---- Trusts (30, 31, 32, 34, 40) ----
 const QString kCreditShelter = "page30 Trust, Credit Shelter";
 const QString kMarital = "page31 Trust, QTIP";
@@ -60,7 +62,7 @@ const QString kIncomeOnly = "page40 Trust, Medicaid";
 // Documents each sample must produce: the batch writes what the answers call for.
 const QStringList kDocuments = { kWill, kTrust, kQuitClaim1, kQuitClaim2, kHealthCare, kLivingWill,
     kPowerOfAttorney, kHipaa, kResidenceTrust, kAnatomicalGift, kBillOfTransfer, kGift, kAcceptance, kCreditShelter,
-    kMarital, kInsuranceTrust };
+    kMarital, kInsuranceTrust, kCertification, kMemorandum };
 const QStringList kSecondDocuments = { kTodDesignation, kTodConfirmation, kDeed2, kDeedOfGift, kDisclaimer,
     kHealthCare, kLivingWill, kPowerOfAttorney, kDnr, kHipaa, kTestamentaryWill, kRevocation, kDiscretionary,
     kIncomeOnly };
@@ -196,6 +198,10 @@ TEST_P(EndToEndBatch, TheBatchWritesEveryDocumentAsRtfAndPdf)
     EXPECT_EQ(summary.captured(3).toInt(), written.size());
     for (const QString& doc : *GetParam()->documents)
         EXPECT_TRUE(written.contains(doc)) << "not written: " << doc.toStdString();
+    // A widow without a living trust has no trustee's papers to sign.
+    if (GetParam() == &kLindqvist)
+        for (const QString& doc : { kCertification, kMemorandum })
+            EXPECT_FALSE(written.contains(doc)) << doc.toStdString();
     for (const QString& doc : written) {
         SCOPED_TRACE(doc.toStdString());
         EXPECT_TRUE(ReadBytes(QDir(sample.out()).filePath(doc + ".pdf")).startsWith("%PDF"));
@@ -284,6 +290,25 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "GRANTORS:", "ROBERT JAMES WHITFIELD", "MARGARET ANN WHITFIELD",
                 "COUNTY OF FRANKLIN, ss:", "by Robert James Whitfield and Margaret Ann Whitfield.", "LINDA K. MORROW",
                 "This instrument was prepared by:" },
+            0, 0 },
+        // The trustees' papers print with the living trust, named and dated as it names itself.
+        { kCertification,
+            { "CERTIFICATION OF TRUST", "The undersigned, Robert James Whitfield and Margaret Ann Whitfield, being all "
+                                        "of the currently acting Trustees of the trust described below, certify",
+                "1. The Trust. The Whitfield Family Trust (the \u201cTrust\u201d) exists and has not been revoked. The "
+                "Trust was created by a written trust agreement dated December 13, 2026.",
+                "Robert James Whitfield, 1428 Maple Ridge Drive, Worthington, Ohio 43085;",
+                "either Trustee may act alone for the Trust", "The Trustees have full power",
+                "The taxpayer identification number of the Trust is ______________________________.",
+                "ROBERT JAMES WHITFIELD, Trustee", "MARGARET ANN WHITFIELD, Trustee", "LINDA K. MORROW", "(SEAL)" },
+            0, 0 },
+        { kMemorandum,
+            { "MEMORANDUM OF TRUST", "make this Memorandum of Trust under section 5301.255 of the Ohio Revised Code",
+                "as trustees of the Whitfield Family Trust dated December 13, 2026.",
+                "6. Real property. This Memorandum concerns, among any other real property of the Trust, the real "
+                "property situated in Franklin County, Ohio, described as follows:",
+                "Permanent Parcel Number: 100-004512-00.", "This instrument was prepared by:",
+                "Catherine M. Delgado, Attorney at Law" },
             0, 0 },
         { kQuitClaim2,
             { "Robert James Whitfield, a married man (the \u201cGrantor\u201d)", "does hereby remise",

@@ -26,7 +26,7 @@ using namespace arbor7::test;
 namespace {
 
 // Pages of the documents that are recorded; the disclaimer is recorded when it carries land.
-const QList<int> kRecorded = { 21, 22, 25, 27, 41, 42, 44 };
+const QList<int> kRecorded = { 21, 22, 25, 27, 41, 42, 44, 46 };
 constexpr double kInch = 72.0;
 constexpr double kTolerance = 2.0; // points: the font's ascent box reaches a hair above its line
 
@@ -164,7 +164,7 @@ TEST(RecorderFormat, EveryPageOfEveryRecordedDocumentKeepsTheRecordersMargins)
             rtfs << copy;
         }
     }
-    for (const char* expected : { "Whitfield page42", "Lindqvist page21", "Lindqvist page22", "Lindqvist page25",
+    for (const char* expected : { "Whitfield page42", "Whitfield page46", "Lindqvist page21", "Lindqvist page22", "Lindqvist page25",
              "Lindqvist page27", "Lindqvist page41", "Ibarra page44", "Adler page44", "Adler page42" })
         EXPECT_TRUE(rtfs.filter(QString::fromLatin1(expected)).size() > 0) << expected << " was not assembled";
 

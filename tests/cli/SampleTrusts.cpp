@@ -31,6 +31,8 @@ void whitfieldTrusts(TAnswer& a)
             { 38, kBlankDay }, { 39, "December" }, { 40, "2026" }, { 41, "Linda K. Morrow" }, { 42, kAttorney },
             { 53, kAttorney }, { 43, kRegNo }, { 44, kFirm }, { 45, kStreet }, { 46, kCityZip }, { 47, kPhone },
             { 48, kEMail } });
+    // The memorandum of trust is recorded with the deed of the home into the trust.
+    fill(a.AnswerList(46), { { 50, "1" } });
 }
 
 // Marta's trusts, signed in Lakewood: Tomás's supplemental needs trust with Annika as trustee, which also takes

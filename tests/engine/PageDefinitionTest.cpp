@@ -259,7 +259,7 @@ TEST(PageDefinitions, FirstFocusTagIsOnThePage)
         { 8, 1000 }, { 9, 1000 }, { 10, 1000 }, { 11, 1000 }, { 12, 1001 }, { 15, 1001 }, { 20, 254 }, { 21, 1001 },
         { 22, 200 }, { 23, 1001 }, { 24, 270 }, { 25, 190 }, { 26, 237 }, { 27, 238 }, { 28, 1000 }, { 29, 1001 },
         { 30, 1004 }, { 31, 1004 }, { 32, 1004 }, { 33, 400 }, { 34, 205 }, { 35, 196 }, { 36, 300 }, { 37, 1 },
-        { 39, 191 }, { 41, 1001 }, { 42, 212 }, { 43, 242 }, { 44, 1005 }, { 72, 1001 } };
+        { 39, 191 }, { 41, 1001 }, { 42, 212 }, { 43, 242 }, { 44, 1005 }, { 45, 1001 }, { 46, 1001 }, { 72, 1001 } };
     const QSet<QString> focusable { "QLineEdit", "QPlainTextEdit", "QCheckBox", "QPushButton" };
     for (const PageDef& p : Pages()) {
         if (!firstFocus.contains(p.page))
@@ -319,6 +319,9 @@ TEST(PageDefinitions, PagesCollectWhatTheirCalculationsRead)
         { 39, { 22, 53, 106, 110, 111, 112, 113, 114, 115 }, { 83, 84, 96, 97 }, { 191, 192, 193 } },
         { 44, { 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 47, 50, 301 },
             { 2, 20, 100, 104 }, {} },
+        // The trustees' papers: the trust and the addresses computed, the acknowledgment and preparer typed.
+        { 45, { 20, 21, 30, 31, 32, 33, 34, 35, 36 }, { 1, 2, 10, 11, 12, 13, 14 }, {} },
+        { 46, { 20, 21, 30, 31, 32, 33, 34, 35, 36, 50, 51, 52 }, { 1, 2, 10, 11, 12, 13, 14, 53 }, {} },
     };
     const QSet<QString> overrideStyles { "EDITOVERRIDEABLE", "MEMOOVERRIDEABLE", "CHECKBOXOVERRIDEABLE" };
     for (const Expect& e : expectations) {

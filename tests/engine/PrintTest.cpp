@@ -167,7 +167,7 @@ TEST_F(PrintTest, QuickPrintTakesThePageAndParcelShown)
 
 TEST_F(PrintTest, SelectionDialogRules)
 {
-    EXPECT_EQ(SelectablePages().size(), 37u);
+    EXPECT_EQ(SelectablePages().size(), 39u);
     const struct {
         std::vector<int> checked;
         int previous;

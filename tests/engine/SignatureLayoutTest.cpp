@@ -37,6 +37,8 @@ TEST(SignatureLayout, LinesAndFurtherSignersKeepWithWhatFollows)
         { 39, { 141, 143 } },
         { 40, { 33 } },
         { 43, { 199, 963 } },
+        { 45, { 110 } },
+        { 46, { 110 } },
     };
     const QString rule(33, QLatin1Char('_'));
     for (const auto& c : cases) {
