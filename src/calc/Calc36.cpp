@@ -3,6 +3,7 @@
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/RenamedParties.h"
 #include "calc/DefaultFill.h"
 #include "calc/Descendants.h"
 #include "calc/Wills.h"
@@ -83,6 +84,7 @@ int ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
 void Calc36(TAnswer& answers, int /*cont*/)
 {
     TAnswerList& p = answers.AnswerList(kPage);
+    FollowRenamedParties(p, answers, { { 369, 1, -1 }, { 351, 3, 70 }, { 360, 3, 71 }, { kResiduary, kResiduaryGroups, 376 } });
     const QString spouse = SpouseName(answers);
 
     wills::TestatorDefault(p, answers);
@@ -171,6 +173,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
     p.Put(wills::kCoExecutorSlot, wills::CoExecutorSentence(wills::ExecutorCount(p), p.Get(12)));
     wills::SuccessorExecutorWords(p);
     CopyUnlessOverridden(p, kSuccessorSentence, wills::SuccessorExecutorSentence(p));
+    wills::ServingExecutorWords(p, wills::TWillKind::Simple);
     p.Put(32, p.Get(9));
     p.Put(33, p.Get(9));
     wills::TestatorWords(p);

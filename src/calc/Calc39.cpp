@@ -2,6 +2,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/RenamedParties.h"
 #include "calc/DefaultFill.h"
 #include "calc/Descendants.h"
 #include "calc/Wills.h"
@@ -53,6 +54,7 @@ constexpr int kShelterName = 1;
 constexpr int kShelterDate = 2;
 constexpr int kMaritalPage = 31;
 constexpr int kMaritalName = 56;
+constexpr int kMaritalDate = 58;
 // Married Trustors: the first death leaves the whole trust with the survivor, who may still revoke his or her own
 // part; the successor beneficiaries wait for the second death (Section 5.2's next paragraph).
 const QString kSurvivorKeepsTheTrust = QStringLiteral(
@@ -152,7 +154,9 @@ QString TaxTrustFunding(const TAnswer& answers)
                          "applicable exclusion amount available to the deceased Trustor's estate, after taking into "
                          "account all other property that passes because of that Trustor's death and does not "
                          "qualify for the marital or charitable deduction");
+    const QString maritalDate = answers.Get(kMaritalPage, kMaritalDate).trimmed();
     const QString toMarital = QStringLiteral("to the trustee of the ") + Bold(marital)
+        + (maritalDate.isEmpty() ? QString() : QStringLiteral(", dated ") + maritalDate)
         + QStringLiteral(", for which the executor of the deceased Trustor's estate may elect the federal estate tax "
                          "marital deduction as qualified terminable interest property");
     QString text = QStringLiteral(
@@ -198,6 +202,7 @@ void Calc39(TAnswer& answers, int /*cont*/)
     const QString client = ClientName(answers);
     const QString spouse = SpouseName(answers);
     const TChildCounts counts = CountChildren(answers);
+    FollowRenamedParties(list, answers, { { kTrustors, kPartyGroups, 4 }, { kTrustees, kPartyGroups, 11 }, { kBeneficiaries, kPartyGroups, 31 } });
 
     if (const TDefaultFill fill { list, kTrustors, kPartyGroups * kPartyStride }) {
         list.Put(kTrustors, client);
@@ -214,7 +219,9 @@ void Calc39(TAnswer& answers, int /*cont*/)
         CopyUnlessOverridden(list, slot++, p2.Get(source));
     {
         // "of street, city, in the subdivision, county County, state, " without the empty parts.
-        const QString of = JoinPresent({ list.Get(5), list.Get(7) });
+        // "in the City of Worthington" already names the city: "Worthington, in the City of Worthington" says it twice.
+        const QString city = list.Get(6).contains(list.Get(7).trimmed(), Qt::CaseInsensitive) ? QString() : list.Get(7);
+        const QString of = JoinPresent({ list.Get(5), city });
         const QString in = ResidencePhrase(list.Get(6), list.Get(8), list.Get(9)).mid(QStringLiteral("a resident of ").size());
         const QString address = JoinPresent({ of.isEmpty() ? QString() : QStringLiteral("of ") + of,
             in.isEmpty() ? QString() : QStringLiteral("in ") + in });

@@ -4,6 +4,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
+#include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
 
@@ -41,6 +42,7 @@ void Calc40(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
+    FollowRenamedParties(p, answers, { { kGrantors, kPartyGroups, 4 }, { 115, kPartyGroups, 9 } });
 
     if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
@@ -64,6 +66,11 @@ void Calc40(TAnswer& answers, int /*cont*/)
     p.Put(20,
         appointment ? QStringLiteral(", so far as the Grantor has not effectively appointed it under Section 5.4,")
                     : QString());
+
+    // Principal the grantor or the spouse could reach as trustee would count as the grantor's resource.
+    QStringList barred = GroupNames(p, kGrantors, kPartyGroups);
+    barred << SpouseName(answers);
+    p.Put(trusts::kSuccessorTrusteeWords, trusts::SuccessorTrusteeWords(p.Get(trusts::kSuccessorTrustee), barred));
 
     trusts::NamesAndSignatures(p, kGrantors, 55, 103, "GRANTORS", "GRANTOR", 56, 33);
     trusts::CommonSteps(p, kLayout);

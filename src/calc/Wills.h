@@ -33,6 +33,10 @@ constexpr int kExecutorsInSentence = 958;
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers);
 // Title and pronouns of the executors (slots 12 to 24, 26); page 33 puts the relationship in slot 13.
 void ExecutorWords(TAnswerList& p, TWillKind kind);
+// The articles that bind whoever serves (debts, powers, property for a minor) speak of the executor and a successor
+// of another gender or number in both their words ("my Executrix or successor Executor", "her or his"); run after
+// the successor sentence, which names the executor alone.
+void ServingExecutorWords(TAnswerList& p, TWillKind kind);
 // Successor executors' display copy (25) and pronoun (27).
 void SuccessorExecutorWords(TAnswerList& p);
 // "If my Executor fails ..., I nominate and appoint <successors> to serve in his place"; empty without successors.

@@ -852,10 +852,14 @@ TEST_F(EndToEndLindqvist, TrustsOfTheSecondSampleReadBackWithTheirDefiningClause
                 "Upon the Beneficiary's death the Trustee may pay the expenses of his funeral",
                 "should consider its effect on the Beneficiary's eligibility for public benefits",
                 "signed this Agreement for the Tom\u00e1s Lindqvist Supplemental Needs Trust in the City of Lakewood, "
-                "Cuyahoga County, Ohio, on the 13th day of December, 2026.",
+                "Cuyahoga County, Ohio, on the ________________ day of December, 2026.",
+                "When no Trustee remains, Paul R. Moreau shall serve as successor Trustee; if that successor is not "
+                "able and willing to serve, or ceases to serve, the successor Trustee is the individual or bank or "
+                "trust company that the last serving Trustee has designated",
+                "No beneficiary may appoint, remove or replace a Trustee.",
                 "acknowledged before me at Lakewood, Ohio, on the ________________ day of December, 2026, by Marta "
                 "Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee." },
-            { "April", "her support", "she has" } },
+            { "April", "her support", "she has", "a majority of the adult beneficiaries" } },
         { kIncomeOnly,
             { "Marta Nu\u00f1ez Lindqvist Irrevocable Income Trust\nIRREVOCABLE INCOME-ONLY TRUST AGREEMENT",
                 "This Trust is irrevocable. Neither the Grantor nor any other person may revoke",
