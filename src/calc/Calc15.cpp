@@ -217,8 +217,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
         } else {
             // Without a spouse the first child of age serves and the others succeed, so the estate still has an
             // executor of the testator's choosing when that child cannot serve.
-            FillFromAdultChildren(list, answers, kExecutors, 1);
-            list.Put(11, AdultLivingChildrenList(answers, nullptr, 1));
+            list.Put(11, wills::FillServingChildren(list, answers, kExecutors, 1));
         }
     }
     SetDisplayCopy(list, 11, 70);
@@ -248,8 +247,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     // is followed by the others.
     if (const TDefaultFill fill { list, kSuccessors, kPartyGroups * kPartyStride }) {
         const int skip = spouse.isEmpty() ? 1 : 0;
-        FillFromAdultChildren(list, answers, kSuccessors, kPartyGroups, skip);
-        list.Put(29, AdultLivingChildrenList(answers, nullptr, kPartyGroups, skip));
+        list.Put(29, wills::FillServingChildren(list, answers, kSuccessors, kPartyGroups, skip));
         SetDisplayCopy(list, 29, 71);
     }
     // A table of the user's (kept as it was by the default fill) shows its own list.

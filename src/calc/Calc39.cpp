@@ -9,6 +9,9 @@
 #include "text/Amounts.h"
 #include "text/Conversions.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace arbor7 {
 
 namespace {
@@ -34,6 +37,8 @@ constexpr int kLastTrustor = 957;
 // Section 5.3 and the successors Section 5.4 sets apart: a spouse's life interest only where there is a spouse.
 constexpr int kSpouseSection = 966;
 constexpr int kOtherThan = 967;
+// Section 5.4's sentence that sends a supplemental-needs beneficiary's share to that trust.
+constexpr int kNeedsShare = 973;
 
 const QString kSpouseLifeInterest = QStringLiteral(
     "{\\b 5.3 A surviving spouse.} While trust property is held under Section 5.2 for a successor beneficiary who is "
@@ -182,6 +187,22 @@ QString TaxTrustFunding(const TAnswer& answers)
     return text;
 }
 
+// The successor trustees' rows: the eldest children of age, leaving out the child whose needs trust keeps the
+// benefits that child lives on, who should neither manage the family's trust nor take from it outright.
+std::pair<int, int> SuccessorTrusteeRows(const TAnswer& answers, const QString& needs)
+{
+    if (needs.isEmpty())
+        return { OldestAdultChild(answers), NextOldestAdultChild(answers) };
+    std::vector<std::pair<QDate, int>> serving;
+    for (const TChild& c : NamedChildren(answers)) {
+        const QString born = answers.Get(children::kPage, children::Slot(c.Row, children::kBirthDate));
+        if (!c.Deceased && IsOfAge(born) && c.Name.trimmed().compare(needs, Qt::CaseInsensitive) != 0)
+            serving.emplace_back(ReadBirthDate(born), c.Row);
+    }
+    std::stable_sort(serving.begin(), serving.end());
+    return { serving.size() > 0 ? serving[0].second : -1, serving.size() > 1 ? serving[1].second : -1 };
+}
+
 void UpperNamesAndSignatures(TAnswerList& list, int base, int firstUpperSlot, int blockSlot)
 {
     QStringList signers;
@@ -296,10 +317,15 @@ void Calc39(TAnswer& answers, int /*cont*/)
         const QString label = trustors > 1 ? QStringLiteral("Primary Trustees") : QStringLiteral("Primary Trustee");
         list.Put(42, QStringLiteral("\\tab 1. ") + label + QStringLiteral(": \\b ") + list.Get(4) + QStringLiteral("\\b0 "));
     }
-    SuccessorTrustee(list, answers, 61, 43, OldestAdultChild(answers),
+    QString needs = wills::NeedsBeneficiary(answers);
+    for (const QString& trustor : GroupNames(list, kTrustors, kPartyGroups))
+        if (trustor.trimmed().compare(needs, Qt::CaseInsensitive) == 0)
+            needs.clear();
+    const auto [successor, alternate] = SuccessorTrusteeRows(answers, needs);
+    SuccessorTrustee(list, answers, 61, 43, successor,
         QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "));
-    SuccessorTrustee(list, answers, 62, 44, NextOldestAdultChild(answers),
+    SuccessorTrustee(list, answers, 62, 44, alternate,
         QStringLiteral("\\par\\par\\tab 3. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 3. Alternate Successor Trustee: \\b "));
 
@@ -374,6 +400,19 @@ void Calc39(TAnswer& answers, int /*cont*/)
             SetDisplayCopy(list, 172, 97);
         }
     }
+
+    // That child's share goes to the trust made for it: an outright share would end the benefits it supplements.
+    const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
+    list.Put(kNeedsShare,
+        needs.isEmpty() || needsTrustName.isEmpty()
+            ? QString()
+            : QStringLiteral(" The share of ") + Bold(needs) + QStringLiteral(", or any part of the trust property "
+                                                                          "distributable to ")
+                + Bold(needs) + QStringLiteral(" under this Agreement, shall not be distributed outright but paid to the "
+                                               "trustee of the ")
+                + Bold(needsTrustName)
+                + QStringLiteral(", to be added to it and held under its terms, so that it supplements and does not "
+                                 "replace the public benefits that beneficiary receives."));
 
     for (int s = 54; s <= 58; ++s)
         list.Put(s, list.Get(53));

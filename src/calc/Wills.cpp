@@ -50,17 +50,43 @@ void ChildRelationships(TAnswerList& p, int base)
 void ChildExecutorsDefault(TAnswerList& p, const TAnswer& answers)
 {
     if (const TDefaultFill fill { p, kExecutors, kExecutorGroups * kPartyStride }) {
-        FillFromAdultChildren(p, answers, kExecutors, 1);
+        p.Put(70, FillServingChildren(p, answers, kExecutors, 1));
         ChildRelationships(p, kExecutors);
-        p.Put(70, AdultLivingChildrenList(answers, nullptr, 1));
     }
     if (const TDefaultFill fill { p, kSuccessorExecutors, kExecutorGroups * kPartyStride }) {
-        FillFromAdultChildren(p, answers, kSuccessorExecutors, kExecutorGroups, 1);
+        p.Put(71, FillServingChildren(p, answers, kSuccessorExecutors, kExecutorGroups, 1));
         ChildRelationships(p, kSuccessorExecutors);
-        p.Put(71, AdultLivingChildrenList(answers, nullptr, kExecutorGroups, 1));
     }
 }
 } // namespace
+
+QString NeedsBeneficiary(const TAnswer& answers)
+{
+    const QString name = answers.Get(needsTrust::kPage, needsTrust::kBeneficiary).trimmed();
+    return name.compare(ClientName(answers).trimmed(), Qt::CaseInsensitive) == 0 ? QString() : name;
+}
+
+QString FillServingChildren(TAnswerList& p, const TAnswer& answers, int base, int groups, int skip)
+{
+    const QString needs = NeedsBeneficiary(answers);
+    QStringList names;
+    for (const TChild& c : NamedChildren(answers)) {
+        if (c.Deceased || !IsOfAge(answers.Get(children::kPage, children::Slot(c.Row, children::kBirthDate)))
+            || (!needs.isEmpty() && c.Name.trimmed().compare(needs, Qt::CaseInsensitive) == 0) || skip-- > 0)
+            continue;
+        if (names.size() == groups)
+            break;
+        const int at = base + kPartyStride * static_cast<int>(names.size());
+        if (p.Get(at).isEmpty())
+            p.Put(at, c.Name);
+        if (p.Get(at + 1).isEmpty())
+            p.Put(at + 1,
+                GenderFromBoxes(answers.Get(children::kPage, children::MaleBox(c.Row)),
+                    answers.Get(children::kPage, children::FemaleBox(c.Row))));
+        names << c.Name;
+    }
+    return NameList(names, TListStyle::Bold);
+}
 
 void TestatorDefault(TAnswerList& p, const TAnswer& answers)
 {

@@ -16,6 +16,13 @@ constexpr int kBequestRecords = 21;
 constexpr int kBequestBase = 75;
 constexpr int kBequestStride = 9;
 
+// The child for whom the plan's supplemental-needs trust is held (page 34), unless that is the client; empty
+// without one. That child lives on benefits the trust supplements: never named by default to serve.
+QString NeedsBeneficiary(const TAnswer& answers);
+// The living children of age, eldest row first, without the needs trust's beneficiary: after the first `skip`,
+// at most `groups` of them into an (emptied) party table with their genders; returns their bold name list.
+QString FillServingChildren(TAnswerList& p, const TAnswer& answers, int base, int groups, int skip = 0);
+
 // Testator default from the worksheet while slot 369 is empty.
 void TestatorDefault(TAnswerList& p, const TAnswer& answers);
 // Political subdivision, city and county from the worksheet, each unless overridden.
