@@ -39,6 +39,8 @@ constexpr int kSpouseSection = 966;
 constexpr int kOtherThan = 967;
 // Section 5.4's sentence that sends a supplemental-needs beneficiary's share to that trust.
 constexpr int kNeedsShare = 973;
+// Section 6.2: that beneficiary neither joins in appointing a trustee nor serves as one.
+constexpr int kNeedsNoTrustee = 974;
 
 const QString kSpouseLifeInterest = QStringLiteral(
     "{\\b 5.3 A surviving spouse.} While trust property is held under Section 5.2 for a successor beneficiary who is "
@@ -413,6 +415,11 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 + Bold(needsTrustName)
                 + QStringLiteral(", to be added to it and held under its terms, so that it supplements and does not "
                                  "replace the public benefits that beneficiary receives."));
+
+    list.Put(kNeedsNoTrustee,
+        needs.isEmpty() ? QString()
+                        : QStringLiteral(" ") + Bold(needs)
+                + QStringLiteral(" shall take no part in appointing a Trustee and shall never serve as Trustee."));
 
     for (int s = 54; s <= 58; ++s)
         list.Put(s, list.Get(53));

@@ -117,7 +117,12 @@ struct Family {
     std::vector<int> pages;
     std::vector<const char*> deceased; // never named to serve or take
     std::map<int, std::vector<const char*>> holes; // holes a page must show (a plan that cannot work)
+    std::vector<std::pair<int, const char*>> says = {}; // words a page must hold for this family
+    std::vector<std::pair<int, const char*>> never = {}; // words it must not
 };
+
+// The notes a successor trustee chosen by beneficiaries would hand the trust to the disabled beneficiary.
+const char* kBeneficiariesAppoint = "appointed by a writing signed by a majority of the adult beneficiaries";
 
 const Family kFamilies[] = {
     { "Single",
@@ -142,7 +147,10 @@ const Family kFamilies[] = {
             LivingTrust(a, "Berg Family Trust");
             ShelterAndMarital(a, "Berg", { { "Ida Berg", "F" } });
         },
-        { 15, 30, 31, 36, 39 } },
+        { 15, 30, 31, 36, 39 }, {}, {},
+        { { 31, "QUALIFIED TERMINABLE INTEREST PROPERTY TRUST AGREEMENT dated December 1, 2026" },
+            { 39, "Hal Berg and Ida Berg, of 40 Elm Street, in the City of Dublin, Franklin County, Ohio," } },
+        { { 39, "Dublin, in the City of Dublin" } } },
     { "TwoHusbands",
         [](TAnswer& a) {
             SetClient(a, "Jos\u00e9 \u00d1\u00fa\u00f1ez", "M");
@@ -153,7 +161,13 @@ const Family kFamilies[] = {
             // Paul serves first, Ana after him.
             Table(a, 33, 360, { { "Ana \u00d1\u00fa\u00f1ez", "F" } }, 71);
         },
-        { 15, 33, 39 } },
+        { 15, 33, 39 }, {}, {},
+        { { 33, "I nominate and appoint Paul Reed as Executor of this Will." },
+            { 33, "I give to my Executor or successor Executrix, and to every successor, the following powers, to be "
+                  "exercised in his or her discretion" },
+            { 33, "hold the property of the Trust as one share for Ana \u00d1\u00fa\u00f1ez if that beneficiary survives me" },
+            { 15, "Powers of My Executor or successor Executrix." } },
+        { { 33, "one for each of" }, { 33, kBeneficiariesAppoint } } },
     { "TwoWivesWithANeedsTrust",
         [](TAnswer& a) {
             SetClient(a, "Dana Cole", "F");
@@ -163,7 +177,10 @@ const Family kFamilies[] = {
             LivingTrust(a, "Cole Family Trust");
             NeedsTrust(a, { "Sky Cole", "F" }, { { "Tess Cole", "F" } }, "Buckeye Trust Company", "Sky Cole Needs Trust");
         },
-        { 15, 34, 39 } },
+        { 15, 34, 39 }, {}, {},
+        { { 39, "2. Successor Trustee: Tess Cole" }, { 15, "appoint Tess Cole as successor Executrix" },
+            { 34, "When no Trustee remains, Buckeye Trust Company shall serve as successor Trustee" } },
+        { { 34, kBeneficiariesAppoint }, { 15, "Sky Cole as successor" }, { 39, "Successor Trustee: Sky" } } },
     { "WidowedWithAPredeceasedChild",
         [](TAnswer& a) {
             SetClient(a, "Walt Grey", "M");
@@ -218,7 +235,18 @@ const Family kFamilies[] = {
             Put(a, 33, 403, "Tom Lind Supplemental Needs Trust");
             IncomeOnly(a, { { "Amy Lind", "F" } }, "Paul Moreau");
         },
-        { 15, 33, 34, 39, 40 } },
+        { 15, 33, 34, 39, 40 }, {}, {},
+        { { 15, "I nominate and appoint Amy Lind as Executrix of this Will." },
+            { 33, "one for each of Amy Lind and Tom Lind who survives me" },
+            { 39, "The share of Tom Lind, or any part of the trust property distributable to Tom Lind under this "
+                  "Agreement, shall not be distributed outright but paid to the trustee of the Tom Lind Supplemental "
+                  "Needs Trust" },
+            { 39, "Tom Lind shall take no part in appointing a Trustee and shall never serve as Trustee." },
+            { 34, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" },
+            { 34, "No beneficiary may appoint, remove or replace a Trustee." },
+            { 40, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" } },
+        { { 34, kBeneficiariesAppoint }, { 40, kBeneficiariesAppoint }, { 33, kBeneficiariesAppoint },
+            { 15, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" } } },
     { "MinorGrandchild",
         [](TAnswer& a) {
             SetClient(a, "Otto Falk", "M");
@@ -246,7 +274,16 @@ const Family kFamilies[] = {
             Table(a, 40, 100, { { "Ben Hale", "M" }, { "Cora Hale", "F" } }, 4);
             IncomeOnly(a, { { "Dan Hale", "M" } }, "Buckeye Trust Company");
         },
-        { 35, 40 } },
+        { 35, 40 }, {}, {},
+        { { 35, "1.4 Two Grantors; separate shares." },
+            { 35, "which is ten (10) years for the share of Ben Hale and twelve (12) years for the share of Cora Hale" },
+            { 35, "the prohibition of a sale or transfer of the Residence to the Grantor or the Grantor's spouse, which "
+                  "for each share includes the other Grantor" },
+            { 35, "the conversion of the share to a qualified annuity interest" },
+            { 35, "distribute all of the property of that Grantor's share to the Grantor's estate" },
+            { 35, "by Ben Hale and Cora Hale, as Grantors, and by Dan Hale, as Trustee." },
+            { 40, "Buckeye Trust Company shall serve as successor Trustee" } },
+        { { 35, "For a term of" }, { 40, kBeneficiariesAppoint } } },
     { "TwoTrustees",
         [](TAnswer& a) {
             SetClient(a, "Eve Moss", "F");
@@ -335,6 +372,15 @@ TEST_P(FamilyMatrix, EveryWillAndTrustOfThePlanSignsAsIs)
         for (const char* e : expected)
             EXPECT_TRUE(doc.Names(e)) << e;
         EXPECT_TRUE(doc.text.contains(client)) << "the client by name";
+        for (const auto& [onPage, words] : family.says)
+            if (onPage == page)
+                EXPECT_TRUE(doc.text.contains(QString::fromUtf8(words))) << words;
+        for (const auto& [onPage, words] : family.never)
+            if (onPage == page)
+                EXPECT_FALSE(doc.text.contains(QString::fromUtf8(words))) << words;
+        // The day of signing is left for the signing, as the notary's is.
+        for (const auto& m : QRegularExpression(QStringLiteral("(\\S+) day of")).globalMatch(doc.text))
+            EXPECT_TRUE(m.captured(1).startsWith(QLatin1Char('_'))) << m.captured(0).toStdString();
         for (const char* gap : { "Client's Name", " ,", " .", ",,", "( )", "/*", "\\b", "  " })
             EXPECT_FALSE(doc.text.contains(QLatin1String(gap))) << "\"" << gap << "\" in: "
                                                                   << doc.text.mid(doc.text.indexOf(QLatin1String(gap)) - 60, 120).toStdString();
