@@ -256,7 +256,8 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "5.7 Credit shelter and marital trusts. Upon the death of Robert James Whitfield, the Trustor of those "
                 "trusts, leaving a surviving spouse",
                 "first to the trustee of the Whitfield Credit Shelter Trust, dated December 13, 2026, the largest",
-                "and then the balance to the trustee of the Whitfield Marital Trust, for which the executor",
+                "and then the balance to the trustee of the Whitfield Marital Trust, dated December 13, 2026, for which the "
+                "executor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
                 "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
                 "successor beneficiaries.",
@@ -1040,7 +1041,8 @@ TEST(EndToEndVariant, SimpleWillOfASingleClientReadsRight)
     ASSERT_FALSE(will.isEmpty());
     for (const char* phrase : { "ITEM I\n\n\tI state the following facts about my family as they are on the day I sign "
                                 "this Will. I am not married. I have no children.",
-             "ITEM II\n\n\tI direct my Executor to pay",
+             // Thomas serves first, Catherine after him: the debts bind whichever of them serves.
+             "ITEM II\n\n\tI direct my Executor or successor Executrix to pay",
              "ITEM III\n\n\tI give, devise and bequeath my diamond pendant necklace to my niece, Olivia Grace Adair, "
              "absolutely, to be delivered, if she has not then reached twenty-one (21) years of age, to her father, "
              "Thomas R. Adair, as custodian for her under the Ohio Transfers to Minors Act.",
