@@ -53,7 +53,10 @@ void Calc40(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 6, me.Get(personal::kPoliticalSubdivision));
     CopyUnlessOverridden(p, 7, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 8, me.Get(personal::kClientCounty));
-    CopyUnlessOverridden(p, 21, client.isEmpty() ? QString() : client + QStringLiteral(" Irrevocable Income Trust"));
+    // Two grantors' trust carries both their names.
+    const QStringList grantors = GroupNames(p, kGrantors, kPartyGroups);
+    const QString owners = grantors.size() == 2 ? grantors.join(QStringLiteral(" and ")) : client;
+    CopyUnlessOverridden(p, 21, owners.isEmpty() ? QString() : owners + QStringLiteral(" Irrevocable Income Trust"));
 
     const QString property = AsPhrase(p.Get(24));
     p.Put(25, property.isEmpty() ? QStringLiteral("the sum of Ten Dollars ($10.00)") : property);

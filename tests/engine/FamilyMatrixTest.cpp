@@ -282,7 +282,8 @@ const Family kFamilies[] = {
             { 35, "the conversion of the share to a qualified annuity interest" },
             { 35, "distribute all of the property of that Grantor's share to the Grantor's estate" },
             { 35, "by Ben Hale and Cora Hale, as Grantors, and by Dan Hale, as Trustee." },
-            { 40, "Buckeye Trust Company shall serve as successor Trustee" } },
+            { 40, "Buckeye Trust Company shall serve as successor Trustee" },
+            { 40, "known as the Ben Hale and Cora Hale Irrevocable Income Trust" } },
         { { 35, "For a term of" }, { 40, kBeneficiariesAppoint } } },
     { "TwoTrustees",
         [](TAnswer& a) {
