@@ -2,8 +2,8 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
-#include "calc/RenamedParties.h"
 #include "calc/DefaultFill.h"
+#include "calc/RenamedParties.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -107,8 +107,8 @@ void ServingWords(TAnswerList& list)
     if (!first.Title || !first.Pronouns || !next.Title || !next.Pronouns)
         return;
     const auto either = [](const QString& a, const QString& b) { return a == b ? a : a + QStringLiteral(" or ") + b; };
-    const QString title = *first.Title == *next.Title ? *first.Title
-                                                      : *first.Title + QStringLiteral(" or successor ") + *next.Title;
+    const QString title
+        = *first.Title == *next.Title ? *first.Title : *first.Title + QStringLiteral(" or successor ") + *next.Title;
     for (int slot : { 19, 22, 25, 26 })
         list.Put(slot, title);
     list.Put(17, either(first.Pronouns->Object, next.Pronouns->Object));
@@ -174,7 +174,8 @@ void Calc15(TAnswer& answers, int /*cont*/)
     const QString spouse = SpouseName(answers);
 
     CountChildren(answers);
-    FollowRenamedParties(list, answers, { { 150, 1, -1, 2 }, { kExecutors, kPartyGroups, 11 }, { kSuccessors, kPartyGroups, 29 } });
+    FollowRenamedParties(
+        list, answers, { { 150, 1, -1, 2 }, { kExecutors, kPartyGroups, 11 }, { kSuccessors, kPartyGroups, 29 } });
 
     CopyUnlessOverridden(list, 1, ClientName(answers));
     list.Put(2, list.Get(1));

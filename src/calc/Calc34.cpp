@@ -1,9 +1,9 @@
 // Discretionary trust.
 #include "answers/Answers.h"
-#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
 #include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
@@ -57,7 +57,8 @@ void Calc34(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
     ClearWordsFromPlaceSlots(p);
-    FollowRenamedParties(p, answers, { { kGrantors, kPartyGroups, 4 }, { 115, kPartyGroups, 9 }, { kBeneficiary, kPartyGroups, 14 } });
+    FollowRenamedParties(
+        p, answers, { { kGrantors, kPartyGroups, 4 }, { 115, kPartyGroups, 9 }, { kBeneficiary, kPartyGroups, 14 } });
 
     if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);

@@ -1,9 +1,9 @@
 // Qualified personal residence trust.
 #include "answers/Answers.h"
-#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
 #include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
@@ -30,14 +30,18 @@ constexpr int kPropertyOfTheShare = 972;
 // Two Grantors keep separate shares: each share is a residence trust of its own Grantor, with that Grantor's term,
 // interest, reversion and the rules of the regulations applied to it alone.
 const QString kSeparateSharesSection = QStringLiteral(
-    "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b 1.4 Two Grantors; separate shares.} Each Grantor transfers "
-    "that Grantor's own undivided interest in the Residence, and the Trustee shall hold the interest of each Grantor as "
+    "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\f0\\fs24 {\\b 1.4 Two Grantors; separate shares.} Each Grantor "
+    "transfers "
+    "that Grantor's own undivided interest in the Residence, and the Trustee shall hold the interest of each Grantor "
+    "as "
     "a separate share, which for every purpose of this Agreement and of section 25.2702-5(c) of the Treasury "
     "Regulations is a separate qualified personal residence trust of that Grantor alone. Every provision of this "
     "Agreement that speaks of the Grantor applies to each share separately and to the Grantor who contributed it: the "
     "term of the share; the use of the Residence and the income of the share; the limits on the residence and the cash "
-    "the share may hold; the prohibition of a sale or transfer of the Residence to the Grantor or the Grantor's spouse, "
-    "which for each share includes the other Grantor; the conversion of the share to a qualified annuity interest if it "
+    "the share may hold; the prohibition of a sale or transfer of the Residence to the Grantor or the Grantor's "
+    "spouse, "
+    "which for each share includes the other Grantor; the conversion of the share to a qualified annuity interest if "
+    "it "
     "ceases to be a qualified personal residence trust; and the return of the share to the Grantor's estate if the "
     "Grantor dies within its term. The death of one Grantor, or the end of the term of one share, does not end the "
     "term of the other share. During the terms the Grantors may occupy the whole Residence together as their "
@@ -69,7 +73,9 @@ void Calc35(TAnswer& answers, int /*cont*/)
     const QStringList grantors = GroupNames(p, kGrantors, kPartyGroups);
     const bool shares = grantors.size() > 1;
     p.Put(kGrantorPossessive,
-        shares ? QStringLiteral("that Grantor's") : person ? words->Possessive : QStringLiteral("their"));
+        shares       ? QStringLiteral("that Grantor's")
+            : person ? words->Possessive
+                     : QStringLiteral("their"));
     if (shares) {
         // Each Grantor's own term, by name; a second term left empty is the first one.
         const QString second = p.Get(kSecondTerm).trimmed().isEmpty() ? p.Get(kTerm) : p.Get(kSecondTerm);
@@ -77,8 +83,9 @@ void Calc35(TAnswer& answers, int /*cont*/)
             QStringLiteral("For the term of each Grantor's share, which is ") + p.Get(kTerm)
                 + QStringLiteral(" years for the share of \\b ") + grantors[0] + QStringLiteral("\\b0  and ") + second
                 + QStringLiteral(" years for the share of \\b ") + grantors[1]
-                + QStringLiteral("\\b0 , each beginning on the date of this Agreement (the \\ldblquote term\\rdblquote  of "
-                                 "that share)"));
+                + QStringLiteral(
+                    "\\b0 , each beginning on the date of this Agreement (the \\ldblquote term\\rdblquote  of "
+                    "that share)"));
         p.Put(kSeparateShares, kSeparateSharesSection);
         p.Put(kPropertyOfTheShare, QStringLiteral("the property of that Grantor's share"));
     } else {

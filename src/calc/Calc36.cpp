@@ -3,9 +3,9 @@
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
-#include "calc/RenamedParties.h"
 #include "calc/DefaultFill.h"
 #include "calc/Descendants.h"
+#include "calc/RenamedParties.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -84,7 +84,8 @@ int ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
 void Calc36(TAnswer& answers, int /*cont*/)
 {
     TAnswerList& p = answers.AnswerList(kPage);
-    FollowRenamedParties(p, answers, { { 369, 1, -1 }, { 351, 3, 70 }, { 360, 3, 71 }, { kResiduary, kResiduaryGroups, 376 } });
+    FollowRenamedParties(
+        p, answers, { { 369, 1, -1 }, { 351, 3, 70 }, { 360, 3, 71 }, { kResiduary, kResiduaryGroups, 376 } });
     const QString spouse = SpouseName(answers);
 
     wills::TestatorDefault(p, answers);

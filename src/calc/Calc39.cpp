@@ -2,9 +2,9 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
-#include "calc/RenamedParties.h"
 #include "calc/DefaultFill.h"
 #include "calc/Descendants.h"
+#include "calc/RenamedParties.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -225,7 +225,8 @@ void Calc39(TAnswer& answers, int /*cont*/)
     const QString client = ClientName(answers);
     const QString spouse = SpouseName(answers);
     const TChildCounts counts = CountChildren(answers);
-    FollowRenamedParties(list, answers, { { kTrustors, kPartyGroups, 4 }, { kTrustees, kPartyGroups, 11 }, { kBeneficiaries, kPartyGroups, 31 } });
+    FollowRenamedParties(list, answers,
+        { { kTrustors, kPartyGroups, 4 }, { kTrustees, kPartyGroups, 11 }, { kBeneficiaries, kPartyGroups, 31 } });
 
     if (const TDefaultFill fill { list, kTrustors, kPartyGroups * kPartyStride }) {
         list.Put(kTrustors, client);
@@ -324,11 +325,9 @@ void Calc39(TAnswer& answers, int /*cont*/)
         if (trustor.trimmed().compare(needs, Qt::CaseInsensitive) == 0)
             needs.clear();
     const auto [successor, alternate] = SuccessorTrusteeRows(answers, needs);
-    SuccessorTrustee(list, answers, 61, 43, successor,
-        QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),
+    SuccessorTrustee(list, answers, 61, 43, successor, QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "));
-    SuccessorTrustee(list, answers, 62, 44, alternate,
-        QStringLiteral("\\par\\par\\tab 3. Successor Trustee: \\b "),
+    SuccessorTrustee(list, answers, 62, 44, alternate, QStringLiteral("\\par\\par\\tab 3. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 3. Alternate Successor Trustee: \\b "));
 
     const bool beneficiaryOverridden = IsOverridden(list, 96);
@@ -406,12 +405,13 @@ void Calc39(TAnswer& answers, int /*cont*/)
     // That child's share goes to the trust made for it: an outright share would end the benefits it supplements.
     const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
     list.Put(kNeedsShare,
-        needs.isEmpty() || needsTrustName.isEmpty()
-            ? QString()
-            : QStringLiteral(" The share of ") + Bold(needs) + QStringLiteral(", or any part of the trust property "
-                                                                          "distributable to ")
-                + Bold(needs) + QStringLiteral(" under this Agreement, shall not be distributed outright but paid to the "
-                                               "trustee of the ")
+        needs.isEmpty() || needsTrustName.isEmpty() ? QString()
+                                                    : QStringLiteral(" The share of ") + Bold(needs)
+                + QStringLiteral(", or any part of the trust property "
+                                 "distributable to ")
+                + Bold(needs)
+                + QStringLiteral(" under this Agreement, shall not be distributed outright but paid to the "
+                                 "trustee of the ")
                 + Bold(needsTrustName)
                 + QStringLiteral(", to be added to it and held under its terms, so that it supplements and does not "
                                  "replace the public benefits that beneficiary receives."));

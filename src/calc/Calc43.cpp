@@ -1,10 +1,10 @@
 // Revocation of trust.
 #include "answers/Answers.h"
-#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
 #include "calc/RenamedParties.h"
 #include "text/Conversions.h"
 

@@ -16,8 +16,9 @@ QString SignatureBlock(const QStringList& upperNames)
         // Each signer gets the room to sign that the template gives the first; the name before a further
         // line keeps with it, so a page never parts a signer's line from the block.
         if (i > 0)
-            text += QStringLiteral("\\keepn\\par\\pard\\plain\\ql\\keepn\\sb480\\f0\\fs24\\tx4680\\tx9360\\tab\\ul\\tab\\ul0\\par"
-                                   "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tx9360\\tab ");
+            text += QStringLiteral(
+                "\\keepn\\par\\pard\\plain\\ql\\keepn\\sb480\\f0\\fs24\\tx4680\\tx9360\\tab\\ul\\tab\\ul0\\par"
+                "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tx9360\\tab ");
         text += QStringLiteral("\\b ") + name + QStringLiteral("\\b0 ");
     }
     return text;

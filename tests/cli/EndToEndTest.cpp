@@ -256,7 +256,8 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "5.7 Credit shelter and marital trusts. Upon the death of Robert James Whitfield, the Trustor of those "
                 "trusts, leaving a surviving spouse",
                 "first to the trustee of the Whitfield Credit Shelter Trust, dated December 13, 2026, the largest",
-                "and then the balance to the trustee of the Whitfield Marital Trust, dated December 13, 2026, for which the "
+                "and then the balance to the trustee of the Whitfield Marital Trust, dated December 13, 2026, for "
+                "which the "
                 "executor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
                 "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
@@ -846,7 +847,8 @@ TEST_F(EndToEndLindqvist, TrustsOfTheSecondSampleReadBackWithTheirDefiningClause
                 "The Trust is for the benefit of Tom\u00e1s Erik Lindqvist, born October 30, 1983 (the "
                 "\u201cBeneficiary\u201d), during his lifetime.",
                 "The Trust is to supplement, not supplant, impair or diminish, any benefit",
-                "This Trust is irrevocable.", "Every distribution is wholly discretionary: this Agreement sets no "
+                "This Trust is irrevocable.",
+                "Every distribution is wholly discretionary: this Agreement sets no "
                 "standard of support, maintenance, health or education, and no distribution is ever required.",
                 "and he has no power to direct or compel any distribution, to require the Trustee to use the trust "
                 "property for his support",

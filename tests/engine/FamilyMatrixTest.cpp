@@ -77,8 +77,8 @@ void Revocation(TAnswer& a, Person trustee)
     Table(a, 43, 130, { trustee }, 9);
 }
 
-void NeedsTrust(TAnswer& a, Person beneficiary, std::initializer_list<Person> trustees, const char* successor,
-    const char* name)
+void NeedsTrust(
+    TAnswer& a, Person beneficiary, std::initializer_list<Person> trustees, const char* successor, const char* name)
 {
     Table(a, 34, 115, trustees, 9);
     Table(a, 34, 130, { beneficiary }, 14);
@@ -163,9 +163,12 @@ const Family kFamilies[] = {
         },
         { 15, 33, 39 }, {}, {},
         { { 33, "I nominate and appoint Paul Reed as Executor of this Will." },
-            { 33, "I give to my Executor or successor Executrix, and to every successor, the following powers, to be "
-                  "exercised in his or her discretion" },
-            { 33, "hold the property of the Trust as one share for Ana \u00d1\u00fa\u00f1ez if that beneficiary survives me" },
+            { 33,
+                "I give to my Executor or successor Executrix, and to every successor, the following powers, to be "
+                "exercised in his or her discretion" },
+            { 33,
+                "hold the property of the Trust as one share for Ana \u00d1\u00fa\u00f1ez if that beneficiary survives "
+                "me" },
             { 15, "Powers of My Executor or successor Executrix." } },
         { { 33, "one for each of" }, { 33, kBeneficiariesAppoint } } },
     { "TwoWivesWithANeedsTrust",
@@ -175,7 +178,8 @@ const Family kFamilies[] = {
             SetChild(a, 0, { "Sky Cole", BirthText(28), "F" });
             SetChild(a, 1, { "Tess Cole", BirthText(25), "F" });
             LivingTrust(a, "Cole Family Trust");
-            NeedsTrust(a, { "Sky Cole", "F" }, { { "Tess Cole", "F" } }, "Buckeye Trust Company", "Sky Cole Needs Trust");
+            NeedsTrust(
+                a, { "Sky Cole", "F" }, { { "Tess Cole", "F" } }, "Buckeye Trust Company", "Sky Cole Needs Trust");
         },
         { 15, 34, 39 }, {}, {},
         { { 39, "2. Successor Trustee: Tess Cole" }, { 15, "appoint Tess Cole as successor Executrix" },
@@ -230,7 +234,8 @@ const Family kFamilies[] = {
             SetChild(a, 0, { "Tom Lind", BirthText(40), "M" });
             SetChild(a, 1, { "Amy Lind", BirthText(37), "F" });
             LivingTrust(a, "Ruth Lind Trust");
-            NeedsTrust(a, { "Tom Lind", "M" }, { { "Amy Lind", "F" } }, "Paul Moreau", "Tom Lind Supplemental Needs Trust");
+            NeedsTrust(
+                a, { "Tom Lind", "M" }, { { "Amy Lind", "F" } }, "Paul Moreau", "Tom Lind Supplemental Needs Trust");
             TestamentaryTrust(a, { { "Amy Lind", "F" }, { "Tom Lind", "M" } }, { "Amy Lind", "F" });
             Put(a, 33, 403, "Tom Lind Supplemental Needs Trust");
             IncomeOnly(a, { { "Amy Lind", "F" } }, "Paul Moreau");
@@ -238,9 +243,10 @@ const Family kFamilies[] = {
         { 15, 33, 34, 39, 40 }, {}, {},
         { { 15, "I nominate and appoint Amy Lind as Executrix of this Will." },
             { 33, "one for each of Amy Lind and Tom Lind who survives me" },
-            { 39, "The share of Tom Lind, or any part of the trust property distributable to Tom Lind under this "
-                  "Agreement, shall not be distributed outright but paid to the trustee of the Tom Lind Supplemental "
-                  "Needs Trust" },
+            { 39,
+                "The share of Tom Lind, or any part of the trust property distributable to Tom Lind under this "
+                "Agreement, shall not be distributed outright but paid to the trustee of the Tom Lind Supplemental "
+                "Needs Trust" },
             { 39, "Tom Lind shall take no part in appointing a Trustee and shall never serve as Trustee." },
             { 34, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" },
             { 34, "No beneficiary may appoint, remove or replace a Trustee." },
@@ -276,9 +282,11 @@ const Family kFamilies[] = {
         },
         { 35, 40 }, {}, {},
         { { 35, "1.4 Two Grantors; separate shares." },
-            { 35, "which is ten (10) years for the share of Ben Hale and twelve (12) years for the share of Cora Hale" },
-            { 35, "the prohibition of a sale or transfer of the Residence to the Grantor or the Grantor's spouse, which "
-                  "for each share includes the other Grantor" },
+            { 35,
+                "which is ten (10) years for the share of Ben Hale and twelve (12) years for the share of Cora Hale" },
+            { 35,
+                "the prohibition of a sale or transfer of the Residence to the Grantor or the Grantor's spouse, which "
+                "for each share includes the other Grantor" },
             { 35, "the conversion of the share to a qualified annuity interest" },
             { 35, "distribute all of the property of that Grantor's share to the Grantor's estate" },
             { 35, "by Ben Hale and Cora Hale, as Grantors, and by Dan Hale, as Trustee." },
@@ -319,8 +327,8 @@ protected:
 
 // Party tables of the wills and trusts: a person named in two of them has one gender in both.
 const std::pair<int, int> kTables[] = { { 15, 260 }, { 15, 275 }, { 33, 351 }, { 33, 360 }, { 36, 351 }, { 36, 360 },
-    { 30, 150 }, { 31, 100 }, { 34, 100 }, { 34, 115 }, { 34, 130 }, { 35, 200 }, { 35, 215 }, { 39, 200 },
-    { 39, 215 }, { 40, 100 }, { 40, 115 }, { 43, 70 } };
+    { 30, 150 }, { 31, 100 }, { 34, 100 }, { 34, 115 }, { 34, 130 }, { 35, 200 }, { 35, 215 }, { 39, 200 }, { 39, 215 },
+    { 40, 100 }, { 40, 115 }, { 43, 70 } };
 
 // Roles whose names serve or take: executors, successors, trustees, successor trustees, beneficiaries.
 const std::pair<int, int> kRoleSlots[] = { { 15, 11 }, { 15, 29 }, { 33, 70 }, { 33, 71 }, { 36, 70 }, { 36, 71 },
@@ -383,8 +391,9 @@ TEST_P(FamilyMatrix, EveryWillAndTrustOfThePlanSignsAsIs)
         for (const auto& m : QRegularExpression(QStringLiteral("(\\S+) day of")).globalMatch(doc.text))
             EXPECT_TRUE(m.captured(1).startsWith(QLatin1Char('_'))) << m.captured(0).toStdString();
         for (const char* gap : { "Client's Name", " ,", " .", ",,", "( )", "/*", "\\b", "  " })
-            EXPECT_FALSE(doc.text.contains(QLatin1String(gap))) << "\"" << gap << "\" in: "
-                                                                  << doc.text.mid(doc.text.indexOf(QLatin1String(gap)) - 60, 120).toStdString();
+            EXPECT_FALSE(doc.text.contains(QLatin1String(gap)))
+                << "\"" << gap
+                << "\" in: " << doc.text.mid(doc.text.indexOf(QLatin1String(gap)) - 60, 120).toStdString();
         for (char c : doc.rtf)
             ASSERT_LT(static_cast<unsigned char>(c), 128u) << "7-bit RTF";
         // A deceased person is named only as deceased, or as the one whose descendants take.
@@ -400,8 +409,9 @@ TEST_P(FamilyMatrix, EveryWillAndTrustOfThePlanSignsAsIs)
         if (!docs.count(page))
             continue;
         for (const char* dead : family.deceased)
-            EXPECT_FALSE(QString(a.Get(page, slot)).remove("the descendants of \\b " + QString::fromUtf8(dead)).contains(
-                QString::fromUtf8(dead)))
+            EXPECT_FALSE(QString(a.Get(page, slot))
+                             .remove("the descendants of \\b " + QString::fromUtf8(dead))
+                             .contains(QString::fromUtf8(dead)))
                 << page << "/" << slot;
     }
 

@@ -144,5 +144,6 @@ TEST_F(NameChangeTest, RenamedClientAndSpouseFollowIntoTablesTheUserCompleted)
     EXPECT_EQ(trust.Get(202), "married");
     EXPECT_EQ(trust.Get(4), "\\b Ann Carter Whitman\\b0  and \\b Bo Whitman\\b0 ");
     EXPECT_EQ(trust.Get(11), "\\b Ann Carter Whitman\\b0 , \\b Bo Whitman\\b0  and \\b Cy Friend\\b0 ");
-    EXPECT_TRUE(trust.Get(158).startsWith("Ann Carter Whitman and Bo Whitman as Trustors")) << trust.Get(158).toStdString();
+    EXPECT_TRUE(trust.Get(158).startsWith("Ann Carter Whitman and Bo Whitman as Trustors"))
+        << trust.Get(158).toStdString();
 }

@@ -17,8 +17,9 @@ using namespace arbor7::test;
 namespace {
 
 // A further signer's line: a paragraph of its own with the room to sign, the name before it kept with it.
-const QString kUlLine = QStringLiteral("\\keepn\\par\\pard\\plain\\ql\\keepn\\sb480\\f0\\fs24\\tx4680\\tx9360\\tab\\ul\\tab"
-                                       "\\ul0\\par\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tx9360\\tab ");
+const QString kUlLine
+    = QStringLiteral("\\keepn\\par\\pard\\plain\\ql\\keepn\\sb480\\f0\\fs24\\tx4680\\tx9360\\tab\\ul\\tab"
+                     "\\ul0\\par\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tx9360\\tab ");
 
 struct Layout {
     int page;
