@@ -6,8 +6,6 @@
 #include <QCryptographicHash>
 #include <QStringList>
 
-#include <utility>
-
 namespace arbor7 {
 
 namespace {
@@ -62,16 +60,25 @@ void Rename(TAnswerList& p, std::initializer_list<TPartyTable> tables, const QSt
 
 void FollowRenamedParties(TAnswerList& p, const TAnswer& answers, std::initializer_list<TPartyTable> tables)
 {
-    for (const auto& [tag, name] : { std::pair { QStringLiteral("client:"), ClientName(answers) },
-             std::pair { QStringLiteral("spouse:"), SpouseName(answers) } }) {
-        if (name.trimmed().isEmpty())
-            continue;
-        const QString key = NameKey(name);
-        const QString before = Recorded(p, tag);
-        if (!before.isEmpty() && before != key)
-            Rename(p, tables, before, name.trimmed());
-        Record(p, tag, key);
+    const QString client = ClientName(answers).trimmed();
+    const QString spouse = SpouseName(answers).trimmed();
+    const QString clientKey = client.isEmpty() ? QString() : NameKey(client);
+    const QString spouseKey = spouse.isEmpty() ? QString() : NameKey(spouse);
+    const QString clientBefore = Recorded(p, QStringLiteral("client:"));
+    const QString spouseBefore = Recorded(p, QStringLiteral("spouse:"));
+    // The spouse's file sees the couple from the other side: the client was the spouse, no one was renamed.
+    const bool mirrored = (!clientBefore.isEmpty() && clientBefore == spouseKey)
+        || (!spouseBefore.isEmpty() && spouseBefore == clientKey);
+    if (!mirrored) {
+        if (!clientKey.isEmpty() && !clientBefore.isEmpty() && clientBefore != clientKey)
+            Rename(p, tables, clientBefore, client);
+        if (!spouseKey.isEmpty() && !spouseBefore.isEmpty() && spouseBefore != spouseKey)
+            Rename(p, tables, spouseBefore, spouse);
     }
+    if (!clientKey.isEmpty())
+        Record(p, QStringLiteral("client:"), clientKey);
+    if (!spouseKey.isEmpty())
+        Record(p, QStringLiteral("spouse:"), spouseKey);
 }
 
 } // namespace arbor7

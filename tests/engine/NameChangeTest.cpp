@@ -147,3 +147,20 @@ TEST_F(NameChangeTest, RenamedClientAndSpouseFollowIntoTablesTheUserCompleted)
     EXPECT_TRUE(trust.Get(158).startsWith("Ann Carter Whitman and Bo Whitman as Trustors"))
         << trust.Get(158).toStdString();
 }
+
+// The spouse's file names the couple the other way round: no one was renamed, and a table that names both keeps
+// each in place rather than the same person twice.
+TEST_F(NameChangeTest, CoupleSeenFromTheOtherSideIsNoRename)
+{
+    a.Put(personal::kPage, personal::kSpouseName, "Bo Lowell");
+    calculateAll();
+    TAnswerList& trust = a.AnswerList(39);
+    trust.Put(201, "F");
+    trust.Put(204, "M");
+    calculateAll();
+    a.Put(personal::kPage, personal::kClientName, "Bo Lowell");
+    a.Put(personal::kPage, personal::kSpouseName, kOld);
+    a.CalculatePage(39, 0);
+    EXPECT_EQ(trust.Get(200), kOld);
+    EXPECT_EQ(trust.Get(203), "Bo Lowell");
+}
