@@ -137,6 +137,15 @@ void Calc36(TAnswer& answers, int /*cont*/)
     text += lapseRule(p, 63, 64,
         { plural, CloseAppositive(p.Get(66)), QStringLiteral("any of the beneficiaries") + inThisItem,
             QStringLiteral("the other beneficiaries") + inThisItem });
+    // A share of the residue for the child the needs trust is held for goes to that trust, never outright.
+    const QString needs = wills::NeedsBeneficiary(answers);
+    const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
+    if (!needs.isEmpty() && !needsTrustName.isEmpty() && p.Get(66).contains(needs, Qt::CaseInsensitive))
+        text += QStringLiteral("\\tab The share of \\b ") + needs
+            + QStringLiteral("\\b0  under this ITEM shall not be distributed outright but to the trustee of the \\b ")
+            + needsTrustName
+            + QStringLiteral("\\b0 , to be added to that trust and held under its terms, so that it supplements and "
+                             "does not replace the public benefits that beneficiary receives.\\par\\par ");
     p.Put(6, text);
     ++item;
 

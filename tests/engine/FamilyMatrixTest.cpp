@@ -240,8 +240,11 @@ const Family kFamilies[] = {
             Put(a, 33, 403, "Tom Lind Supplemental Needs Trust");
             IncomeOnly(a, { { "Amy Lind", "F" } }, "Paul Moreau");
         },
-        { 15, 33, 34, 39, 40 }, {}, {},
+        { 15, 33, 34, 36, 39, 40 }, {}, {},
         { { 15, "I nominate and appoint Amy Lind as Executrix of this Will." },
+            { 36, "I nominate and appoint Amy Lind as Executrix" },
+            { 36, "The share of Tom Lind under this ITEM shall not be distributed outright but to the trustee of the "
+                  "Tom Lind Supplemental Needs Trust" },
             { 33, "one for each of Amy Lind and Tom Lind who survives me" },
             { 39,
                 "The share of Tom Lind, or any part of the trust property distributable to Tom Lind under this "
@@ -252,7 +255,7 @@ const Family kFamilies[] = {
             { 34, "No beneficiary may appoint, remove or replace a Trustee." },
             { 40, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" } },
         { { 34, kBeneficiariesAppoint }, { 40, kBeneficiariesAppoint }, { 33, kBeneficiariesAppoint },
-            { 15, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" } } },
+            { 15, "appoint Tom Lind" }, { 36, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" } } },
     { "MinorGrandchild",
         [](TAnswer& a) {
             SetClient(a, "Otto Falk", "M");
