@@ -807,7 +807,8 @@ def page31():
     p = trust_page(31, "Trust, QTIP", "A qualified terminable interest property trust for the surviving spouse.")
     p.section("Parties")
     p.row([Computed("Trustor", text(4), 6), Computed("Spouse", text(16), 6)])
-    p.row([Edit("Name of the trust", text(56), 12, "John Q. Public QTIP Trust")])
+    p.row([Edit("Name of the trust", text(56), 8, "John Q. Public QTIP Trust"),
+           Edit("Date of the agreement", text(58), 4, "December 1, 2026")])
     party(p, "Trustees", 203, "btnTrustees", 8, "Trustees", 51, "Caption")
     p.row([Edit("Governing law (state)", text(71), 4, "Ohio")])
     p.section("Signing")
@@ -841,6 +842,7 @@ def page34():
     p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
     p.section("Trustees")
     party(p, "Trustees", 206, "btnTrustees", 76, "Trustees", 48, "Caption")
+    p.row([Edit("Successor trustee (never the beneficiary)", text(65), 12, "Second National Bank and Trust Company")])
     p.section("Beneficiary", "Enter the beneficiary with M or F; the pronouns follow it. There is no default: the "
               "trust is for someone other than the grantor, and Check names a grantor entered here.")
     party(p, "Beneficiary", 207, "btnBeneficiary", 77, "Beneficiary")
@@ -863,6 +865,7 @@ def page40():
     p.row([Computed("Political subdivision", text(6), 4), Computed("City", text(7), 4), Computed("County", text(8), 4)])
     p.section("Trustees")
     party(p, "Trustees", 209, "btnTrustees", 10, "Trustees", 48, "Caption")
+    p.row([Edit("Successor trustee (never the grantor or spouse)", text(65), 12, "Second National Bank and Trust Company")])
     p.section("Trust")
     p.row([Computed("Name of the trust", text(21), 12)])
     p.row([Memo("Property transferred to the trust (empty: ten dollars)", 24, 12, 2,
@@ -885,8 +888,10 @@ def page35():
     party(p, "Trustees", 197, "btnTrustees", 99, "Trustees", 86, "Caption")
     p.section("Residence", "The residence defaults to the first parcel of Real Property; override it to name "
               "another. The term is written out as it is to appear (\"ten (10)\"). The remainder beneficiaries "
-              "receive the residence if the grantor outlives the term.")
+              "receive the residence if the grantor outlives the term. Two grantors each keep a separate share for "
+              "a term of their own.")
     p.row([Computed("Residence", text(87), 9), Edit("Term (years)", text(10), 3, "ten (10)")])
+    p.row([Edit("Term of the second grantor's share (empty: the same term)", text(13), 6, "twelve (12)")])
     p.row([Edit("Name of the trust", text(11), 12, "Public Residence Trust")])
     p.row([Edit("Remainder beneficiaries", text(12), 12,
                 "the Grantor's children, Ann Public and Bob Public, in equal shares")])

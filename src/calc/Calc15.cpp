@@ -3,6 +3,7 @@
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
 #include "calc/DefaultFill.h"
+#include "calc/RenamedParties.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -88,11 +89,33 @@ QString SuccessorSentence(const TAnswerList& list)
                          "nominate and appoint ")
         + list.Get(29) + QStringLiteral(" as successor ") + title
         + QStringLiteral(", and every right, power, discretion and immunity given by this Will to my ")
-        + list.Get(19)
+        + list.Get(12)
         // "Equally" shares the powers among several successors; one successor simply takes them.
         + (NamedGroups(list, kSuccessors, kPartyGroups).size() > 1 ? QStringLiteral(" shall then belong equally to ")
                                                                    : QStringLiteral(" shall then belong to "))
         + list.Get(31) + QStringLiteral(". ");
+}
+
+// The articles that bind whoever serves (debts, powers, property for a minor) name a successor of another gender
+// or number too: "my Executor or successor Executrix", "his or her".
+void ServingWords(TAnswerList& list)
+{
+    if (NamedGroups(list, kSuccessors, kPartyGroups).empty())
+        return;
+    const TExecutorWords first = ExecutorTitle(list, kExecutors);
+    const TExecutorWords next = ExecutorTitle(list, kSuccessors);
+    if (!first.Title || !first.Pronouns || !next.Title || !next.Pronouns)
+        return;
+    const auto either = [](const QString& a, const QString& b) { return a == b ? a : a + QStringLiteral(" or ") + b; };
+    const QString title
+        = *first.Title == *next.Title ? *first.Title : *first.Title + QStringLiteral(" or successor ") + *next.Title;
+    for (int slot : { 19, 22, 25, 26 })
+        list.Put(slot, title);
+    list.Put(17, either(first.Pronouns->Object, next.Pronouns->Object));
+    for (int slot : { 20, 24 })
+        list.Put(slot, either(first.Pronouns->Subject, next.Pronouns->Subject));
+    for (int slot : { 21, 30 })
+        list.Put(slot, either(first.Pronouns->Possessive, next.Pronouns->Possessive));
 }
 
 void Guardianship(TAnswerList& list)
@@ -151,6 +174,8 @@ void Calc15(TAnswer& answers, int /*cont*/)
     const QString spouse = SpouseName(answers);
 
     CountChildren(answers);
+    FollowRenamedParties(
+        list, answers, { { 150, 1, -1, 2 }, { kExecutors, kPartyGroups, 11 }, { kSuccessors, kPartyGroups, 29 } });
 
     CopyUnlessOverridden(list, 1, ClientName(answers));
     list.Put(2, list.Get(1));
@@ -193,8 +218,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
         } else {
             // Without a spouse the first child of age serves and the others succeed, so the estate still has an
             // executor of the testator's choosing when that child cannot serve.
-            FillFromAdultChildren(list, answers, kExecutors, 1);
-            list.Put(11, AdultLivingChildrenList(answers, nullptr, 1));
+            list.Put(11, wills::FillServingChildren(list, answers, kExecutors, 1));
         }
     }
     SetDisplayCopy(list, 11, 70);
@@ -224,8 +248,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
     // is followed by the others.
     if (const TDefaultFill fill { list, kSuccessors, kPartyGroups * kPartyStride }) {
         const int skip = spouse.isEmpty() ? 1 : 0;
-        FillFromAdultChildren(list, answers, kSuccessors, kPartyGroups, skip);
-        list.Put(29, AdultLivingChildrenList(answers, nullptr, kPartyGroups, skip));
+        list.Put(29, wills::FillServingChildren(list, answers, kSuccessors, kPartyGroups, skip));
         SetDisplayCopy(list, 29, 71);
     }
     // A table of the user's (kept as it was by the default fill) shows its own list.
@@ -238,6 +261,7 @@ void Calc15(TAnswer& answers, int /*cont*/)
         = PronounSet(FirstNamedGender(list, kSuccessors, kPartyGroups), static_cast<int>(successors.size())))
         list.Put(31, p->Object);
     CopyUnlessOverridden(list, kSuccessorSentence, SuccessorSentence(list));
+    ServingWords(list);
 
     Guardianship(list);
     ClosingArticleHeading(list);

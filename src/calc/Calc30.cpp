@@ -3,6 +3,7 @@
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
 
@@ -18,6 +19,7 @@ void Calc30(TAnswer& answers, int /*cont*/)
 {
     TAnswerList& p = answers.AnswerList(kPage);
     const TChildCounts counts = CountChildren(answers);
+    FollowRenamedParties(p, answers, { { 150, kPartyGroups, 9 } });
 
     CopyUnlessOverridden(p, 4, QStringLiteral("\\b ") + ClientName(answers) + QStringLiteral("\\b0 "));
     SetDisplayCopy(p, 4, 3);

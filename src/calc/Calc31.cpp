@@ -3,6 +3,7 @@
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
 
@@ -17,6 +18,7 @@ constexpr trusts::TTrustLayout kLayout { 100, 8, 51, 103, "TRUSTEES", "TRUSTEE",
 void Calc31(TAnswer& answers, int /*cont*/)
 {
     TAnswerList& p = answers.AnswerList(kPage);
+    FollowRenamedParties(p, answers, { { 100, kPartyGroups, 9 } });
     CopyUnlessOverridden(p, 4, ClientName(answers));
     SetDisplayCopy(p, 9, 8);
     CopyUnlessOverridden(p, 16, SpouseName(answers));

@@ -3,6 +3,7 @@
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/RenamedParties.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -16,6 +17,8 @@ constexpr int kClosingHeading = 401;
 constexpr int kNeedsSentence = 402;
 constexpr int kNeedsTrust = 403;
 constexpr int kLastTakers = 404;
+constexpr int kShares = 405;
+constexpr int kBeneficiaries = 273;
 // The beneficiaries' and the trustees' lists as the sentences name them, an appositive name set off.
 constexpr int kBeneficiariesInSentence = 959;
 constexpr int kTrusteesInSentence = 960;
@@ -44,6 +47,7 @@ void Calc33(TAnswer& answers, int /*cont*/)
     constexpr auto kind = wills::TWillKind::Testamentary;
 
     wills::TestatorDefault(p, answers);
+    FollowRenamedParties(p, answers, { { 369, 1, -1 }, { 351, 3, 70 }, { 360, 3, 71 }, { 273, kPartyGroups, 271 } });
     SetDisplayCopy(p, 1, 0);
     p.Put(60, p.Get(0));
     wills::CopyPlace(p, answers);
@@ -71,6 +75,22 @@ void Calc33(TAnswer& answers, int /*cont*/)
     SetDisplayCopy(p, 271, 373);
     p.Put(kBeneficiariesInSentence, CloseAppositive(p.Get(271)));
     p.Put(kTrusteesInSentence, CloseAppositive(p.Get(375)));
+    // One beneficiary is one share, not "one for each of" a single name.
+    const QString takers = p.Get(kBeneficiariesInSentence);
+    p.Put(kShares,
+        NamedGroups(p, kBeneficiaries, kPartyGroups).size() == 1
+            ? QStringLiteral("As soon as practicable after my death, the Trustee shall hold the property of the Trust "
+                             "as one share for ")
+                + takers
+                + QStringLiteral(" if that beneficiary survives me or, if that beneficiary does not survive me but "
+                                 "leaves descendants who survive me, for those descendants, divided among them per "
+                                 "stirpes.")
+            : QStringLiteral("As soon as practicable after my death, the Trustee shall divide the property of the "
+                             "Trust into equal shares, one for each of ")
+                + takers
+                + QStringLiteral(" who survives me, and one for the descendants then living, collectively, of each of "
+                                 "them who does not survive me but leaves descendants who survive me; a share for "
+                                 "descendants shall be divided among them per stirpes."));
     p.Put(374, p.Get(271));
     SetDisplayCopy(p, 374, 382);
     SetDisplayCopy(p, 375, 384);
@@ -101,6 +121,7 @@ void Calc33(TAnswer& answers, int /*cont*/)
     p.Put(7, p.Get(70));
     wills::SuccessorExecutorWords(p);
     CopyUnlessOverridden(p, 28, wills::SuccessorExecutorSentence(p));
+    wills::ServingExecutorWords(p, kind);
     // A share for a beneficiary who lives with a disability goes to the trust named for it, else is held at the
     // trustee's discretion; either way it supplements public benefits and never replaces them.
     const QString needsTrust = NeedsTrustName(answers, p.Get(kNeedsTrust));

@@ -1,9 +1,10 @@
 // Discretionary trust.
 #include "answers/Answers.h"
-#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
+#include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
 
@@ -56,6 +57,8 @@ void Calc34(TAnswer& answers, int /*cont*/)
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
     ClearWordsFromPlaceSlots(p);
+    FollowRenamedParties(
+        p, answers, { { kGrantors, kPartyGroups, 4 }, { 115, kPartyGroups, 9 }, { kBeneficiary, kPartyGroups, 14 } });
 
     if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
@@ -89,6 +92,10 @@ void Calc34(TAnswer& answers, int /*cont*/)
         CopyUnlessOverridden(p, s, p.Get(21));
     p.Put(27, possessive);
     p.Put(28, possessive);
+
+    // The beneficiary never chooses or serves as the trustee of his or her own trust.
+    p.Put(trusts::kSuccessorTrusteeWords,
+        trusts::SuccessorTrusteeWords(p.Get(trusts::kSuccessorTrustee), GroupNames(p, kBeneficiary, kPartyGroups)));
 
     trusts::NamesAndSignatures(p, kGrantors, 55, 103, "GRANTORS", "GRANTOR", 56, 33);
     trusts::CommonSteps(p, kLayout);

@@ -5,6 +5,7 @@
 #include "calc/Calcs.h"
 #include "calc/DefaultFill.h"
 #include "calc/Descendants.h"
+#include "calc/RenamedParties.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -83,6 +84,8 @@ int ChildrenTakeTheResidue(TAnswerList& p, const TAnswer& answers)
 void Calc36(TAnswer& answers, int /*cont*/)
 {
     TAnswerList& p = answers.AnswerList(kPage);
+    FollowRenamedParties(
+        p, answers, { { 369, 1, -1 }, { 351, 3, 70 }, { 360, 3, 71 }, { kResiduary, kResiduaryGroups, 376 } });
     const QString spouse = SpouseName(answers);
 
     wills::TestatorDefault(p, answers);
@@ -134,6 +137,15 @@ void Calc36(TAnswer& answers, int /*cont*/)
     text += lapseRule(p, 63, 64,
         { plural, CloseAppositive(p.Get(66)), QStringLiteral("any of the beneficiaries") + inThisItem,
             QStringLiteral("the other beneficiaries") + inThisItem });
+    // A share of the residue for the child the needs trust is held for goes to that trust, never outright.
+    const QString needs = wills::NeedsBeneficiary(answers);
+    const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
+    if (!needs.isEmpty() && !needsTrustName.isEmpty() && p.Get(66).contains(needs, Qt::CaseInsensitive))
+        text += QStringLiteral("\\tab The share of \\b ") + needs
+            + QStringLiteral("\\b0  under this ITEM shall not be distributed outright but to the trustee of the \\b ")
+            + needsTrustName
+            + QStringLiteral("\\b0 , to be added to that trust and held under its terms, so that it supplements and "
+                             "does not replace the public benefits that beneficiary receives.\\par\\par ");
     p.Put(6, text);
     ++item;
 
@@ -171,6 +183,7 @@ void Calc36(TAnswer& answers, int /*cont*/)
     p.Put(wills::kCoExecutorSlot, wills::CoExecutorSentence(wills::ExecutorCount(p), p.Get(12)));
     wills::SuccessorExecutorWords(p);
     CopyUnlessOverridden(p, kSuccessorSentence, wills::SuccessorExecutorSentence(p));
+    wills::ServingExecutorWords(p, wills::TWillKind::Simple);
     p.Put(32, p.Get(9));
     p.Put(33, p.Get(9));
     wills::TestatorWords(p);

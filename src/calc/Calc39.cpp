@@ -4,9 +4,13 @@
 #include "calc/Calcs.h"
 #include "calc/DefaultFill.h"
 #include "calc/Descendants.h"
+#include "calc/RenamedParties.h"
 #include "calc/Wills.h"
 #include "text/Amounts.h"
 #include "text/Conversions.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace arbor7 {
 
@@ -33,6 +37,10 @@ constexpr int kLastTrustor = 957;
 // Section 5.3 and the successors Section 5.4 sets apart: a spouse's life interest only where there is a spouse.
 constexpr int kSpouseSection = 966;
 constexpr int kOtherThan = 967;
+// Section 5.4's sentence that sends a supplemental-needs beneficiary's share to that trust.
+constexpr int kNeedsShare = 973;
+// Section 6.2: that beneficiary neither joins in appointing a trustee nor serves as one.
+constexpr int kNeedsNoTrustee = 974;
 
 const QString kSpouseLifeInterest = QStringLiteral(
     "{\\b 5.3 A surviving spouse.} While trust property is held under Section 5.2 for a successor beneficiary who is "
@@ -53,6 +61,7 @@ constexpr int kShelterName = 1;
 constexpr int kShelterDate = 2;
 constexpr int kMaritalPage = 31;
 constexpr int kMaritalName = 56;
+constexpr int kMaritalDate = 58;
 // Married Trustors: the first death leaves the whole trust with the survivor, who may still revoke his or her own
 // part; the successor beneficiaries wait for the second death (Section 5.2's next paragraph).
 const QString kSurvivorKeepsTheTrust = QStringLiteral(
@@ -152,7 +161,9 @@ QString TaxTrustFunding(const TAnswer& answers)
                          "applicable exclusion amount available to the deceased Trustor's estate, after taking into "
                          "account all other property that passes because of that Trustor's death and does not "
                          "qualify for the marital or charitable deduction");
+    const QString maritalDate = answers.Get(kMaritalPage, kMaritalDate).trimmed();
     const QString toMarital = QStringLiteral("to the trustee of the ") + Bold(marital)
+        + (maritalDate.isEmpty() ? QString() : QStringLiteral(", dated ") + maritalDate)
         + QStringLiteral(", for which the executor of the deceased Trustor's estate may elect the federal estate tax "
                          "marital deduction as qualified terminable interest property");
     QString text = QStringLiteral(
@@ -178,6 +189,22 @@ QString TaxTrustFunding(const TAnswer& answers)
     return text;
 }
 
+// The successor trustees' rows: the eldest children of age, leaving out the child whose needs trust keeps the
+// benefits that child lives on, who should neither manage the family's trust nor take from it outright.
+std::pair<int, int> SuccessorTrusteeRows(const TAnswer& answers, const QString& needs)
+{
+    if (needs.isEmpty())
+        return { OldestAdultChild(answers), NextOldestAdultChild(answers) };
+    std::vector<std::pair<QDate, int>> serving;
+    for (const TChild& c : NamedChildren(answers)) {
+        const QString born = answers.Get(children::kPage, children::Slot(c.Row, children::kBirthDate));
+        if (!c.Deceased && IsOfAge(born) && c.Name.trimmed().compare(needs, Qt::CaseInsensitive) != 0)
+            serving.emplace_back(ReadBirthDate(born), c.Row);
+    }
+    std::stable_sort(serving.begin(), serving.end());
+    return { serving.size() > 0 ? serving[0].second : -1, serving.size() > 1 ? serving[1].second : -1 };
+}
+
 void UpperNamesAndSignatures(TAnswerList& list, int base, int firstUpperSlot, int blockSlot)
 {
     QStringList signers;
@@ -198,6 +225,8 @@ void Calc39(TAnswer& answers, int /*cont*/)
     const QString client = ClientName(answers);
     const QString spouse = SpouseName(answers);
     const TChildCounts counts = CountChildren(answers);
+    FollowRenamedParties(list, answers,
+        { { kTrustors, kPartyGroups, 4 }, { kTrustees, kPartyGroups, 11 }, { kBeneficiaries, kPartyGroups, 31 } });
 
     if (const TDefaultFill fill { list, kTrustors, kPartyGroups * kPartyStride }) {
         list.Put(kTrustors, client);
@@ -214,7 +243,9 @@ void Calc39(TAnswer& answers, int /*cont*/)
         CopyUnlessOverridden(list, slot++, p2.Get(source));
     {
         // "of street, city, in the subdivision, county County, state, " without the empty parts.
-        const QString of = JoinPresent({ list.Get(5), list.Get(7) });
+        // "in the City of Worthington" already names the city: "Worthington, in the City of Worthington" says it twice.
+        const QString city = list.Get(6).contains(list.Get(7).trimmed(), Qt::CaseInsensitive) ? QString() : list.Get(7);
+        const QString of = JoinPresent({ list.Get(5), city });
         const QString in = ResidencePhrase(list.Get(6), list.Get(8), list.Get(9)).mid(QStringLiteral("a resident of ").size());
         const QString address = JoinPresent({ of.isEmpty() ? QString() : QStringLiteral("of ") + of,
             in.isEmpty() ? QString() : QStringLiteral("in ") + in });
@@ -289,11 +320,14 @@ void Calc39(TAnswer& answers, int /*cont*/)
         const QString label = trustors > 1 ? QStringLiteral("Primary Trustees") : QStringLiteral("Primary Trustee");
         list.Put(42, QStringLiteral("\\tab 1. ") + label + QStringLiteral(": \\b ") + list.Get(4) + QStringLiteral("\\b0 "));
     }
-    SuccessorTrustee(list, answers, 61, 43, OldestAdultChild(answers),
-        QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),
+    QString needs = wills::NeedsBeneficiary(answers);
+    for (const QString& trustor : GroupNames(list, kTrustors, kPartyGroups))
+        if (trustor.trimmed().compare(needs, Qt::CaseInsensitive) == 0)
+            needs.clear();
+    const auto [successor, alternate] = SuccessorTrusteeRows(answers, needs);
+    SuccessorTrustee(list, answers, 61, 43, successor, QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "));
-    SuccessorTrustee(list, answers, 62, 44, NextOldestAdultChild(answers),
-        QStringLiteral("\\par\\par\\tab 3. Successor Trustee: \\b "),
+    SuccessorTrustee(list, answers, 62, 44, alternate, QStringLiteral("\\par\\par\\tab 3. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 3. Alternate Successor Trustee: \\b "));
 
     const bool beneficiaryOverridden = IsOverridden(list, 96);
@@ -367,6 +401,25 @@ void Calc39(TAnswer& answers, int /*cont*/)
             SetDisplayCopy(list, 172, 97);
         }
     }
+
+    // That child's share goes to the trust made for it: an outright share would end the benefits it supplements.
+    const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
+    list.Put(kNeedsShare,
+        needs.isEmpty() || needsTrustName.isEmpty() ? QString()
+                                                    : QStringLiteral(" The share of ") + Bold(needs)
+                + QStringLiteral(", or any part of the trust property "
+                                 "distributable to ")
+                + Bold(needs)
+                + QStringLiteral(" under this Agreement, shall not be distributed outright but paid to the "
+                                 "trustee of the ")
+                + Bold(needsTrustName)
+                + QStringLiteral(", to be added to it and held under its terms, so that it supplements and does not "
+                                 "replace the public benefits that beneficiary receives."));
+
+    list.Put(kNeedsNoTrustee,
+        needs.isEmpty() ? QString()
+                        : QStringLiteral(" ") + Bold(needs)
+                + QStringLiteral(" shall take no part in appointing a Trustee and shall never serve as Trustee."));
 
     for (int s = 54; s <= 58; ++s)
         list.Put(s, list.Get(53));

@@ -2,8 +2,9 @@
 #include "answers/Answers.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
-#include "calc/DefaultFill.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
+#include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
 #include "text/Conversions.h"
 
@@ -41,6 +42,7 @@ void Calc40(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = ClientName(answers);
+    FollowRenamedParties(p, answers, { { kGrantors, kPartyGroups, 4 }, { 115, kPartyGroups, 9 } });
 
     if (const TDefaultFill fill { p, kGrantors, kPartyGroups * kPartyStride }) {
         p.Put(kGrantors, client);
@@ -51,7 +53,10 @@ void Calc40(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 6, me.Get(personal::kPoliticalSubdivision));
     CopyUnlessOverridden(p, 7, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 8, me.Get(personal::kClientCounty));
-    CopyUnlessOverridden(p, 21, client.isEmpty() ? QString() : client + QStringLiteral(" Irrevocable Income Trust"));
+    // Two grantors' trust carries both their names.
+    const QStringList grantors = GroupNames(p, kGrantors, kPartyGroups);
+    const QString owners = grantors.size() == 2 ? grantors.join(QStringLiteral(" and ")) : client;
+    CopyUnlessOverridden(p, 21, owners.isEmpty() ? QString() : owners + QStringLiteral(" Irrevocable Income Trust"));
 
     const QString property = AsPhrase(p.Get(24));
     p.Put(25, property.isEmpty() ? QStringLiteral("the sum of Ten Dollars ($10.00)") : property);
@@ -64,6 +69,11 @@ void Calc40(TAnswer& answers, int /*cont*/)
     p.Put(20,
         appointment ? QStringLiteral(", so far as the Grantor has not effectively appointed it under Section 5.4,")
                     : QString());
+
+    // Principal the grantor or the spouse could reach as trustee would count as the grantor's resource.
+    QStringList barred = GroupNames(p, kGrantors, kPartyGroups);
+    barred << SpouseName(answers);
+    p.Put(trusts::kSuccessorTrusteeWords, trusts::SuccessorTrusteeWords(p.Get(trusts::kSuccessorTrustee), barred));
 
     trusts::NamesAndSignatures(p, kGrantors, 55, 103, "GRANTORS", "GRANTOR", 56, 33);
     trusts::CommonSteps(p, kLayout);

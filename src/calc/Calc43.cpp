@@ -1,10 +1,11 @@
 // Revocation of trust.
 #include "answers/Answers.h"
-#include "calc/DefaultFill.h"
 #include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/DefaultFill.h"
+#include "calc/RenamedParties.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -45,6 +46,7 @@ void Calc43(TAnswer& answers, int /*cont*/)
     TAnswerList& p = answers.AnswerList(kPage);
     const TAnswerList& me = answers.AnswerList(personal::kPage);
     const QString client = me.Get(personal::kClientName);
+    FollowRenamedParties(p, answers, { { kTrustors, kGroups, 1 }, { kTrustees, kTrusteeGroups, 9 } });
 
     if (const TDefaultFill fill { p, kTrustors, kGroups * kPartyStride }) {
         p.Put(kTrustors, client);

@@ -85,10 +85,14 @@ const TPageRequirement kRequirements[] = {
     { 30, "the name of the trust", 1, "edt001", "Name of the trust" },
     { 30, "a trustee", 50, "btnTrustees", "Trustees..." },
     { 30, kFundedBy, livingTrust::kName, "edt053", "Name of the trust", livingTrust::kPage },
+    // Section 5.7 of the living trust funds the shelter trust only at the death of a Trustor who leaves a spouse.
+    { 30, "the Trustor's spouse (the trust is funded only at the death of a married Trustor)", personal::kSpouseName,
+        "edt025", "Spouse's full name", personal::kPage },
 
     { 31, "the trustor", 4, "edt004", "Trustor" },
     { 31, "the trustor's spouse", 16, "edt016", "Spouse" },
     { 31, "the name of the trust", 56, "edt056", "Name of the trust" },
+    { 31, "the date of the trust agreement", 58, "edt058", "Date of the agreement" },
     { 31, "a trustee", 8, "btnTrustees", "Trustees..." },
     { 31, kFundedBy, livingTrust::kName, "edt053", "Name of the trust", livingTrust::kPage },
 
@@ -111,6 +115,7 @@ const TPageRequirement kRequirements[] = {
         "grantor's own money for the grantor needs a payback clause this one does not have",
         needsTrust::kBeneficiaryNotGrantor, "btnBeneficiary", "Beneficiary...", 0, 77 },
     { 34, "the name of the trust", 21, "edt021", "Name of the trust" },
+    { 34, "a successor trustee other than the beneficiary", 66, "edt065", "Successor trustee" },
 
     { 35, "a grantor", 98, "btnGrantors", "Grantors..." },
     { 35, "a trustee", 99, "btnTrustees", "Trustees..." },
@@ -132,6 +137,7 @@ const TPageRequirement kRequirements[] = {
     { 40, "a grantor", 3, "btnGrantors", "Grantors..." },
     { 40, "a trustee", 10, "btnTrustees", "Trustees..." },
     { 40, "the name of the trust", 21, "edt021", "Name of the trust" },
+    { 40, "a successor trustee other than the grantor or the grantor's spouse", 66, "edt065", "Successor trustee" },
 
     { 41, "an affiant", 61, "btnListA", "Affiants..." },
     { 41, "the deceased owner", 63, "btnListC", "Deceased Owners..." },

@@ -13,8 +13,12 @@ QString SignatureBlock(const QStringList& upperNames)
         const QString& name = upperNames[i];
         if (name.isEmpty())
             continue;
+        // Each signer gets the room to sign that the template gives the first; the name before a further
+        // line keeps with it, so a page never parts a signer's line from the block.
         if (i > 0)
-            text += QStringLiteral("\\par\\par\\tab\\ul\\tab\\ul0\\par\\tab ");
+            text += QStringLiteral(
+                "\\keepn\\par\\pard\\plain\\ql\\keepn\\sb480\\f0\\fs24\\tx4680\\tx9360\\tab\\ul\\tab\\ul0\\par"
+                "\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tx9360\\tab ");
         text += QStringLiteral("\\b ") + name + QStringLiteral("\\b0 ");
     }
     return text;
@@ -48,6 +52,19 @@ QString FamilyRecital(const TAnswer& answers, const QString& childrenList)
         text += QStringLiteral(" ") + StripRtf(NameList(deceased, TListStyle::Bold))
             + (deceased.size() == 1 ? QStringLiteral(" has died.") : QStringLiteral(" have died."));
     return text + RecordedDescendantsSentences(answers);
+}
+
+QString SuccessorTrusteeWords(const QString& successor, const QStringList& barred)
+{
+    const QString name = successor.trimmed();
+    if (name.isEmpty())
+        return {};
+    for (const QString& b : barred)
+        if (b.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return {};
+    return QStringLiteral("\\b ") + name
+        + QStringLiteral("\\b0  shall serve as successor Trustee; if that successor is not able and willing to serve, "
+                         "or ceases to serve, ");
 }
 
 void CommonSteps(TAnswerList& p, const TTrustLayout& l)

@@ -42,6 +42,12 @@ void NamesAndSignatures(TAnswerList& p, int base, int captionSlot, int pluralTes
 // childrenList, an RTF list) and which of them have died, in sentences that hold for none, one or several.
 QString FamilyRecital(const TAnswer& answers, const QString& childrenList);
 
+// The successor trustee a grantor trust names (typed in slot 65), as the opening of its Section 6.2 sentence
+// "<name> shall serve as successor Trustee; if ..."; empty when none is named or the one named may not serve.
+constexpr int kSuccessorTrustee = 65;
+constexpr int kSuccessorTrusteeWords = 66;
+QString SuccessorTrusteeWords(const QString& successor, const QStringList& barred);
+
 // Every common step of the family on its page.
 void CommonSteps(TAnswerList& p, const TTrustLayout& layout);
 

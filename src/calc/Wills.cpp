@@ -50,17 +50,43 @@ void ChildRelationships(TAnswerList& p, int base)
 void ChildExecutorsDefault(TAnswerList& p, const TAnswer& answers)
 {
     if (const TDefaultFill fill { p, kExecutors, kExecutorGroups * kPartyStride }) {
-        FillFromAdultChildren(p, answers, kExecutors, 1);
+        p.Put(70, FillServingChildren(p, answers, kExecutors, 1));
         ChildRelationships(p, kExecutors);
-        p.Put(70, AdultLivingChildrenList(answers, nullptr, 1));
     }
     if (const TDefaultFill fill { p, kSuccessorExecutors, kExecutorGroups * kPartyStride }) {
-        FillFromAdultChildren(p, answers, kSuccessorExecutors, kExecutorGroups, 1);
+        p.Put(71, FillServingChildren(p, answers, kSuccessorExecutors, kExecutorGroups, 1));
         ChildRelationships(p, kSuccessorExecutors);
-        p.Put(71, AdultLivingChildrenList(answers, nullptr, kExecutorGroups, 1));
     }
 }
 } // namespace
+
+QString NeedsBeneficiary(const TAnswer& answers)
+{
+    const QString name = answers.Get(needsTrust::kPage, needsTrust::kBeneficiary).trimmed();
+    return name.compare(ClientName(answers).trimmed(), Qt::CaseInsensitive) == 0 ? QString() : name;
+}
+
+QString FillServingChildren(TAnswerList& p, const TAnswer& answers, int base, int groups, int skip)
+{
+    const QString needs = NeedsBeneficiary(answers);
+    QStringList names;
+    for (const TChild& c : NamedChildren(answers)) {
+        if (c.Deceased || !IsOfAge(answers.Get(children::kPage, children::Slot(c.Row, children::kBirthDate)))
+            || (!needs.isEmpty() && c.Name.trimmed().compare(needs, Qt::CaseInsensitive) == 0) || skip-- > 0)
+            continue;
+        if (names.size() == groups)
+            break;
+        const int at = base + kPartyStride * static_cast<int>(names.size());
+        if (p.Get(at).isEmpty())
+            p.Put(at, c.Name);
+        if (p.Get(at + 1).isEmpty())
+            p.Put(at + 1,
+                GenderFromBoxes(answers.Get(children::kPage, children::MaleBox(c.Row)),
+                    answers.Get(children::kPage, children::FemaleBox(c.Row))));
+        names << c.Name;
+    }
+    return NameList(names, TListStyle::Bold);
+}
 
 void TestatorDefault(TAnswerList& p, const TAnswer& answers)
 {
@@ -206,42 +232,69 @@ void ExecutorDefault(TAnswerList& p, const TAnswer& answers)
     p.Put(kExecutorsInSentence, CloseAppositive(p.Get(70)));
 }
 
+namespace {
+struct TRoleWords {
+    QString Title, Object, Subject, Possessive, Fail;
+    bool operator==(const TRoleWords&) const = default;
+};
+
+// The words of one table of three: "Executrices" only when every named one is "F".
+TRoleWords TableWords(const TAnswerList& p, int base)
+{
+    const auto named = NamedGroups(p, base, kExecutorGroups);
+    const QString g = p.Get(base + 1).toUpper();
+    if (named.size() > 1 || !p.Get(base + 3).isEmpty()) {
+        bool allFemale = true;
+        for (int i : named)
+            allFemale = allFemale && p.Get(base + kPartyStride * i + 1).toUpper() == QLatin1String("F");
+        return { allFemale ? QStringLiteral("Executrices") : QStringLiteral("Executors"), QStringLiteral("them"),
+            QStringLiteral("they"), QStringLiteral("their"), QStringLiteral("fail") };
+    }
+    const auto pronouns = PronounSet(g == QLatin1String("M") || g == QLatin1String("F") ? g : QString(), 1);
+    return { g == QLatin1String("F") ? QStringLiteral("Executrix") : QStringLiteral("Executor"), pronouns->Object,
+        pronouns->Subject, pronouns->Possessive, QStringLiteral("fails") };
+}
+
+QString EitherOf(const QString& a, const QString& b)
+{
+    return a == b ? a : a + QStringLiteral(" or ") + b;
+}
+} // namespace
+
 void ExecutorWords(TAnswerList& p, TWillKind kind)
 {
-    const bool plural = !p.Get(kExecutors + 3).isEmpty();
-    const QString g = p.Get(kExecutors + 1).toUpper();
-    QString title, object, subject, possessive, fail;
-    if (plural) {
-        bool allFemale = g == QLatin1String("F");
-        for (int i = 0; i < 3 && allFemale; ++i) {
-            const int base = kExecutors + 3 * i;
-            if (p.Get(base).isEmpty())
-                break;
-            allFemale = p.Get(base + 1).toUpper() == QLatin1String("F");
-        }
-        title = allFemale ? QStringLiteral("Executrices") : QStringLiteral("Executors");
-        object = QStringLiteral("them");
-        subject = QStringLiteral("they");
-        possessive = QStringLiteral("their");
-        fail = QStringLiteral("fail");
-    } else {
-        const auto pronouns = PronounSet(g == QLatin1String("M") || g == QLatin1String("F") ? g : QString(), 1);
-        title = g == QLatin1String("F") ? QStringLiteral("Executrix") : QStringLiteral("Executor");
-        object = pronouns->Object;
-        subject = pronouns->Subject;
-        possessive = pronouns->Possessive;
-        fail = QStringLiteral("fails");
-    }
+    const TRoleWords w = TableWords(p, kExecutors);
     for (int s : { 12, 15, 18, 19, 22, 23 })
+        p.Put(s, w.Title);
+    p.Put(13, kind == TWillKind::Simple ? w.Object : p.Get(kExecutors + 2));
+    p.Put(14, w.Object);
+    p.Put(17, w.Object);
+    p.Put(16, w.Subject);
+    p.Put(20, w.Subject);
+    p.Put(21, w.Possessive);
+    p.Put(26, w.Possessive);
+    p.Put(24, w.Fail);
+}
+
+void ServingExecutorWords(TAnswerList& p, TWillKind kind)
+{
+    if (NamedGroups(p, kSuccessorExecutors, kExecutorGroups).empty())
+        return;
+    const TRoleWords first = TableWords(p, kExecutors);
+    const TRoleWords next = TableWords(p, kSuccessorExecutors);
+    if (first == next)
+        return;
+    const QString title
+        = first.Title == next.Title ? first.Title : first.Title + QStringLiteral(" or successor ") + next.Title;
+    for (int s : { 15, 18, 19, 22, 23 })
         p.Put(s, title);
-    p.Put(13, kind == TWillKind::Simple ? object : p.Get(kExecutors + 2));
-    p.Put(14, object);
-    p.Put(17, object);
-    p.Put(16, subject);
-    p.Put(20, subject);
-    p.Put(21, possessive);
-    p.Put(26, possessive);
-    p.Put(24, fail);
+    p.Put(16, EitherOf(first.Subject, next.Subject));
+    p.Put(17, EitherOf(first.Object, next.Object));
+    p.Put(21, EitherOf(first.Possessive, next.Possessive));
+    p.Put(26, EitherOf(first.Possessive, next.Possessive));
+    // The simple will fixes values "by him"; the testamentary will's slot 14 is the bond of the one appointed.
+    if (kind == TWillKind::Simple)
+        p.Put(14, EitherOf(first.Object, next.Object));
 }
 
 void SuccessorExecutorWords(TAnswerList& p)

@@ -16,6 +16,13 @@ constexpr int kBequestRecords = 21;
 constexpr int kBequestBase = 75;
 constexpr int kBequestStride = 9;
 
+// The child for whom the plan's supplemental-needs trust is held (page 34), unless that is the client; empty
+// without one. That child lives on benefits the trust supplements: never named by default to serve.
+QString NeedsBeneficiary(const TAnswer& answers);
+// The living children of age, eldest row first, without the needs trust's beneficiary: after the first `skip`,
+// at most `groups` of them into an (emptied) party table with their genders; returns their bold name list.
+QString FillServingChildren(TAnswerList& p, const TAnswer& answers, int base, int groups, int skip = 0);
+
 // Testator default from the worksheet while slot 369 is empty.
 void TestatorDefault(TAnswerList& p, const TAnswer& answers);
 // Political subdivision, city and county from the worksheet, each unless overridden.
@@ -33,6 +40,10 @@ constexpr int kExecutorsInSentence = 958;
 void ExecutorDefault(TAnswerList& p, const TAnswer& answers);
 // Title and pronouns of the executors (slots 12 to 24, 26); page 33 puts the relationship in slot 13.
 void ExecutorWords(TAnswerList& p, TWillKind kind);
+// The articles that bind whoever serves (debts, powers, property for a minor) speak of the executor and a successor
+// of another gender or number in both their words ("my Executrix or successor Executor", "her or his"); run after
+// the successor sentence, which names the executor alone.
+void ServingExecutorWords(TAnswerList& p, TWillKind kind);
 // Successor executors' display copy (25) and pronoun (27).
 void SuccessorExecutorWords(TAnswerList& p);
 // "If my Executor fails ..., I nominate and appoint <successors> to serve in his place"; empty without successors.

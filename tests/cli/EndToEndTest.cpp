@@ -262,7 +262,9 @@ TEST_F(EndToEnd, DocumentsReadBackWithNamesAndComputedWording)
                 "5.7 Credit shelter and marital trusts. Upon the death of Robert James Whitfield, the Trustor of those "
                 "trusts, leaving a surviving spouse",
                 "first to the trustee of the Whitfield Credit Shelter Trust, dated December 13, 2026, the largest",
-                "and then the balance to the trustee of the Whitfield Marital Trust, for which the executor",
+                "and then the balance to the trustee of the Whitfield Marital Trust, dated December 13, 2026, for "
+                "which the "
+                "executor",
                 "Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
                 "under Section 5.4 to Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares, as "
                 "successor beneficiaries.",
@@ -870,17 +872,22 @@ TEST_F(EndToEndLindqvist, TrustsOfTheSecondSampleReadBackWithTheirDefiningClause
                 "The Trust is for the benefit of Tom\u00e1s Erik Lindqvist, born October 30, 1983 (the "
                 "\u201cBeneficiary\u201d), during his lifetime.",
                 "The Trust is to supplement, not supplant, impair or diminish, any benefit",
-                "This Trust is irrevocable.", "Every distribution is wholly discretionary: this Agreement sets no "
+                "This Trust is irrevocable.",
+                "Every distribution is wholly discretionary: this Agreement sets no "
                 "standard of support, maintenance, health or education, and no distribution is ever required.",
                 "and he has no power to direct or compel any distribution, to require the Trustee to use the trust "
                 "property for his support",
                 "Upon the Beneficiary's death the Trustee may pay the expenses of his funeral",
                 "should consider its effect on the Beneficiary's eligibility for public benefits",
                 "signed this Agreement for the Tom\u00e1s Lindqvist Supplemental Needs Trust in the City of Lakewood, "
-                "Cuyahoga County, Ohio, on the 13th day of December, 2026.",
+                "Cuyahoga County, Ohio, on the ________________ day of December, 2026.",
+                "When no Trustee remains, Paul R. Moreau shall serve as successor Trustee; if that successor is not "
+                "able and willing to serve, or ceases to serve, the successor Trustee is the individual or bank or "
+                "trust company that the last serving Trustee has designated",
+                "No beneficiary may appoint, remove or replace a Trustee.",
                 "acknowledged before me at Lakewood, Ohio, on the ________________ day of December, 2026, by Marta "
                 "Nu\u00f1ez Lindqvist as Grantor and Annika Lindqvist Moreau as Trustee." },
-            { "April", "her support", "she has" } },
+            { "April", "her support", "she has", "a majority of the adult beneficiaries" } },
         { kIncomeOnly,
             { "Marta Nu\u00f1ez Lindqvist Irrevocable Income Trust\nIRREVOCABLE INCOME-ONLY TRUST AGREEMENT",
                 "This Trust is irrevocable. Neither the Grantor nor any other person may revoke",
@@ -1061,7 +1068,8 @@ TEST(EndToEndVariant, SimpleWillOfASingleClientReadsRight)
     ASSERT_FALSE(will.isEmpty());
     for (const char* phrase : { "ITEM I\n\n\tI state the following facts about my family as they are on the day I sign "
                                 "this Will. I am not married. I have no children.",
-             "ITEM II\n\n\tI direct my Executor to pay",
+             // Thomas serves first, Catherine after him: the debts bind whichever of them serves.
+             "ITEM II\n\n\tI direct my Executor or successor Executrix to pay",
              "ITEM III\n\n\tI give, devise and bequeath my diamond pendant necklace to my niece, Olivia Grace Adair, "
              "absolutely, to be delivered, if she has not then reached twenty-one (21) years of age, to her father, "
              "Thomas R. Adair, as custodian for her under the Ohio Transfers to Minors Act.",

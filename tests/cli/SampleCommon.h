@@ -23,8 +23,6 @@ inline constexpr const char* kPhone = "Tel. (614) 555-0100 / Fax (614) 555-0101"
 inline constexpr const char* kEMail = "cdelgado@delgado-reyes.example";
 inline constexpr const char* kRegNo = "0071234";
 inline constexpr const char* kBlankDay = "________________";
-// The day the trusts that deeds, wills and affidavits name by their date are signed: December 13, 2026.
-inline constexpr const char* kTrustSigningDay = "13th";
 
 // The Whitfields.
 inline constexpr const char* kClient = "Robert James Whitfield";

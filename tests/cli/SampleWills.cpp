@@ -50,7 +50,7 @@ void livingTrust(TAnswer& a)
             { 230, "the surviving Trustor" }, { 31, "\\b the surviving Trustor\\b0 " },
             { 53, "Whitfield Family Trust" }, { 106, "December 13, 2026" }, { 22, "Ohio" }, { 108, "twenty-five (25)" },
             { 110, "X" }, { 111, "X" }, { 112, "X" }, { 113, "X" }, { 114, "X" }, { 23, "Ohio" }, { 47, "Ohio" },
-            { 93, "Ohio" }, { 127, "Ohio" }, { 140, "Catherine M. Delgado, Attorney" }, { 178, kTrustSigningDay },
+            { 93, "Ohio" }, { 127, "Ohio" }, { 140, "Catherine M. Delgado, Attorney" }, { 178, kBlankDay },
             { 179, "December" }, { 180, "2026" }, { 149, "Ohio" }, { 150, "Franklin" }, { 151, kBlankDay },
             { 152, "December" }, { 153, "2026" }, { 181, "LINDA K. MORROW" }, { 160, "OHIO" }, { 161, "FRANKLIN" },
             { 162, kBlankDay }, { 163, "December" }, { 164, "2026" }, { 182, "LINDA K. MORROW" } });
@@ -68,7 +68,7 @@ void residenceTrust(TAnswer& a)
             { 11, "Whitfield Lakeside Residence Trust" },
             { 87, "5120 Lakeshore Drive, Township of Danbury, Ottawa County, Ohio 43440" },
             { 12, "the Grantor's children, Emily Whitfield Carter and Sophie Grace Whitfield, in equal shares" },
-            { 67, kTrustSigningDay }, { 68, "December" }, { 69, "2026" }, { 72, "FRANKLIN" }, { 73, "Worthington" },
+            { 67, kBlankDay }, { 68, "December" }, { 69, "2026" }, { 72, "FRANKLIN" }, { 73, "Worthington" },
             { 74, kBlankDay }, { 75, "December" }, { 76, "2026" }, { 77, "LINDA K. MORROW" } });
     attorneyBlock(p, 78, 80, 81, 82, 83, 84, 79);
     p.GetObject(87).OvRide = true; // the cottage, not the first parcel

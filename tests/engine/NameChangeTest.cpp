@@ -72,7 +72,7 @@ TEST_F(NameChangeTest, DefaultsFollowTheWorksheetUntilEdited)
     EXPECT_EQ(a.Get(39, 200), "Ann Whitman");
 }
 
-TEST_F(NameChangeTest, TablesFromBeforeFingerprintsAreAdoptedOnlyWhenTheyAreTheDefault)
+TEST_F(NameChangeTest, TablesFromBeforeFingerprintsKeepTheUsersEntries)
 {
     // As saved by an earlier version: the default's names, no record; and a table of the user's.
     a.Put(15, 150, kOld);
@@ -84,9 +84,10 @@ TEST_F(NameChangeTest, TablesFromBeforeFingerprintsAreAdoptedOnlyWhenTheyAreTheD
     a.Put(personal::kPage, personal::kClientName, kNew);
     calculateAll();
     EXPECT_EQ(a.Get(15, 150), kNew);
-    EXPECT_EQ(a.Get(39, 200), kOld);
+    // The user's table keeps the user's entries; the client's name in it follows the worksheet.
+    EXPECT_EQ(a.Get(39, 200), kNew);
     EXPECT_EQ(a.Get(39, 202), "married");
-    EXPECT_EQ(a.Get(39, 4), "\\b Ann Carter Lowell\\b0 ");
+    EXPECT_EQ(a.Get(39, 4), "\\b Ann Carter Whitman\\b0 ");
 }
 
 TEST_F(NameChangeTest, OverriddenSlotsKeepTheirTextWhenTheDefaultIsRefilled)
@@ -111,4 +112,55 @@ TEST_F(NameChangeTest, RecordSurvivesTheAnswerFile)
         b.CalculatePage(page, 0);
     EXPECT_EQ(b.Get(39, 200), kNew);
     EXPECT_EQ(b.Get(15, 150), kNew);
+}
+
+// A table the user completed (genders, marital status) is still the client's and the spouse's by name: a
+// rename on the worksheet reaches the name slots, the name lists and what is derived from them, and leaves the
+// user's other entries and a name typed in another's row as they are.
+TEST_F(NameChangeTest, RenamedClientAndSpouseFollowIntoTablesTheUserCompleted)
+{
+    a.Put(personal::kPage, personal::kSpouseName, "Bo Lowell");
+    a.Put(personal::kPage, personal::kSpouseMale, "X");
+    calculateAll();
+    TAnswerList& trust = a.AnswerList(39);
+    trust.Put(201, "F");
+    trust.Put(202, "married");
+    trust.Put(204, "M");
+    trust.Put(221, "Cy Friend");
+    trust.Put(11, "\\b Ann Carter Lowell\\b0 , \\b Bo Lowell\\b0  and \\b Cy Friend\\b0 ");
+    a.AnswerList(35).Put(201, "F");
+    a.AnswerList(15).Put(151, "F");
+    calculateAll();
+
+    a.Put(personal::kPage, personal::kClientName, kNew);
+    a.Put(personal::kPage, personal::kSpouseName, "Bo Whitman");
+    calculateAll();
+    EXPECT_EQ(leftovers(), QStringList());
+    EXPECT_EQ(a.Get(15, 37), kNew) << "the attestation";
+    EXPECT_EQ(a.Get(35, 200), kNew);
+    EXPECT_EQ(a.Get(35, 98), kNew);
+    EXPECT_EQ(trust.Get(200), kNew);
+    EXPECT_EQ(trust.Get(203), "Bo Whitman");
+    EXPECT_EQ(trust.Get(202), "married");
+    EXPECT_EQ(trust.Get(4), "\\b Ann Carter Whitman\\b0  and \\b Bo Whitman\\b0 ");
+    EXPECT_EQ(trust.Get(11), "\\b Ann Carter Whitman\\b0 , \\b Bo Whitman\\b0  and \\b Cy Friend\\b0 ");
+    EXPECT_TRUE(trust.Get(158).startsWith("Ann Carter Whitman and Bo Whitman as Trustors"))
+        << trust.Get(158).toStdString();
+}
+
+// The spouse's file names the couple the other way round: no one was renamed, and a table that names both keeps
+// each in place rather than the same person twice.
+TEST_F(NameChangeTest, CoupleSeenFromTheOtherSideIsNoRename)
+{
+    a.Put(personal::kPage, personal::kSpouseName, "Bo Lowell");
+    calculateAll();
+    TAnswerList& trust = a.AnswerList(39);
+    trust.Put(201, "F");
+    trust.Put(204, "M");
+    calculateAll();
+    a.Put(personal::kPage, personal::kClientName, "Bo Lowell");
+    a.Put(personal::kPage, personal::kSpouseName, kOld);
+    a.CalculatePage(39, 0);
+    EXPECT_EQ(trust.Get(200), kOld);
+    EXPECT_EQ(trust.Get(203), "Bo Lowell");
 }

@@ -210,14 +210,19 @@ TEST_F(PourOverWill, MarriedClientNamesTheSpouseThenTheAdultChildren)
     EXPECT_EQ(p().Get(70), "John Doe");
     EXPECT_EQ(p().Get(72), "John Doe");
     EXPECT_EQ(p().Get(27), "\\b John Doe\\b0 ");
-    for (int s : { 12, 15, 18, 19, 22, 25, 26 })
+    // The appointment speaks of the husband; the articles that bind whoever serves, of his successor daughter too.
+    for (int s : { 12, 15, 18 })
         EXPECT_EQ(p().Get(s), "Executor") << s;
-    for (int s : { 13, 14, 17, 23 })
+    for (int s : { 19, 22, 25, 26 })
+        EXPECT_EQ(p().Get(s), "Executor or successor Executrix") << s;
+    for (int s : { 13, 14, 23 })
         EXPECT_EQ(p().Get(s), "him") << s;
-    for (int s : { 16, 20, 24 })
-        EXPECT_EQ(p().Get(s), "he") << s;
+    EXPECT_EQ(p().Get(17), "him or her");
+    EXPECT_EQ(p().Get(16), "he");
+    for (int s : { 20, 24 })
+        EXPECT_EQ(p().Get(s), "he or she") << s;
     for (int s : { 21, 30 })
-        EXPECT_EQ(p().Get(s), "his") << s;
+        EXPECT_EQ(p().Get(s), "his or her") << s;
     EXPECT_EQ(p().Get(275), "Ann");
     EXPECT_EQ(p().Get(276), "F");
     EXPECT_TRUE(p().Get(278).isEmpty());

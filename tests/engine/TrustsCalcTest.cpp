@@ -16,7 +16,10 @@ using namespace arbor7::test;
 
 namespace {
 
-const QString kUlLine = QStringLiteral("\\par\\par\\tab\\ul\\tab\\ul0\\par\\tab ");
+// A further signer's line: a paragraph of its own with the room to sign, the name before it kept with it.
+const QString kUlLine
+    = QStringLiteral("\\keepn\\par\\pard\\plain\\ql\\keepn\\sb480\\f0\\fs24\\tx4680\\tx9360\\tab\\ul\\tab"
+                     "\\ul0\\par\\pard\\plain\\ql\\f0\\fs24\\tx4680\\tx9360\\tab ");
 
 struct Layout {
     int page;
@@ -387,7 +390,7 @@ TEST_F(Trusts, ResidenceTrustGrantorsAndResidence)
     EXPECT_EQ(p.Get(98), "John Major");
     EXPECT_EQ(p.Get(87), "12 Elm St, Dayton, Ohio 45402");
     EXPECT_EQ(p.Get(85), "GRANTORS");
-    EXPECT_EQ(p.Get(92), "their") << "two grantors' residence";
+    EXPECT_EQ(p.Get(92), "that Grantor's") << "each grantor's own share";
     EXPECT_EQ(p.Get(70), "\\b JOHN MAJOR\\b0 " + kUlLine + "\\b MARY MAJOR\\b0 ");
     p.Put(87, "typed");
     p.GetObject(87).OvRide = true;
