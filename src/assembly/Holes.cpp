@@ -5,10 +5,13 @@
 #include "errors/ErrorMessages.h"
 #include "text/Cp1252.h"
 
+#include <QRect>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <tuple>
 
 namespace arbor7 {
@@ -511,8 +514,79 @@ std::pair<int, int> answerHolding(const TAnswer& answers, int page, int cont, QC
 }
 } // namespace
 
+namespace {
+struct PageControl {
+    QString Class;
+    int Tag = -1;
+    QRect Geometry;
+    QString Text;
+    QString Style;
+};
+
+// The widgets of a page definition in file order, with what a caption lookup needs.
+std::vector<PageControl> pageControls(const QString& xml)
+{
+    std::vector<PageControl> out;
+    std::vector<size_t> open; // the widgets being read, innermost last
+    QXmlStreamReader r(xml);
+    QString property;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const auto name = r.name();
+            if (name == u"widget") {
+                out.push_back({ r.attributes().value(QLatin1String("class")).toString(), -1, {}, {}, {} });
+                open.push_back(out.size() - 1);
+            } else if (name == u"property") {
+                property = r.attributes().value(QLatin1String("name")).toString();
+            } else if (!open.empty() && name == u"rect" && property == u"geometry") {
+                int v[4] = {};
+                const char16_t* keys[] = { u"x", u"y", u"width", u"height" };
+                for (int k = 0; k < 4 && !r.atEnd();) {
+                    r.readNext();
+                    if (r.isStartElement() && r.name() == keys[k])
+                        v[k++] = r.readElementText().toInt();
+                }
+                out[open.back()].Geometry = QRect(v[0], v[1], v[2], v[3]);
+            } else if (!open.empty() && name == u"number" && property == u"Tag") {
+                out[open.back()].Tag = r.readElementText().toInt();
+            } else if (!open.empty() && name == u"string" && (property == u"text" || property == u"StyleLookup")) {
+                (property == u"text" ? out[open.back()].Text : out[open.back()].Style) = r.readElementText();
+            }
+        } else if (r.isEndElement()) {
+            if (r.name() == u"widget" && !open.empty())
+                open.pop_back();
+            else if (r.name() == u"property")
+                property.clear();
+        }
+    }
+    return out;
+}
+} // namespace
+
+QString FieldCaption(const QString& pageDefinitionText, int slot)
+{
+    const std::vector<PageControl> controls = pageControls(pageDefinitionText);
+    for (const PageControl& c : controls) {
+        const bool edit = c.Class == u"QLineEdit" && c.Tag >= 0 && c.Tag % 1000 == slot;
+        const bool other = (c.Class == u"QPlainTextEdit" || c.Class == u"QCheckBox" || c.Class == u"QRadioButton"
+                               || (c.Class == u"QLabel" && c.Style == u"VALUE"))
+            && c.Tag == slot;
+        if (!edit && !other)
+            continue;
+        if (!c.Text.trimmed().isEmpty() && c.Class != u"QLabel")
+            return c.Text.trimmed();
+        // The caption stands just above the control, at its left edge.
+        for (const PageControl& label : controls)
+            if (label.Class == u"QLabel" && label.Style == u"CAPTION" && label.Geometry.x() == c.Geometry.x()
+                && label.Geometry.bottom() + 1 == c.Geometry.y())
+                return label.Text.trimmed();
+    }
+    return {};
+}
+
 std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
-    const std::function<QString()>& templateText)
+    const std::function<QString()>& templateText, const std::function<QString(int page)>& pageDefinition)
 {
     std::vector<THole> holes;
     for (TMissingEntry& m : MissingRequirements(answers, page, cont)) {
@@ -535,6 +609,15 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
     const std::vector<EmptyPlaceholder> empties
         = tpl.isEmpty() ? std::vector<EmptyPlaceholder> {} : emptyPlaceholders(answers.AnswerList(page, listCont), tpl);
     const size_t required = holes.size();
+    std::map<int, QString> definitions;
+    // A field is named as the page shows it; an entry the page does not show is computed wording.
+    const auto fieldName = [&](int onPage, int slot) {
+        if (!definitions.count(onPage))
+            definitions[onPage] = pageDefinition ? pageDefinition(onPage) : QString();
+        const QString& definition = definitions[onPage];
+        const QString caption = definition.isEmpty() ? QString() : FieldCaption(definition, slot);
+        return caption.isEmpty() ? QStringLiteral("computed wording of the page (no field of its own)") : caption;
+    };
     for (const TTextHole& t : found) {
         THole h;
         h.Label = HoleKindLabel(t.Kind);
@@ -555,7 +638,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
             if (named)
                 continue;
             if (h.Slot >= 0)
-                h.Field = QStringLiteral("slot %1").arg(h.Slot);
+                h.Field = fieldName(h.Page, h.Slot);
             holes.push_back(std::move(h));
             continue;
         }
@@ -564,7 +647,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
                 [&](const THole& r) { return r.Page == page && r.Slot == h.Slot; });
             if (namedAlready)
                 continue;
-            h.Field = QStringLiteral("slot %1").arg(h.Slot);
+            h.Field = fieldName(page, h.Slot);
         }
         holes.push_back(std::move(h));
     }

@@ -20,7 +20,9 @@ constexpr int kPartDisclaimed = 342;
 constexpr int kPropertyBlock = 348;
 constexpr int kWhatIsDisclaimed = 349;
 // Land disclaimed comes from the real property worksheet, as on the deeds.
-constexpr deed::TParcelSource kParcel { 343, 344, 345, 346, 347 };
+constexpr int kPrintedAddress = 350;
+constexpr int kPrintedPrior = 351;
+constexpr deed::TParcelSource kParcel { 343, 344, 345, 346, 347, -1, -1, kPrintedAddress, kPrintedPrior };
 } // namespace
 
 void Calc27(TAnswer& answers, int /*cont*/)
@@ -93,6 +95,11 @@ void Calc27(TAnswer& answers, int /*cont*/)
         land.isEmpty() ? QString()
                        : (county.isEmpty() ? land : deed::SituatedDescription({}, county, land))
                 + (number.isEmpty() ? QString() : QStringLiteral("\\par Permanent Parcel Number: ") + number)
+                + (p.Get(kPrintedAddress).isEmpty() ? QString()
+                                                    : QStringLiteral("\\par Property Address: ") + p.Get(kPrintedAddress))
+                + (p.Get(kPrintedPrior).isEmpty()
+                        ? QString()
+                        : QStringLiteral("\\par Prior Instrument Reference: ") + p.Get(kPrintedPrior))
                 + QStringLiteral("\\par "));
     const QString deliverTo = p.Get(321).trimmed();
     p.Put(52,
