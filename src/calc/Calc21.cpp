@@ -151,7 +151,8 @@ void Calc21(TAnswer& answers, int /*cont*/)
     QStringList sentences;
     for (const TStatement& st : statements)
         sentences << QStringLiteral("\\b ") + st.Spouse + QStringLiteral("\\b0 , the spouse of ") + st.Owner
-                + QStringLiteral(", states that ") + deed::PossessiveOf(st.Gender)
+                + QStringLiteral(", states that ")
+                + (st.Gender.isEmpty() ? QStringLiteral("the spouse's") : deed::PossessiveOf(st.Gender))
                 + QStringLiteral(" dower rights are subordinate to the vesting of title to the real property in the "
                                  "transfer on death /*20/ named herein.");
     if (dower) {
@@ -189,7 +190,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
             : QStringLiteral(" and by ")
                 + (boldSpouses.size() < 2 ? boldSpouses.value(0)
                                           : boldSpouses.mid(0, boldSpouses.size() - 1).join(QStringLiteral(", "))
-                                + QStringLiteral("and ") + boldSpouses.last()));
+                                + QStringLiteral(" and ") + boldSpouses.last()));
     // The jurat names the affiants without the marital status the owners' list carries.
     p.Put(kJuratAffiants, deed::JoinNames(GroupNames(p, kAffiants, kGroups)));
 

@@ -227,7 +227,7 @@ std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answer
     CopyUnlessOverridden(list, s.AcknowledgmentSlot,
         releases.empty() ? QString()
                          : QStringLiteral(" and by ")
-                + (bold.size() < 2 ? bold.value(0) : bold.mid(0, bold.size() - 1).join(QStringLiteral(", ")) + QStringLiteral("and ") + bold.last())
+                + (bold.size() < 2 ? bold.value(0) : bold.mid(0, bold.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + bold.last())
                 + QString::fromLatin1(releases.size() > 1 ? ", who release all rights of dower therein"
                                                           : ", who releases all rights of dower therein"));
     list.Put(s.HoleSlot, IsChecked(list.Get(s.Box)) ? QString() : married.join(QStringLiteral(", ")));
@@ -321,9 +321,15 @@ QString SituatedDescription(const QString& place, const QString& county, const Q
     const QString text = description.trimmed();
     if (text.startsWith(QLatin1String("situated"), Qt::CaseInsensitive))
         return text;
-    QString where = QStringLiteral("Situated in the ");
+    // "the City of Toledo", but "Toledo" alone when the worksheet gives only the name.
+    static const QRegularExpression kind(
+        QStringLiteral("^(city|village|township|municipality|borough) of\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString where = QStringLiteral("Situated in ");
     if (!place.trimmed().isEmpty())
-        where += place.trimmed() + QStringLiteral(", ");
+        where += (kind.match(place.trimmed()).hasMatch() ? QStringLiteral("the ") : QString()) + place.trimmed()
+            + QStringLiteral(", ");
+    else
+        where += QStringLiteral("the ");
     return where + QStringLiteral("County of ") + county.trimmed()
         + QStringLiteral(" and State of Ohio, and described as follows: ") + text;
 }

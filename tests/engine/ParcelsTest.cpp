@@ -324,7 +324,7 @@ TEST_F(Parcels, EachMarriedGrantorsSpouseReleasesDower)
         EXPECT_TRUE(lines.contains("TOMAS REYES\\par\\tab releasing all rights of dower"));
         EXPECT_TRUE(lines.contains("MILA PETROVA\\par\\tab releasing all rights of dower"));
         EXPECT_EQ(l.Get(d.acknowledgment),
-            " and by \\b Tomas Reyes\\b0 and \\b Mila Petrova\\b0 , who release all rights of dower therein");
+            " and by \\b Tomas Reyes\\b0  and \\b Mila Petrova\\b0 , who release all rights of dower therein");
         EXPECT_FALSE(Names(MissingRequirements(t, d.page, 0), "dower"));
     }
 }
@@ -348,11 +348,11 @@ TEST_F(Parcels, EachMarriedOwnersSpouseSubordinatesDower)
     Calc21(t, 0);
     const QString dower = p.Get(39);
     EXPECT_TRUE(dower.contains("\\b Tomas Reyes\\b0 , the spouse of Priya Shah Reyes, states that his dower"));
-    EXPECT_TRUE(dower.contains("\\b Mila Petrova\\b0 , the spouse of Ivan Petrov, states that his or her dower"));
+    EXPECT_TRUE(dower.contains("\\b Mila Petrova\\b0 , the spouse of Ivan Petrov, states that the spouse's dower"));
     EXPECT_FALSE(dower.contains("affiant named above"));
     EXPECT_TRUE(p.Get(199).contains("TOMAS REYES\\par\\tab subordinating dower rights"));
     EXPECT_TRUE(p.Get(199).contains("MILA PETROVA\\par\\tab subordinating dower rights"));
-    EXPECT_EQ(p.Get(44), " and by \\b Tomas Reyes\\b0 and \\b Mila Petrova\\b0 ");
+    EXPECT_EQ(p.Get(44), " and by \\b Tomas Reyes\\b0  and \\b Mila Petrova\\b0 ");
     EXPECT_EQ(p.Get(134), "TOMAS REYES");
     EXPECT_EQ(p.Get(135), "MILA PETROVA");
     // Olga Petrova is married, and nobody names her spouse.
