@@ -592,6 +592,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
     for (TMissingEntry& m : MissingRequirements(answers, page, cont)) {
         THole h;
         h.Label = std::move(m.Label);
+        h.Wrong = m.Wrong;
         h.Page = m.Page;
         h.Cont = m.Cont;
         h.Slot = m.Slot;

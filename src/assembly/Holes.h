@@ -50,6 +50,7 @@ struct THole {
     QString Control; // object name on that page, or empty
     QString Field; // the field's caption, or "slot N"
     QString Excerpt; // for holes found in the text
+    bool Wrong = false; // an entry that contradicts another page, not a missing one
     QString Where() const; // "page 15, Executors..." or "the template's text"
 };
 

@@ -431,10 +431,13 @@ TParcelFacts WorksheetParcel(const TAnswer& answers, int row)
     f.County = at(kCounty);
     f.Place = at(kPlace);
     f.Description = at(kDescription);
+    // An address names the place without its kind: "Lakewood", not "City of Lakewood".
+    static const QRegularExpression kind(QStringLiteral("^(city|village|township|municipality|borough) of\\s+"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList address;
     for (int offset : { kStreet, kPlace, kStateZip })
         if (!at(offset).isEmpty())
-            address << at(offset);
+            address << QString(at(offset)).remove(kind);
     // A street is what makes an address; a place alone is no address to print.
     f.Address = at(kStreet).isEmpty() ? QString() : address.join(QStringLiteral(", "));
     const QString recordedIn = property.Get(RecordedInSlot(row)).trimmed();

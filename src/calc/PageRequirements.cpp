@@ -261,6 +261,7 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
         m.Slot = c.Slot;
         m.Control = QString::fromLatin1(c.Control);
         m.Field = QString::fromUtf8(c.Field);
+        m.Wrong = true;
         out.push_back(std::move(m));
     }
     if (!PageWeighsChildrensAges(page))

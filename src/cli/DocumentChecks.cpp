@@ -69,6 +69,8 @@ std::vector<THole> CheckDocument(
 
 QString HoleLine(const QString& document, const THole& hole)
 {
+    if (hole.Wrong)
+        return QStringLiteral("%1: %2 (%3)").arg(document, hole.Label, hole.Where());
     if (hole.Excerpt.isEmpty())
         return QStringLiteral("%1: missing %2 (%3)").arg(document, hole.Label, hole.Where());
     return QStringLiteral("%1: %2: \"%3\" (%4)").arg(document, hole.Label, hole.Excerpt, hole.Where());
