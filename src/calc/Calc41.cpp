@@ -89,7 +89,8 @@ void Calc41(TAnswer& answers, int /*cont*/)
     // One word set per list: the first follows list A, the second list C, the third list B.
     putWords(p, !p.Get(kListA + 3).isEmpty(),
         { { 7, "persons", "person" }, { 8, "Beneficiaries", "Beneficiary" }, { 10, "are", "is" },
-            { 39, "Beneficiaries", "Beneficiary" }, { 60, "BENEFICIARIES", "BENEFICIARY" } });
+            { 39, "Beneficiaries", "Beneficiary" }, { 60, "BENEFICIARIES", "BENEFICIARY" },
+            { 335, "names and addresses", "name and address" } });
     SetDisplayCopy(p, 61, 61);
     putWords(p, !p.Get(kListC + 3).isEmpty(),
         { { 17, "persons", "person" }, { 18, "Beneficiaries", "Beneficiary" }, { 19, "are", "is" },

@@ -3,7 +3,9 @@
 // dower, no blank to fill). With ARBOR7_WRITE_OWNERS=<folder> each owner's answers are written there as an
 // answer file, to be assembled and read as PDF.
 #include "answers/AnswerFile.h"
+#include "answers/GlobalDefaults.h"
 #include "calc/CalcHelpers.h"
+#include "calc/CalcTable.h"
 #include "calc/DeedCommon.h"
 #include "dialogs/DialogDispatch.h"
 #include "dialogs/PartyDialog.h"
@@ -276,7 +278,7 @@ std::vector<Owner> Owners()
             p.Put(331, "X");
         },
         { { 41, 0,
-            { "undersigned persons (the \"Beneficiaries\")", "did not survive the deceased party: Sean Quinn.",
+            { "undersigned persons (the \"Beneficiaries\"), whose names and addresses are given below", "did not survive the deceased party: Sean Quinn.",
                 "passed per stirpes to the beneficiary's lineal descendants who survived the deceased party",
                 "Nora Quinn, an undivided one-half (1/2) interest; Liam Quinn, an undivided one-fourth (1/4) interest; "
                 "and Tess Quinn, an undivided one-fourth (1/4) interest.",
@@ -316,7 +318,7 @@ std::vector<Owner> Owners()
             Parcel(t, 0, "05-432-100", "14 Vine Street", "Cincinnati", "Ohio 45202", "Hamilton", "Lot 14 of Vine Terrace",
                 "Instrument No. 201111110001111");
             Parties(t, 25, 0, 190, { { "Farah Haddad", "F", "" } });
-            Parties(t, 25, 0, 189, { { "Yara Haddad", "", "" } });
+            Parties(t, 25, 0, 189, { { "Yara Haddad", "F", "" } });
             TAnswerList& g = t.AnswerList(25);
             g.Put(310, "a married woman");
             g.Put(311, "unmarried");
@@ -329,7 +331,7 @@ std::vector<Owner> Owners()
             { "Farah Haddad, a married woman (the \"Donor\")", "RELEASE OF DOWER. Sami Haddad, spouse of the Donor, releases",
                 "SAMI HADDAD", "Property Address: 14 Vine Street, Cincinnati, Ohio 45202",
                 "Prior Instrument Reference: Instrument No. 201111110001111, Hamilton County Recorder's Office",
-                "who releases all rights of dower therein" } } } });
+                "who releases all rights of dower therein", "unto the Donee, her heirs and assigns" } } } });
 
     owners.push_back({ "company grants by quit-claim, no dower",
         [](TAnswer& t) {
@@ -359,6 +361,25 @@ TEST_F(OwnerMatrix, EveryTransferDocumentReadsRight)
             QDir().mkpath(writeTo);
             TAnswer copy;
             owner.build(copy);
+            // The attorney's defaults, as Paste Globals gives them on each document page.
+            TGlobalDefaults office;
+            office.AttorneyName = "Jane A. Lawyer";
+            office.BuildingDesignation = "Lawyer & Lawyer LLC";
+            office.StreetAddress = "100 East Broad Street";
+            office.CityStateZip = "Columbus, Ohio 43215";
+            office.TelephoneFax = "(614) 555-0100";
+            office.EMail = "jlawyer@example.com";
+            office.SupremeCtRegNo = "0012345";
+            office.PoliticalSubdivision = "City of Columbus";
+            office.City = "Columbus";
+            office.State = "Ohio";
+            office.County = "Franklin";
+            office.Month = "December";
+            office.Year = "2026";
+            office.Notary = "Nina Notary";
+            for (const Doc& d : owner.docs)
+                if (const GlobalsPaste paste = FindGlobalsPaste(d.page))
+                    paste(copy, office, d.cont);
             const QString file = QDir(writeTo).filePath(QStringLiteral("owner%1.qv7").arg(index, 2, 10, QLatin1Char('0')));
             EXPECT_TRUE(SaveAnswerFile(copy, file, -1).ok()) << file.toStdString();
         }
