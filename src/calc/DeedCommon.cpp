@@ -170,16 +170,16 @@ QString DowerSpouseSigns(
     return releasing;
 }
 
-namespace {
-QString GenderOfPerson(const TAnswer& answers, const QString& person)
+QString PersonGender(const TAnswer& answers, const QString& person)
 {
+    if (person.trimmed().isEmpty())
+        return {};
     if (SameName(person, ClientName(answers)))
         return ClientGender(answers);
     if (SameName(person, SpouseName(answers)))
         return SpouseGender(answers);
     return {};
 }
-} // namespace
 
 std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answers, const TDowerSlots& s)
 {
@@ -192,7 +192,7 @@ std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answer
         const QString spouse = typed.isEmpty() ? WorksheetSpouseOf(answers, grantor).Name : typed;
         if (spouse.isEmpty() || NamedAmong(spouse, grantors))
             continue;
-        due.push_back({ spouse, grantor, GenderOfPerson(answers, spouse) });
+        due.push_back({ spouse, grantor, PersonGender(answers, spouse) });
         married << grantor;
     }
     // Alone on the deed and married by its own words, the grantor's spouse is typed on the page.
@@ -211,7 +211,7 @@ std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answer
         const QString typed = list.Get(s.NameSlot).trimmed();
         releases.clear();
         if (!typed.isEmpty() && !NamedAmong(typed, grantors))
-            releases.push_back({ typed, married.value(0), GenderOfPerson(answers, typed) });
+            releases.push_back({ typed, married.value(0), PersonGender(answers, typed) });
     }
     if (!IsChecked(list.Get(s.Box)))
         releases.clear();

@@ -53,6 +53,8 @@ struct TSpouse {
     QString Gender; // "M", "F" or empty
 };
 TSpouse WorksheetSpouseOf(const TAnswer& answers, const QString& person);
+// The gender code the worksheet gives a person named on a page: the client's or the spouse's; else empty.
+QString PersonGender(const TAnswer& answers, const QString& person);
 // A marital status that says married: "a married man", "married"; not "unmarried", "not married" or
 // "widowed and not remarried".
 bool SaysMarried(const QString& status);

@@ -309,7 +309,7 @@ std::vector<Owner> Owners()
               { "Iris Novak", "bequeathed to the", "Lot 1 of Creekside", "Permanent Parcel Number: 27-0001-0002",
                   "Property Address: 1 Creek Road, Loudonville, Ohio 44842",
                   "Prior Instrument Reference: Instrument No. 201212120001212, Ashland County Recorder's Office" } },
-            { 24, 0, { "Iris Novak", "Clara Novak", "Steinway" } }, { 26, 0, { "Clara Novak", "Steinway" } } } });
+            { 24, 0, { "Iris Novak (the \"Donor\") owns the property", "all of her right", "Clara Novak", "Steinway" } }, { 26, 0, { "Clara Novak", "Steinway" } } } });
 
     owners.push_back({ "deed of gift from a married mother, her husband releases",
         [](TAnswer& t) {
