@@ -96,10 +96,10 @@ void Calc27(TAnswer& answers, int /*cont*/)
                        : (county.isEmpty() ? land : deed::SituatedDescription({}, county, land))
                 + (number.isEmpty() ? QString() : QStringLiteral("\\par Permanent Parcel Number: ") + number)
                 + (p.Get(kPrintedAddress).isEmpty() ? QString()
-                                                    : QStringLiteral("\\line Property Address: ") + p.Get(kPrintedAddress))
+                                                    : QStringLiteral("\\par Property Address: ") + p.Get(kPrintedAddress))
                 + (p.Get(kPrintedPrior).isEmpty()
                         ? QString()
-                        : QStringLiteral("\\line Prior Instrument Reference: ") + p.Get(kPrintedPrior))
+                        : QStringLiteral("\\par Prior Instrument Reference: ") + p.Get(kPrintedPrior))
                 + QStringLiteral("\\par "));
     const QString deliverTo = p.Get(321).trimmed();
     p.Put(52,
