@@ -25,7 +25,7 @@ protected:
     ScopedClock clock { CalcToday() };
 };
 
-struct ParcelSpec {
+struct WorksheetRow {
     const char* number;
     const char* street;
     const char* place;
@@ -37,7 +37,7 @@ struct ParcelSpec {
 };
 
 // Three parcels in three counties.
-const ParcelSpec kThree[] = {
+const WorksheetRow kThree[] = {
     { "010-111111-00", "12 Elm Street", "Columbus", "Ohio 43215", "Franklin", "Lot 12 of Elm Acres",
         "Instrument No. 201501010001234" },
     { "R72-000-222", "400 Lake Road", "Sandusky", "Ohio 44870", "Erie", "Lot 4 of Lakeside Bluffs",
@@ -46,7 +46,7 @@ const ParcelSpec kThree[] = {
         "Instrument No. 199902020000777", "Clark" },
 };
 
-void PutParcel(TAnswer& t, int row, const ParcelSpec& p)
+void PutParcel(TAnswer& t, int row, const WorksheetRow& p)
 {
     using namespace deed::realProperty;
     t.Put(kPage, Slot(row, kNumber), p.number);
@@ -82,7 +82,7 @@ TEST_F(Parcels, DesignationAffidavitPrintsOnlyTheChosenParcel)
         p.Put(301, QString::number(chosen + 1));
         const MergedDocument doc = MergeShipped(t, 21);
         ASSERT_TRUE(doc.ok);
-        const ParcelSpec& own = kThree[chosen];
+        const WorksheetRow& own = kThree[chosen];
         const QString county = QString::fromUtf8(own.county);
         EXPECT_TRUE(doc.text.contains("County of " + county + " and State of Ohio")) << doc.text.toStdString();
         EXPECT_TRUE(doc.text.contains("recorder of " + county + " County")) << doc.text.toStdString();
@@ -161,7 +161,7 @@ TEST_F(Parcels, MissingOrDisagreeingParcelFactsAreHoles)
         SCOPED_TRACE(pg.page);
         TAnswer t;
         SetClient(t, "Walter Okafor", "M");
-        ParcelSpec bare = kThree[0];
+        WorksheetRow bare = kThree[0];
         bare.number = "";
         bare.prior = "";
         PutParcel(t, 0, bare);
