@@ -102,8 +102,12 @@ void Calc27(TAnswer& answers, int /*cont*/)
                         : QStringLiteral("\\par Prior Instrument Reference: ") + p.Get(kPrintedPrior))
                 + QStringLiteral("\\par "));
     const QString deliverTo = p.Get(321).trimmed();
+    // "Anna Novak, Executor of the estate" is set off by a comma before the sentence goes on.
     p.Put(52,
-        deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
+        deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it")
+            : deliverTo.contains(QLatin1Char(',')) && !deliverTo.endsWith(QLatin1Char(','))
+            ? deliverTo + QLatin1Char(',')
+            : deliverTo);
     UpperCaseInPlace(p, 324);
     UpperCaseInPlace(p, 328);
     deed::DateToWriteIn(p, 325, 326, 327, 341);

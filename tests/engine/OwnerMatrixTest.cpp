@@ -306,7 +306,8 @@ std::vector<Owner> Owners()
             t.Put(26, 9, "6/2/2026");
         },
         { { 27, 0,
-              { "Iris Novak", "bequeathed to the", "Lot 1 of Creekside", "Permanent Parcel Number: 27-0001-0002",
+              { "Iris Novak", "bequeathed to the", "Lot 1 of Creekside",
+                  "delivered to Anna Novak, Executor of the estate of Paul Novak, within nine months", "Permanent Parcel Number: 27-0001-0002",
                   "Property Address: 1 Creek Road, Loudonville, Ohio 44842",
                   "Prior Instrument Reference: Instrument No. 201212120001212, Ashland County Recorder's Office" } },
             { 24, 0, { "Iris Novak (the \"Donor\") owns the property", "all of her right", "Clara Novak", "Steinway" } }, { 26, 0, { "Clara Novak", "Steinway" } } } });
