@@ -163,7 +163,8 @@ def page3():
 def page5():
     p = Page(5, "Real Property",
              "One row per parcel of real estate. Each parcel with a street address gets its own warranty deed and "
-             "quit-claim deed; the deeds copy the parcel number, city, county and legal description from here.")
+             "quit-claim deed; the deeds and affidavits copy the parcel number, address, county, legal description "
+             "and prior instrument reference from here.")
     for k in range(5):
         b = 9 * k
 
@@ -173,6 +174,9 @@ def page5():
                   "Parcel number: the county auditor's permanent parcel number.\n"
                   "Legal description: as in the last deed of record, in one paragraph (a line break shows "
                   "as \" | \" in the documents).\n"
+                  "Prior instrument reference: the recording of the owners' deed (\"Instrument No. 2015...\" or "
+                  "\"Volume 1234, Page 56\"); Recorded in: the county whose recorder holds it, when not the "
+                  "parcel's county.\n"
                   "Check Est. when the market value is an estimate.")
         p.row([Edit("Permanent parcel number", text(b), 3, hint("010-123456-00")),
                Edit("Street address", text(b + 1), 5, hint("1234 Main Street")),
@@ -182,6 +186,8 @@ def page5():
                Check("", 1048 + k, 1, caption="Est."), Edit("Mortgage balance", amount(b + 7), 2)])
         p.row([Memo("Legal description", b + 8, 12, 2,
                     hint("Situated in the City of Columbus, County of Franklin and State of Ohio: being Lot 12 ..."))])
+        p.row([Edit("Prior instrument reference", text(60 + 2 * k), 8, hint("Instrument No. 201501010001234")),
+               Edit("Recorded in (county)", text(61 + 2 * k), 4, hint("the parcel's county"))])
     p.section("Totals")
     p.row([Note("Totals of the five parcels", 5), Shown("Purchase price", amount(45), 2),
            Shown("Market value", amount(46), 2), Skip(1), Shown("Mortgage balances", amount(47), 2)])
@@ -243,7 +249,8 @@ def page22():
                  "row of Real Property until you override them.")
     p.section("Grantors", "Enter each grantor's name and M or F (leave it empty for a trust or company): the deed "
               "chooses Grantor or Grantors, his, her, its or their from them.\n"
-              "Marital status: the words that follow the grantors' names, as Ohio's deed forms ask.")
+              "Marital status: the words that follow the grantors' names, as Ohio's deed forms ask.\n"
+              "Spouse releasing dower: in the dialog, beside each married grantor whose spouse is not a grantor.")
     p.row([Button("Grantors...", 200, 3, name="btnGrantors"), Value("Grantors", 60, 6),
            Value("Called", 2, 3)])
     p.row([Edit("Grantors' marital status", text(10), 12, "husband and wife; or unmarried; or a married man")])
@@ -259,11 +266,14 @@ def page22():
     p.row([Computed("Permanent parcel number", text(16), 3), Computed("Political subdivision", text(12), 3),
            Computed("City, township or village", text(13), 3), Computed("County", text(14), 3)])
     p.row([Memo("Legal description", 15, 12, 3, style="MEMOOVERRIDEABLE")])
-    p.row([Edit("Prior instrument reference", text(4), 12, "Instrument No. 201501010001234, Franklin County Recorder")])
-    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower. The spouse's "
-              "name comes from Personal Information; the deed adds the spouse's signature line and names the "
-              "spouse in the acknowledgment.")
-    p.row([Check("The grantor's spouse releases dower", 69, 5), Computed("Spouse's name", text(27), 4),
+    p.row([Edit("Prior instrument reference (empty: the parcel's on Real Property)", text(4), 12,
+                "Instrument No. 201501010001234, Franklin County Recorder")])
+    p.row([Value("Check", 317, 12)])
+    p.section("Release of dower", "Each married grantor's spouse who is not a grantor releases dower. The spouse "
+              "is the one entered beside the grantor in Grantors..., or the client's spouse on Personal "
+              "Information; the deed adds each spouse's signature line and names the spouses in the "
+              "acknowledgment.")
+    p.row([Check("The grantors' spouses release dower", 69, 5), Computed("Spouses' names", text(27), 4),
            Computed("Verb", text(28), 1), Computed("Pronoun", text(29), 2)])
     signing(p, 34, 35, 36, extra=[Edit("County", text(5), 5, "Franklin")])
     p.section("Acknowledgment", "The notary's acknowledgment. County and notary's name are printed in capitals.")
@@ -488,18 +498,21 @@ def page21():
               "of the owners' deed.")
     p.row([Edit("Parcel on Real Property", text(301), 2, "1"),
            Edit("Permanent parcel number", text(8), 3, "010-123456-00"),
-           Edit("Property address", text(9), 7, "1234 Main Street, Columbus, Ohio 43215")])
+           Edit("Property address (empty: the parcel's on Real Property)", text(9), 7,
+                "1234 Main Street, Columbus, Ohio 43215")])
     p.row([Memo("Legal description", 12, 12, 3, style="MEMOOVERRIDEABLE")])
     p.row([Value("Check", 302, 12)])
-    p.row([Edit("Prior instrument reference", text(10), 12, "Instrument No. 201501010001234")])
+    p.row([Edit("Prior instrument reference (empty: the parcel's on Real Property)", text(10), 12,
+                "Instrument No. 201501010001234")])
     p.section("Beneficiaries", "Enter each beneficiary with the undivided interest (\"an undivided one-half "
               "interest\") and the tenancy (\"fee simple\", \"life estate\").")
     party(p, "Beneficiaries", 226, "btnBeneficiaries", 197, "Beneficiaries")
     p.row([Edit("Contingent beneficiary: takes the share of a beneficiary who does not survive", text(260), 8,
                 "name"),
            Check("Per stirpes: first to that beneficiary's descendants", 261, 4)])
-    p.section("Spouse's dower", "A married owner's spouse states that dower rights are subordinate to the "
-              "beneficiaries' title and signs as well.")
+    p.section("Spouse's dower", "Each married owner's spouse states that dower rights are subordinate to the "
+              "beneficiaries' title and signs as well. The client's spouse comes from Personal Information; for "
+              "another married owner write \"married to\" and the spouse's name in the owner's marital status.")
     p.row([Check("The owner's spouse signs the dower statement", 69, 6), Computed("Spouse's name", text(58), 6)])
     p.section("Jurat", "Sworn before a notary public. Paste Globals fills a blank day, month, year and notary.")
     p.row([Edit("Day", text(45), 2, "____"), Edit("Month", text(46), 3, "December"), Edit("Year", text(47), 2, "2026"),
@@ -585,7 +598,8 @@ def gift_pages():
            Computed("City, township or village", text(322), 4), Computed("County", text(323), 3)])
     p.row([Memo("Legal description", 11, 12, 3, style="MEMOOVERRIDEABLE")])
     p.row([Value("Check", 324, 12)])
-    p.row([Edit("Prior instrument reference", text(12), 12, "Instrument No. 201501010001234")])
+    p.row([Edit("Prior instrument reference (empty: the parcel's on Real Property)", text(12), 12,
+                "Instrument No. 201501010001234")])
     p.section("Release of dower", "A married donor's spouse who is not a donor releases dower, signs the deed "
               "and is named in the acknowledgment.")
     p.row([Check("The donor's spouse releases dower", 330, 6), Computed("Spouse's name", text(331), 6)])
@@ -1010,6 +1024,13 @@ def page41():
     p.row([Computed("First affiant", text(41), 12)])
     party(p, "Deceased Owners", 229, "btnListC", 63, "Deceased owners")
     party(p, "Other Beneficiaries", 228, "btnListB", 62, "Other beneficiaries")
+    p.section("Shares and beneficiaries who did not survive",
+              "Share: in the Affiants and Other Beneficiaries dialogs, each surviving beneficiary's share as 1/2, "
+              "50% or in words; leave every share empty for equal shares. Name each beneficiary of the "
+              "designation who did not survive the owner, one a line, and check Per stirpes when the designation "
+              "gave that share to the beneficiary's descendants.")
+    p.row([Memo("Beneficiaries who did not survive the owner, one a line", 330, 8, 2, "Carl Oduya"),
+           Check("Per stirpes: their shares passed to their descendants", 331, 4)])
     p.section("Dates of death", "The date of death of each deceased owner, in the order of the list.")
     p.row([Edit("Owner %d" % (k + 1), text(5 if k == 0 else 302 + k), 2, DATE if k == 0 else "") for k in range(5)])
     p.row([Edit("Owner %d" % (k + 1), text(302 + k), 2) for k in range(5, 10)])
@@ -1020,7 +1041,8 @@ def page41():
            Edit("Permanent parcel number", text(3), 4, "010-123456-00")])
     p.row([Memo("Legal description", 2, 12, 3, style="MEMOOVERRIDEABLE")])
     p.row([Value("Check", 302, 12)])
-    p.row([Edit("Prior instrument reference", text(11), 6, "Instrument No. 201501010001234"),
+    p.row([Edit("Prior instrument reference (empty: the parcel's on Real Property)", text(11), 6,
+                "Instrument No. 201501010001234"),
            Edit("Recording of the designation affidavit", text(4), 6, "Instrument No. 202001010004321")])
     p.row([Edit("Beneficiaries' tax-mailing address", text(12), 12, "1234 Main Street, Columbus, Ohio 43215")])
     p.section("Jurat")
@@ -1049,11 +1071,14 @@ def page42():
     p.row([Computed("Permanent parcel number", text(21), 3), Edit("Political subdivision", text(17), 3),
            Computed("City, township or village", text(18), 3), Computed("County", text(19), 3)])
     p.row([Memo("Legal description", 20, 12, 3, style="MEMOOVERRIDEABLE")])
-    p.row([Edit("Prior instrument reference", text(4), 12, "Instrument No. 201501010001234")])
-    p.section("Release of dower", "A married grantor's spouse who is not a grantor releases dower. The spouse's "
-              "name comes from Personal Information; the deed adds the spouse's signature line and names the "
-              "spouse in the acknowledgment.")
-    p.row([Check("The grantor's spouse releases dower", 69, 6), Computed("Spouse's name", text(64), 6)])
+    p.row([Edit("Prior instrument reference (empty: the parcel's on Real Property)", text(4), 12,
+                "Instrument No. 201501010001234")])
+    p.row([Value("Check", 317, 12)])
+    p.section("Release of dower", "Each married grantor's spouse who is not a grantor releases dower. The spouse "
+              "is the one entered beside the grantor in Grantors..., or the client's spouse on Personal "
+              "Information; the deed adds each spouse's signature line and names the spouses in the "
+              "acknowledgment.")
+    p.row([Check("The grantors' spouses release dower", 69, 6), Computed("Spouses' names", text(64), 6)])
     signing(p, 33, 34, 35, extra=[Edit("County", text(5), 5, "Franklin")])
     acknowledgment(p, 44, 49, 50, 51, 52)
     prepared_by(p, 53, 54, 58, 55, 56, 57, 59)

@@ -154,13 +154,9 @@ QHash<int, PageCaptions>& cache()
     return c;
 }
 
-PageCaptions readPage(const QString& dir, int page)
+PageCaptions parsePage(QXmlStreamReader& xml)
 {
     PageCaptions captions;
-    QFile file(QDir(dir).filePath(QStringLiteral("page%1.psf").arg(page)));
-    if (dir.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return captions;
-    QXmlStreamReader xml(&file);
     std::vector<Widget> widgets;
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("ui"))
@@ -214,7 +210,22 @@ PageCaptions readPage(const QString& dir, int page)
     return captions;
 }
 
+PageCaptions readPage(const QString& dir, int page)
+{
+    QFile file(QDir(dir).filePath(QStringLiteral("page%1.psf").arg(page)));
+    if (dir.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    return parsePage(xml);
+}
+
 } // namespace
+
+TFieldCaption FieldCaptionIn(const QString& pageDefinitionText, int slot)
+{
+    QXmlStreamReader xml(pageDefinitionText);
+    return parsePage(xml).bySlot.value(slot);
+}
 
 void SetPageDefinitionFolder(const QString& dir)
 {

@@ -16,5 +16,7 @@ QString PageDefinitionFolder();
 
 // The field of the page bound to the slot, as the page shows it.
 TFieldCaption FieldCaption(int page, int slot);
+// The same from a page definition's text.
+TFieldCaption FieldCaptionIn(const QString& pageDefinitionText, int slot);
 
 } // namespace arbor7

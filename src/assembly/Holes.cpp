@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <tuple>
 
 namespace arbor7 {
@@ -492,15 +493,6 @@ QString THole::Where() const
 }
 
 namespace {
-// The field as the page shows it; an entry the page does not show is one the program computes.
-void nameField(THole& h)
-{
-    const TFieldCaption shown = FieldCaption(h.Page, h.Slot);
-    h.Field = shown.caption.isEmpty() ? QStringLiteral("a computed entry, not shown on the page") : shown.caption;
-    if (h.Control.isEmpty())
-        h.Control = shown.control;
-}
-
 // The answer an invisible character came from: the page's own entries first, then the worksheets,
 // then any page.
 std::pair<int, int> answerHolding(const TAnswer& answers, int page, int cont, QChar c)
@@ -522,13 +514,19 @@ std::pair<int, int> answerHolding(const TAnswer& answers, int page, int cont, QC
 }
 } // namespace
 
+QString FieldCaption(const QString& pageDefinitionText, int slot)
+{
+    return FieldCaptionIn(pageDefinitionText, slot).caption;
+}
+
 std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
-    const std::function<QString()>& templateText)
+    const std::function<QString()>& templateText, const std::function<QString(int page)>& pageDefinition)
 {
     std::vector<THole> holes;
     for (TMissingEntry& m : MissingRequirements(answers, page, cont)) {
         THole h;
         h.Label = std::move(m.Label);
+        h.Wrong = m.Wrong;
         h.Page = m.Page;
         h.Cont = m.Cont;
         h.Slot = m.Slot;
@@ -546,6 +544,23 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
     const std::vector<EmptyPlaceholder> empties
         = tpl.isEmpty() ? std::vector<EmptyPlaceholder> {} : emptyPlaceholders(answers.AnswerList(page, listCont), tpl);
     const size_t required = holes.size();
+    std::map<int, QString> definitions;
+    // A field is named as the page shows it (from the given definitions, else the program's own pages),
+    // and Go To lands on it; an entry the page does not show is computed wording.
+    const auto nameField = [&](THole& h, int onPage) {
+        TFieldCaption shown;
+        if (pageDefinition) {
+            if (!definitions.count(onPage))
+                definitions[onPage] = pageDefinition(onPage);
+            shown = FieldCaptionIn(definitions[onPage], h.Slot);
+        } else {
+            shown = FieldCaption(onPage, h.Slot);
+        }
+        h.Field = shown.caption.isEmpty() ? QStringLiteral("computed wording of the page (no field of its own)")
+                                          : shown.caption;
+        if (h.Control.isEmpty())
+            h.Control = shown.control;
+    };
     for (const TTextHole& t : found) {
         THole h;
         h.Label = HoleKindLabel(t.Kind);
@@ -566,7 +581,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
             if (named)
                 continue;
             if (h.Slot >= 0)
-                nameField(h);
+                nameField(h, h.Page);
             holes.push_back(std::move(h));
             continue;
         }
@@ -575,7 +590,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
                 [&](const THole& r) { return r.Page == page && r.Slot == h.Slot; });
             if (namedAlready)
                 continue;
-            nameField(h);
+            nameField(h, page);
         }
         holes.push_back(std::move(h));
     }

@@ -8,10 +8,25 @@
 #include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace arbor7 {
 
 namespace {
 constexpr int kPage = 21;
+
+// "married to Ana Petrova" names the spouse; "married" alone does not.
+QString SpouseNamedIn(const QString& status)
+{
+    static const QRegularExpression marriedTo(
+        QStringLiteral("\\bmarried to\\s+([^,;]+)"), QRegularExpression::CaseInsensitiveOption);
+    QString name = marriedTo.match(status).captured(1).trimmed();
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name.trimmed();
+}
 constexpr int kAffiants = 200;
 constexpr int kBeneficiaries = 230;
 constexpr int kGroups = 10;
@@ -26,9 +41,12 @@ constexpr int kDowerHole = 305;
 constexpr int kUponDeath = 306;
 constexpr int kContingentParagraph = 308;
 constexpr int kContingent = 260;
+// Married owners whose spouses nobody names: the hole check names them.
+constexpr int kUnnamedSpouse = 312;
 constexpr int kPerStirpes = 261;
 // The property is the parcel of the real property worksheet that the deeds convey.
-constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302 };
+// Address and prior instrument reference typed on the page (older files) win over the worksheet's.
+constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302, 9, 10, 309, 310 };
 } // namespace
 
 void Calc21(TAnswer& answers, int /*cont*/)
@@ -72,12 +90,14 @@ void Calc21(TAnswer& answers, int /*cont*/)
     SetDisplayCopy(p, 5, 197);
     UpperCaseInPlace(p, 1);
     deed::TakeParcel(p, answers, kParcel);
+    p.Put(311, deed::AddressLine(p.Get(kParcel.PrintedAddressSlot)));
     EnsureFinalPeriod(p, 12);
     p.Put(303, deed::SituatedDescription({}, p.Get(11), p.Get(12)));
 
     // Each married owner's spouse states that his or her dower rights are subordinate, named as the spouse of
-    // that owner: owners married to each other each state it for the other. The spouse who owns no share is
-    // proposed from the worksheet's marriage; an overridden name stands for that spouse everywhere.
+    // that owner: owners married to each other each state it for the other. An owner's spouse is the
+    // worksheet's marriage, or the one the owner's marital status names ("married to Ana Petrova"); an
+    // overridden name stands for the first spouse who owns no share.
     const QStringList owners = GroupNames(p, kAffiants, kGroups);
     struct TStatement {
         QString Spouse;
@@ -85,30 +105,45 @@ void Calc21(TAnswer& answers, int /*cont*/)
         QString Gender;
     };
     std::vector<TStatement> statements;
-    QString outsideSpouse;
-    for (const QString& owner : owners) {
-        const deed::TSpouse spouse = deed::WorksheetSpouseOf(answers, owner);
+    QStringList outsideSpouses;
+    QStringList marriedOwners;
+    for (int g : NamedGroups(p, kAffiants, kGroups)) {
+        const QString owner = p.Get(kAffiants + 3 * g).trimmed();
+        const QString status = p.Get(kAffiants + 3 * g + 2);
+        deed::TSpouse spouse = deed::WorksheetSpouseOf(answers, owner);
         if (spouse.Name.isEmpty())
+            spouse = { SpouseNamedIn(status), QString() };
+        if (spouse.Name.isEmpty()) {
+            if (deed::SaysMarried(status))
+                marriedOwners << owner;
             continue;
-        if (!deed::NamedAmong(spouse.Name, owners) && outsideSpouse.isEmpty())
-            outsideSpouse = spouse.Name;
-        statements.push_back({ spouse.Name, owner.trimmed(), spouse.Gender });
+        }
+        if (!deed::NamedAmong(spouse.Name, owners) && !deed::NamedAmong(spouse.Name, outsideSpouses))
+            outsideSpouses << spouse.Name;
+        statements.push_back({ spouse.Name, owner, spouse.Gender });
+        marriedOwners << owner;
     }
-    // One owner the worksheet does not know, married by the owners' list: the spouse is typed on the page.
-    const bool typedMarriage = statements.empty() && owners.size() == 1 && deed::SaysMarried(p.Get(kAffiants + 2))
-        && IsOverridden(p, kSpouseDisplay);
     if (!IsOverridden(p, kSpouseDisplay)) {
         p.Put(kSpouseBold,
-            outsideSpouse.isEmpty() ? QString() : QStringLiteral("\\b ") + outsideSpouse + QStringLiteral("\\b0 "));
+            outsideSpouses.isEmpty() ? QString()
+                                     : QStringLiteral("\\b ") + deed::JoinNames(outsideSpouses) + QStringLiteral("\\b0 "));
         SetDisplayCopy(p, kSpouseBold, kSpouseDisplay);
     } else {
         p.Put(kSpouseBold, QStringLiteral("\\b ") + p.Get(kSpouseDisplay) + QStringLiteral("\\b0 "));
         const QString typed = p.Get(kSpouseDisplay).trimmed();
-        for (TStatement& st : statements)
-            if (deed::SameName(st.Spouse, outsideSpouse) && !typed.isEmpty())
-                st = { typed, st.Owner, QString() };
-        if (typedMarriage && !typed.isEmpty())
-            statements.push_back({ typed, owners.first().trimmed(), QString() });
+        const QString replaced = outsideSpouses.value(0);
+        if (!typed.isEmpty()) {
+            for (TStatement& st : statements)
+                if (!replaced.isEmpty() && deed::SameName(st.Spouse, replaced))
+                    st = { typed, st.Owner, QString() };
+            // An owner married by the owners' list alone: the typed name is that owner's spouse.
+            if (replaced.isEmpty() && statements.empty() && !marriedOwners.isEmpty())
+                statements.push_back({ typed, marriedOwners.first(), QString() });
+            if (replaced.isEmpty())
+                outsideSpouses = QStringList { typed };
+            else
+                outsideSpouses[0] = typed;
+        }
     }
 
     // The statements follow the box; a married owner whose spouse makes none is a hole of the affidavit.
@@ -116,7 +151,8 @@ void Calc21(TAnswer& answers, int /*cont*/)
     QStringList sentences;
     for (const TStatement& st : statements)
         sentences << QStringLiteral("\\b ") + st.Spouse + QStringLiteral("\\b0 , the spouse of ") + st.Owner
-                + QStringLiteral(", states that ") + deed::PossessiveOf(st.Gender)
+                + QStringLiteral(", states that ")
+                + (st.Gender.isEmpty() ? QStringLiteral("the spouse's") : deed::PossessiveOf(st.Gender))
                 + QStringLiteral(" dower rights are subordinate to the vesting of title to the real property in the "
                                  "transfer on death /*20/ named herein.");
     if (dower) {
@@ -126,12 +162,13 @@ void Calc21(TAnswer& answers, int /*cont*/)
         p.Put(39, QString());
         p.Put(59, QStringLiteral("4."));
     }
-    QStringList marriedOwners;
-    for (const TStatement& st : statements)
-        marriedOwners << st.Owner;
-    if (statements.empty() && owners.size() == 1 && deed::SaysMarried(p.Get(kAffiants + 2)))
-        marriedOwners << owners.first().trimmed();
     p.Put(kDowerHole, IsChecked(p.Get(kDowerBox)) ? QString() : marriedOwners.join(QStringLiteral(", ")));
+    // A married owner whose spouse nobody names cannot have the statement made, box or not.
+    QStringList unnamed;
+    for (const QString& owner : marriedOwners)
+        if (std::none_of(statements.begin(), statements.end(), [&](const TStatement& st) { return st.Owner == owner; }))
+            unnamed << owner;
+    p.Put(kUnnamedSpouse, unnamed.join(QStringLiteral(", ")));
     // Owners who hold together designate for the time when none of them is left.
     p.Put(kUponDeath,
         plural ? QStringLiteral("the death of the last survivor of them") : p.Get(23) + QStringLiteral(" death"));
@@ -139,15 +176,21 @@ void Calc21(TAnswer& answers, int /*cont*/)
     UpperCaseInPlace(p, 48);
     deed::DateToWriteIn(p, 45, 46, 47, 307);
 
-    // A spouse who is one of the affiants already signs and swears; a second line would have the same
-    // person sign twice.
-    const QString spouseSigner = p.Get(kSpouseDisplay);
-    bool spouseIsAffiant = false;
-    for (const QString& name : GroupNames(p, kAffiants, kGroups))
-        spouseIsAffiant = spouseIsAffiant || name.trimmed().compare(spouseSigner.trimmed(), Qt::CaseInsensitive) == 0;
-    const bool spouseSigns = dower && !spouseSigner.trimmed().isEmpty() && !spouseIsAffiant;
+    // Each spouse who is no affiant signs and swears too; a spouse who is an affiant already does.
+    QStringList spouseSigners;
+    if (dower)
+        for (const QString& spouse : outsideSpouses)
+            if (!spouse.trimmed().isEmpty() && !deed::NamedAmong(spouse, owners))
+                spouseSigners << spouse.trimmed();
+    QStringList boldSpouses;
+    for (const QString& spouse : spouseSigners)
+        boldSpouses << QStringLiteral("\\b ") + spouse + QStringLiteral("\\b0 ");
     CopyUnlessOverridden(p, kJuratSpouse,
-        spouseSigns ? QStringLiteral(" and by \\b ") + spouseSigner + QStringLiteral("\\b0 ") : QString());
+        spouseSigners.isEmpty() ? QString()
+            : QStringLiteral(" and by ")
+                + (boldSpouses.size() < 2 ? boldSpouses.value(0)
+                                          : boldSpouses.mid(0, boldSpouses.size() - 1).join(QStringLiteral(", "))
+                                + QStringLiteral(" and ") + boldSpouses.last()));
     // The jurat names the affiants without the marital status the owners' list carries.
     p.Put(kJuratAffiants, deed::JoinNames(GroupNames(p, kAffiants, kGroups)));
 
@@ -163,23 +206,25 @@ void Calc21(TAnswer& answers, int /*cont*/)
             ? QString()
             : QString::fromLatin1(plural ? " The marital status of each Affiant" : " The marital status of the Affiant")
                 + QStringLiteral(" is as follows: ") + statuses.join(QStringLiteral("; ")) + QStringLiteral("."));
-    int firstEmpty = -1;
+    int next = 0;
     for (int i = 0; i < kGroups; ++i) {
         const QString name = p.Get(kAffiants + 3 * i).toUpper();
         p.Put(131 + i, name);
-        if (name.isEmpty() && firstEmpty < 0)
-            firstEmpty = 131 + i;
     }
-    if (spouseSigns && firstEmpty >= 0)
-        p.Put(firstEmpty, spouseSigner.toUpper());
+    // The spouses' names fill the first empty name slots after the owners'.
+    for (const QString& spouse : spouseSigners) {
+        while (next < kGroups && !p.Get(131 + next).isEmpty())
+            ++next;
+        if (next < kGroups)
+            p.Put(131 + next, spouse.toUpper());
+    }
 
-    QStringList signers = GroupNames(p, kAffiants, kGroups);
-    if (spouseSigns)
-        signers << spouseSigner;
-    // The spouse who is no owner says beneath the line in what capacity the spouse signs.
-    p.Put(199,
-        SignatureBlock(signers, false)
-            + (spouseSigns ? QStringLiteral("\\par\\tab subordinating dower rights") : QString()));
+    // A spouse who is no owner says beneath the line in what capacity the spouse signs.
+    QString block = SignatureBlock(owners, false);
+    for (const QString& spouse : spouseSigners)
+        block += QStringLiteral("\\par\\par\\tab \\b0 ") + kSignatureRule + QStringLiteral("\\par\\tab ")
+            + UpperCaseText(spouse) + QStringLiteral("\\par\\tab subordinating dower rights");
+    p.Put(199, block);
 
     for (int s = 0; s < 30; ++s)
         p.Put(101 + s, p.Get(kBeneficiaries + s));

@@ -57,6 +57,9 @@ void calc22(TAnswer& answers, int cont)
     CopyParcel(list, answers, cont, { { 13, 2 }, { 14, 4 }, { 15, 8 }, { 16, 0 } });
     EndWithPeriod(list, 15);
     list.Put(302, SituatedDescription(list.Get(13), list.Get(14), list.Get(15)));
+    // The prior instrument reference typed on the deed (older files) wins over the worksheet's.
+    DeedParcelFacts(list, answers, cont, { 16, 15, 4, 315, 316, 317 });
+    list.Put(318, AddressLine(list.Get(316)));
 
     // The grantees take with survivorship only when there are several of them holding for themselves: one
     // grantee, or trustees, take without it.
@@ -78,26 +81,29 @@ void calc22(TAnswer& answers, int cont)
     list.Put(309, survivorship ? QStringLiteral("Sections 5302.05 and 5302.17") : QStringLiteral("Section 5302.05"));
     list.Put(307, GranteesHolding(e, trustees, QStringLiteral("heirs and assigns")));
 
-    // Dower is released by the spouse of a married grantor who is no grantor: the wife who owns alone has her
-    // husband release, whatever Personal Information calls client and spouse.
+    // Each married grantor's spouse who is no grantor releases dower: the wife who owns alone has her husband
+    // release, whatever Personal Information calls client and spouse, and two grantors married to others
+    // have both spouses release.
     const QStringList grantors = GroupNames(list, kGrantors, kGroups);
-    const TDowerNeed need = DowerNeeded(answers, grantors, list.Get(10));
-    CopyUnlessOverridden(list, 27, need.Spouse.Name);
-    CopyUnlessOverridden(list, 28, QStringLiteral("does"));
-    CopyUnlessOverridden(list, 29, PossessiveOf(ReleasingSpouseGender(answers, list.Get(27), g)));
+    const std::vector<TDowerRelease> releases = ReleaseDower(list, answers, { 69, 27, 39, 40, 303, 10 });
+    const bool manySpouses = releases.size() > 1;
+    CopyUnlessOverridden(list, 28, manySpouses ? QStringLiteral("do") : QStringLiteral("does"));
+    const QString spouseGender = releases.empty() ? ReleasingSpouseGender(answers, list.Get(27), g)
+        : releases.front().Gender.isEmpty()       ? ReleasingSpouseGender(answers, releases.front().Spouse, g)
+                                                  : releases.front().Gender;
+    CopyUnlessOverridden(list, 29, manySpouses ? QStringLiteral("their") : PossessiveOf(spouseGender));
     UpperGrantorNames(list);
     list.Put(38, GrantorSignatures(list));
-    // The paragraph, the signature line and the acknowledgment name the one spouse who releases.
-    const QString releasing = DowerSpouseSigns(list, 27, 39, 40);
+    // The paragraph, the signature lines and the acknowledgment name the same spouses.
     list.Put(64,
-        releasing.isEmpty()
+        releases.empty()
             ? QString()
-            : QStringLiteral("\\par\\b AND FOR VALUABLE CONSIDERATION ") + releasing + QStringLiteral(" \\b0 ")
-                + list.Get(28) + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ")
-                + list.Get(307) + QStringLiteral(", all ") + list.Get(29)
-                + QStringLiteral(" right and expectancy of Dower in the above-described premises.\\par\\par"));
-    // A married grantor whose spouse does not release is a hole of the deed.
-    list.Put(303, IsChecked(list.Get(69)) ? QString() : need.Grantors.join(QStringLiteral(", ")));
+            : QStringLiteral("\\par\\b AND FOR VALUABLE CONSIDERATION ") + ReleasingSpouses(releases, static_cast<int>(grantors.size()))
+                + QStringLiteral(" \\b0 ") + list.Get(28)
+                + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ") + list.Get(307)
+                + QStringLiteral(", all ") + list.Get(29)
+                + QString::fromLatin1(manySpouses ? " rights and expectancy" : " right and expectancy")
+                + QStringLiteral(" of Dower in the above-described premises.\\par\\par"));
     CopyUnlessOverridden(
         list, 308, ConveyanceFeeExemption(answers, grantors, GroupNames(list, kGrantees, kGroups), list.Get(25)));
     list.Put(312, list.Get(308).trimmed().isEmpty() ? QString() : list.Get(308).trimmed() + QStringLiteral("\\par "));

@@ -17,6 +17,11 @@ constexpr int kDonees = 215;
 
 } // namespace
 
+namespace {
+// After the donors' address phrase: the comma that closes it.
+constexpr int kAddressComma = 953;
+} // namespace
+
 void Calc24(TAnswer& answers, int /*cont*/)
 {
     TAnswerList& p = answers.AnswerList(kPage);
@@ -40,6 +45,8 @@ void Calc24(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 7, me.Get(personal::kClientState));
     const QString address = AddressPhrase(p.Get(3), p.Get(4), p.Get(6), p.Get(7));
     p.Put(kAddressPhraseSlot, address.isEmpty() ? QString() : QStringLiteral(", ") + address);
+    // The address is set off by commas; without it the name is the subject and takes none.
+    p.Put(kAddressComma, address.isEmpty() ? QString() : QStringLiteral(","));
 
     p.Put(16, p.Get(10));
     SetDisplayCopy(p, 10, 31);
@@ -56,7 +63,14 @@ void Calc24(TAnswer& answers, int /*cont*/)
     p.Put(19, SignatureBlock(signers, true));
 
     using deed::Pick;
-    const deed::TParties donors = deed::ReadParties(p, kDonors, 5);
+    deed::TParties donors = deed::ReadParties(p, kDonors, 5);
+    // A donor named without a gender code is still a person when the worksheet knows the name.
+    if (!donors.Plural && donors.Gender == deed::TGender::Entity) {
+        const QString code = deed::PersonGender(answers, p.Get(kDonors));
+        donors.Gender = code == QLatin1String("M") ? deed::TGender::Male
+            : code == QLatin1String("F")           ? deed::TGender::Female
+                                                   : deed::TGender::Entity;
+    }
     const deed::TParties donees = deed::ReadParties(p, kDonees, 5);
     p.Put(40, Pick(donors, "Donors", "Donor", "Donor", "Donor"));
     p.Put(41, Pick(donors, "DONORS", "DONOR", "DONOR", "DONOR"));

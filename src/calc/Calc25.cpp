@@ -20,8 +20,11 @@ constexpr int kSpouseName = 331;
 constexpr int kFeeExemptBox = 335;
 // A married donor whose spouse releases nothing: the hole check names it.
 constexpr int kDowerHole = 339;
+constexpr int kPrintedPrior = 342;
+constexpr int kPrintedAddress = 343;
 // The parcel comes from the real property worksheet, as on the two other deeds.
-constexpr deed::TParcelSource kParcel { 320, 321, 323, 11, 324 };
+// The prior instrument reference typed on the page (older files) wins over the worksheet's.
+constexpr deed::TParcelSource kParcel { 320, 321, 323, 11, 324, -1, 12, kPrintedAddress, kPrintedPrior };
 } // namespace
 
 void Calc25(TAnswer& answers, int /*cont*/)
@@ -91,22 +94,24 @@ void Calc25(TAnswer& answers, int /*cont*/)
     p.Put(309, Pick(donors, "intend", "intends", "intends", "intends"));
 
     const int row = deed::TakeParcel(p, answers, kParcel);
+    p.Put(344, deed::AddressLine(p.Get(kPrintedAddress)));
     if (row >= 0)
         CopyUnlessOverridden(p, 322, answers.Get(5, 9 * row + 2));
     EnsureFinalPeriod(p, 11);
     p.Put(338, deed::SituatedDescription(p.Get(322), p.Get(323), p.Get(11)));
 
-    // The spouse of a married donor who gives no share releases dower, as on the other deeds.
-    const QStringList donorNames = GroupNames(p, kDonors, kGroups);
-    const deed::TDowerNeed need = deed::DowerNeeded(answers, donorNames, p.Get(310));
-    CopyUnlessOverridden(p, kSpouseName, need.Spouse.Name);
-    const QString releasing = deed::DowerSpouseSigns(p, kSpouseName, 333, 334, kDowerBox, kDonors, kGroups);
+    // Each married donor's spouse who gives no share releases dower, as on the other deeds.
+    const std::vector<deed::TDowerRelease> releases
+        = deed::ReleaseDower(p, answers, { kDowerBox, kSpouseName, 333, 334, kDowerHole, 310, kDonors, kGroups });
+    // One donor's spouse is "spouse of the Donor"; several are each named with the donor they married.
+    QString releasing = QStringLiteral("\\b ") + deed::ReleasingSpouses(releases, n) + QStringLiteral("\\b0 ");
+    if (releases.size() == 1 && one)
+        releasing = QStringLiteral("\\b ") + releases.front().Spouse + QStringLiteral("\\b0 , spouse of the /*302/,");
     p.Put(332,
-        releasing.isEmpty() ? QString()
-                            : QStringLiteral("\\b RELEASE OF DOWER.\\b0  \\b ") + releasing
-                + QStringLiteral("\\b0 , spouse of the /*302/, releases to the /*306/ all rights of dower in the "
-                                 "premises described above.\\par "));
-    p.Put(kDowerHole, IsChecked(p.Get(kDowerBox)) ? QString() : need.Grantors.join(QStringLiteral(", ")));
+        releases.empty() ? QString()
+                         : QStringLiteral("\\b RELEASE OF DOWER.\\b0  ") + releasing
+                + QString::fromLatin1(releases.size() > 1 ? " release" : " releases")
+                + QStringLiteral(" to the /*306/ all rights of dower in the premises described above.\\par "));
     p.Put(337, deed::JoinNames(GroupNames(p, kDonors, kGroups)));
     p.Put(336,
         IsChecked(p.Get(kFeeExemptBox))

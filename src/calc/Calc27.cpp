@@ -20,7 +20,9 @@ constexpr int kPartDisclaimed = 342;
 constexpr int kPropertyBlock = 348;
 constexpr int kWhatIsDisclaimed = 349;
 // Land disclaimed comes from the real property worksheet, as on the deeds.
-constexpr deed::TParcelSource kParcel { 343, 344, 345, 346, 347 };
+constexpr int kPrintedAddress = 350;
+constexpr int kPrintedPrior = 351;
+constexpr deed::TParcelSource kParcel { 343, 344, 345, 346, 347, -1, -1, kPrintedAddress, kPrintedPrior };
 } // namespace
 
 void Calc27(TAnswer& answers, int /*cont*/)
@@ -93,10 +95,19 @@ void Calc27(TAnswer& answers, int /*cont*/)
         land.isEmpty() ? QString()
                        : (county.isEmpty() ? land : deed::SituatedDescription({}, county, land))
                 + (number.isEmpty() ? QString() : QStringLiteral("\\par Permanent Parcel Number: ") + number)
+                + (p.Get(kPrintedAddress).isEmpty() ? QString()
+                                                    : QStringLiteral("\\par Property Address: ") + p.Get(kPrintedAddress))
+                + (p.Get(kPrintedPrior).isEmpty()
+                        ? QString()
+                        : QStringLiteral("\\par Prior Instrument Reference: ") + p.Get(kPrintedPrior))
                 + QStringLiteral("\\par "));
     const QString deliverTo = p.Get(321).trimmed();
+    // "Anna Novak, Executor of the estate" is set off by a comma before the sentence goes on.
     p.Put(52,
-        deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it") : deliverTo);
+        deliverTo.isEmpty() ? QStringLiteral("the person who holds the interest or is to distribute it")
+            : deliverTo.contains(QLatin1Char(',')) && !deliverTo.endsWith(QLatin1Char(','))
+            ? deliverTo + QLatin1Char(',')
+            : deliverTo);
     UpperCaseInPlace(p, 324);
     UpperCaseInPlace(p, 328);
     deed::DateToWriteIn(p, 325, 326, 327, 341);

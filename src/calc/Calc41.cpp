@@ -7,6 +7,9 @@
 #include "calc/DeedCommon.h"
 #include "text/Conversions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace arbor7 {
 
 namespace {
@@ -20,7 +23,16 @@ constexpr int kAffiantSignatures = 45;
 // Each deceased owner has a date of death: the first at slot 5, the others from slot 303 on.
 constexpr int kFirstDateOfDeath = 5;
 constexpr int kFurtherDatesOfDeath = 303;
-constexpr deed::TParcelSource kParcel { 301, 3, 6, 2, 302 };
+// The prior instrument reference typed on the page (older files) wins over the worksheet's.
+// Beneficiaries of the designation who did not survive the owner, one a line, and whether their shares
+// passed per stirpes to their descendants.
+constexpr int kNotSurviving = 330;
+constexpr int kPerStirpes = 331;
+constexpr int kNotSurvivingSentence = 332;
+constexpr int kSharesSentence = 333;
+// What is wrong with the shares (one without a share, a sum other than the whole): the hole check names it.
+constexpr int kSharesHole = 334;
+constexpr deed::TParcelSource kParcel { 301, 3, 6, 2, 302, -1, 11, 315, 316 };
 
 int DateOfDeathSlot(int group)
 {
@@ -77,7 +89,8 @@ void Calc41(TAnswer& answers, int /*cont*/)
     // One word set per list: the first follows list A, the second list C, the third list B.
     putWords(p, !p.Get(kListA + 3).isEmpty(),
         { { 7, "persons", "person" }, { 8, "Beneficiaries", "Beneficiary" }, { 10, "are", "is" },
-            { 39, "Beneficiaries", "Beneficiary" }, { 60, "BENEFICIARIES", "BENEFICIARY" } });
+            { 39, "Beneficiaries", "Beneficiary" }, { 60, "BENEFICIARIES", "BENEFICIARY" },
+            { 335, "names and addresses", "name and address" } });
     SetDisplayCopy(p, 61, 61);
     putWords(p, !p.Get(kListC + 3).isEmpty(),
         { { 17, "persons", "person" }, { 18, "Beneficiaries", "Beneficiary" }, { 19, "are", "is" },
@@ -114,6 +127,7 @@ void Calc41(TAnswer& answers, int /*cont*/)
     }
     p.Put(199, TabbedListing(deceased));
     deed::TakeParcel(p, answers, kParcel);
+    p.Put(317, deed::AddressLine(p.Get(kParcel.PrintedAddressSlot)));
     EnsureFinalPeriod(p, 2);
     p.Put(312, deed::SituatedDescription({}, p.Get(6), p.Get(2)));
     // The same lists for the document, one paragraph for each person: long names do not fit the tabbed columns.
@@ -127,6 +141,67 @@ void Calc41(TAnswer& answers, int /*cont*/)
             : QStringLiteral(" The following other /*31/ /*32/ also named in the Designation Affidavit as transfer "
                              "on death /*59/: ")
                 + p.Get(62) + QStringLiteral("."));
+    // A beneficiary who did not survive the owner is named, and where that share went.
+    const QStringList gone = deed::MemoLines(p.Get(kNotSurviving), QStringLiteral("\n")).split(
+        QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList goneBold;
+    for (const QString& name : gone)
+        goneBold << QStringLiteral("\\b ") + name + QStringLiteral("\\b0 ");
+    const bool manyGone = gone.size() > 1;
+    CopyUnlessOverridden(p, kNotSurvivingSentence,
+        gone.isEmpty()
+            ? QString()
+            : QString::fromLatin1(manyGone ? " The following transfer on death beneficiaries named in the Designation "
+                                             "Affidavit did not survive the deceased /*30/: "
+                                           : " The following transfer on death beneficiary named in the Designation "
+                                             "Affidavit did not survive the deceased /*30/: ")
+                + goneBold.join(QStringLiteral("; ")) + QStringLiteral(".")
+                + (IsChecked(p.Get(kPerStirpes))
+                        ? QString::fromLatin1(manyGone
+                                  ? " As the Designation Affidavit provides, the share of each of them passed per "
+                                    "stirpes to that beneficiary's lineal descendants who survived the deceased /*30/."
+                                  : " As the Designation Affidavit provides, that beneficiary's share passed per "
+                                    "stirpes to the beneficiary's lineal descendants who survived the deceased /*30/.")
+                        : QString::fromLatin1(manyGone
+                                  ? " Their shares passed as the Designation Affidavit provides to the surviving "
+                                    "beneficiaries named in this affidavit."
+                                  : " That beneficiary's share passed as the Designation Affidavit provides to the "
+                                    "surviving beneficiaries named in this affidavit.")));
+
+    // Each surviving beneficiary's share, when any is given: all must be, and together they make the whole.
+    QStringList shares;
+    QStringList withoutShare;
+    double sum = 0;
+    bool counted = true;
+    int given = 0;
+    for (int base : { kListA, kListB })
+        for (int g : NamedGroups(p, base, kGroups)) {
+            const QString name = p.Get(base + 3 * g).trimmed();
+            const deed::TShare share = deed::ReadShare(p.Get(base + 3 * g + 2));
+            if (share.Words.isEmpty()) {
+                withoutShare << name;
+                continue;
+            }
+            ++given;
+            counted = counted && share.Value > 0;
+            sum += std::max(share.Value, 0.0);
+            shares << QStringLiteral("\\b ") + name + QStringLiteral("\\b0 , ") + share.Words;
+        }
+    const QString sharesText = shares.size() < 2 ? shares.value(0)
+                                                  : shares.mid(0, shares.size() - 1).join(QStringLiteral("; "))
+            + QStringLiteral("; and ") + shares.last();
+    CopyUnlessOverridden(p, kSharesSentence,
+        shares.isEmpty() ? QString()
+                         : QStringLiteral(" The surviving transfer on death beneficiaries hold title to the real "
+                                          "property in the following shares: ")
+                + sharesText + QStringLiteral("."));
+    QString sharesHole;
+    if (given > 0 && !withoutShare.isEmpty())
+        sharesHole = QStringLiteral("no share is given for ") + deed::JoinNames(withoutShare);
+    else if (given > 0 && counted && std::abs(sum - 1.0) > 0.0005)
+        sharesHole = QStringLiteral("the shares add up to %1%, not the whole").arg(QString::number(sum * 100, 'g', 4));
+    p.Put(kSharesHole, sharesHole);
+
     // Every affiant signs; the names are printed beneath the lines.
     CopyUnlessOverridden(p, kAffiantSignatures, SignatureBlock(GroupNames(p, kListA, kGroups), false));
 }

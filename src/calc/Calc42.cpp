@@ -36,31 +36,28 @@ void Calc42(TAnswer& answers, int cont)
     CopyParcel(list, answers, cont, { { 18, 2 }, { 19, 4 }, { 20, 8 }, { 21, 0 } });
     EndWithPeriod(list, 20);
     list.Put(302, SituatedDescription(list.Get(18), list.Get(19), list.Get(20)));
+    DeedParcelFacts(list, answers, cont, { 21, 20, 4, 315, 316, 317 });
+    list.Put(318, AddressLine(list.Get(316)));
     UpperCaseInPlace(list, 52);
 
     // Trustees hold in trust, never to their heirs.
     const bool trustees = TakeAsTrustees(list.Get(25));
     list.Put(307, GranteesHolding(e, trustees, QStringLiteral("heirs, successors and assigns")));
 
-    // The spouse of a married grantor who is no grantor releases dower; see the warranty deed.
+    // Each married grantor's spouse who is no grantor releases dower; see the warranty deed.
     const QStringList grantors = GroupNames(list, kGrantors, kGroups);
-    const TDowerNeed need = DowerNeeded(answers, grantors, list.Get(11));
-    if (!IsOverridden(list, 64)) {
-        list.Put(24,
-            need.Spouse.Name.isEmpty() ? QString()
-                                       : QStringLiteral("\\b ") + need.Spouse.Name + QStringLiteral("\\b0 "));
-        SetDisplayCopy(list, 24, 64);
-    }
+    const std::vector<TDowerRelease> releases = ReleaseDower(list, answers, { 69, 64, 39, 40, 303, 11 });
+    list.Put(24, list.Get(64).trimmed().isEmpty() ? QString() : QStringLiteral("\\b ") + list.Get(64) + QStringLiteral("\\b0 "));
     UpperGrantorNames(list);
     list.Put(199, GrantorSignatures(list));
-    const QString releasing = DowerSpouseSigns(list, 64, 39, 40);
     list.Put(190,
-        releasing.isEmpty() ? QString()
-                            : QStringLiteral("\\par\\tab\\b AND FOR VALUABLE CONSIDERATION \\b ") + releasing
-                + QStringLiteral("\\b0  \\b0 does hereby remise, release and forever quit-claim unto the said ")
+        releases.empty() ? QString()
+                         : QStringLiteral("\\par\\tab\\b AND FOR VALUABLE CONSIDERATION \\b ")
+                + ReleasingSpouses(releases, static_cast<int>(grantors.size()))
+                + QString::fromLatin1(releases.size() > 1 ? "\\b0  \\b0 do" : "\\b0  \\b0 does")
+                + QStringLiteral(" hereby remise, release and forever quit-claim unto the said ")
                 + GranteesHolding(e, trustees, QStringLiteral("heirs and assigns"))
                 + QStringLiteral(", all right and expectancy of Dower in the above-described premises.\\par"));
-    list.Put(303, IsChecked(list.Get(69)) ? QString() : need.Grantors.join(QStringLiteral(", ")));
     CopyUnlessOverridden(
         list, 308, ConveyanceFeeExemption(answers, grantors, GroupNames(list, kGrantees, kGroups), list.Get(25)));
     list.Put(312, list.Get(308).trimmed().isEmpty() ? QString() : list.Get(308).trimmed() + QStringLiteral("\\par "));

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace arbor7::deed {
 
@@ -169,6 +170,86 @@ QString DowerSpouseSigns(
     return releasing;
 }
 
+QString PersonGender(const TAnswer& answers, const QString& person)
+{
+    if (person.trimmed().isEmpty())
+        return {};
+    if (SameName(person, ClientName(answers)))
+        return ClientGender(answers);
+    if (SameName(person, SpouseName(answers)))
+        return SpouseGender(answers);
+    return {};
+}
+
+std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answers, const TDowerSlots& s)
+{
+    const QStringList grantors = GroupNames(list, s.PartyBase, s.Groups);
+    std::vector<TDowerRelease> due;
+    QStringList married;
+    for (int g : NamedGroups(list, s.PartyBase, s.Groups)) {
+        const QString grantor = list.Get(s.PartyBase + kPartyStride * g).trimmed();
+        const QString typed = list.Get(s.PartyBase + kPartyStride * g + s.SpouseColumn).trimmed();
+        const QString spouse = typed.isEmpty() ? WorksheetSpouseOf(answers, grantor).Name : typed;
+        if (spouse.isEmpty() || NamedAmong(spouse, grantors))
+            continue;
+        due.push_back({ spouse, grantor, PersonGender(answers, spouse) });
+        married << grantor;
+    }
+    // Alone on the deed and married by its own words, the grantor's spouse is typed on the page.
+    const bool byStatus = due.empty() && grantors.size() == 1 && SaysMarried(list.Get(s.StatusSlot))
+        && WorksheetSpouseOf(answers, grantors.first()).Name.isEmpty();
+    if (byStatus)
+        married << grantors.first().trimmed();
+
+    QStringList names;
+    for (const TDowerRelease& r : due)
+        names << r.Spouse;
+    CopyUnlessOverridden(list, s.NameSlot, JoinNames(names));
+    std::vector<TDowerRelease> releases = due;
+    if (IsOverridden(list, s.NameSlot)) {
+        // The one name typed stands for the spouse who releases; a grantor conveys, never releases.
+        const QString typed = list.Get(s.NameSlot).trimmed();
+        releases.clear();
+        if (!typed.isEmpty() && !NamedAmong(typed, grantors))
+            releases.push_back({ typed, married.value(0), PersonGender(answers, typed) });
+    }
+    if (!IsChecked(list.Get(s.Box)))
+        releases.clear();
+
+    QString signatures;
+    QStringList bold;
+    for (const TDowerRelease& r : releases) {
+        signatures += QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ") + r.Spouse.toUpper()
+            + QStringLiteral("\\par\\tab releasing all rights of dower");
+        bold << QStringLiteral("\\b ") + r.Spouse + QStringLiteral("\\b0 ");
+    }
+    CopyUnlessOverridden(list, s.SignatureSlot, signatures);
+    CopyUnlessOverridden(list, s.AcknowledgmentSlot,
+        releases.empty() ? QString()
+                         : QStringLiteral(" and by ")
+                + (bold.size() < 2 ? bold.value(0) : bold.mid(0, bold.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + bold.last())
+                + QString::fromLatin1(releases.size() > 1 ? ", who release all rights of dower therein"
+                                                          : ", who releases all rights of dower therein"));
+    list.Put(s.HoleSlot, IsChecked(list.Get(s.Box)) ? QString() : married.join(QStringLiteral(", ")));
+    return releases;
+}
+
+QString ReleasingSpouses(const std::vector<TDowerRelease>& releases, int grantorCount)
+{
+    const bool withGrantor = grantorCount > 1;
+    QStringList parts;
+    for (const TDowerRelease& r : releases)
+        parts << r.Spouse + (withGrantor && !r.Grantor.isEmpty() ? QStringLiteral(", spouse of ") + r.Grantor : QString());
+    // The last "spouse of" closes with a comma before the verb.
+    const QString close
+        = withGrantor && !releases.empty() && !releases.back().Grantor.isEmpty() ? QStringLiteral(",") : QString();
+    if (parts.size() < 2)
+        return parts.value(0) + close;
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + (parts.size() > 1 || withGrantor ? QStringLiteral(", and ") : QStringLiteral(" and "))
+        + last + close;
+}
+
 bool TakeAsTrustees(const QString& capacity)
 {
     static const QRegularExpression trustee(
@@ -240,9 +321,15 @@ QString SituatedDescription(const QString& place, const QString& county, const Q
     const QString text = description.trimmed();
     if (text.startsWith(QLatin1String("situated"), Qt::CaseInsensitive))
         return text;
-    QString where = QStringLiteral("Situated in the ");
+    // "the City of Toledo", but "Toledo" alone when the worksheet gives only the name.
+    static const QRegularExpression kind(
+        QStringLiteral("^(city|village|township|municipality|borough) of\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString where = QStringLiteral("Situated in ");
     if (!place.trimmed().isEmpty())
-        where += place.trimmed() + QStringLiteral(", ");
+        where += (kind.match(place.trimmed()).hasMatch() ? QStringLiteral("the ") : QString()) + place.trimmed()
+            + QStringLiteral(", ");
+    else
+        where += QStringLiteral("the ");
     return where + QStringLiteral("County of ") + county.trimmed()
         + QStringLiteral(" and State of Ohio, and described as follows: ") + text;
 }
@@ -268,9 +355,6 @@ QString MemoLines(const QString& memo, const QString& separator)
 }
 
 namespace {
-constexpr int kParcelRows = 5;
-constexpr int kParcelStride = 9;
-
 // Descriptions compared as a reader would: case, spacing and a final period do not count.
 QString Comparable(const QString& text)
 {
@@ -282,43 +366,238 @@ QString Comparable(const QString& text)
 
 int ParcelRow(const TAnswerList& list, const TAnswerList& property, const TParcelSource& source)
 {
+    using namespace realProperty;
     bool ok = false;
     const int chosen = list.Get(source.SelectorSlot).trimmed().toInt(&ok);
     if (ok)
-        return chosen >= 1 && chosen <= kParcelRows ? chosen - 1 : -1;
+        return chosen >= 1 && chosen <= kRows ? chosen - 1 : -1;
     const QString number = list.Get(source.ParcelNumberSlot).trimmed();
     if (number.isEmpty())
         return -1;
-    for (int row = 0; row < kParcelRows; ++row)
-        if (property.Get(kParcelStride * row).trimmed().compare(number, Qt::CaseInsensitive) == 0)
+    for (int row = 0; row < kRows; ++row)
+        if (property.Get(Slot(row, kNumber)).trimmed().compare(number, Qt::CaseInsensitive) == 0)
             return row;
     return -1;
 }
+
+QString PriorOf(const TParcelFacts& f)
+{
+    return f.PriorReference;
+}
+
+QString AddressOf(const TParcelFacts& f)
+{
+    return f.Address;
+}
+
+// "The prior instrument reference differs from parcel 2 on Real Property."
+QString DifferenceWarning(const QStringList& facts, int row)
+{
+    if (facts.isEmpty())
+        return {};
+    if (facts == QStringList { QStringLiteral("legal description") })
+        return QStringLiteral("The legal description differs from the one of parcel %1 on Real Property, which "
+                              "the deeds use.")
+            .arg(row + 1);
+    return QStringLiteral("The %1 %2 from parcel %3 on Real Property.")
+        .arg(JoinNames(facts), QString::fromLatin1(facts.size() > 1 ? "differ" : "differs"))
+        .arg(row + 1);
+}
 } // namespace
+
+bool SameText(const QString& a, const QString& b)
+{
+    return Comparable(a) == Comparable(b);
+}
+
+QString WithRecorder(const QString& reference, const QString& county)
+{
+    const QString ref = reference.trimmed();
+    const QString where = county.trimmed();
+    if (ref.isEmpty() || where.isEmpty() || ref.contains(QLatin1String("county"), Qt::CaseInsensitive))
+        return ref;
+    return ref + QStringLiteral(", ") + where + QStringLiteral(" County Recorder's Office");
+}
+
+TParcelFacts WorksheetParcel(const TAnswer& answers, int row)
+{
+    using namespace realProperty;
+    if (row < 0 || row >= kRows)
+        return {};
+    const TAnswerList& property = answers.AnswerList(kPage);
+    const auto at = [&](int offset) { return property.Get(Slot(row, offset)).trimmed(); };
+    TParcelFacts f;
+    f.Number = at(kNumber);
+    f.County = at(kCounty);
+    f.Place = at(kPlace);
+    f.Description = at(kDescription);
+    // An address names the place without its kind: "Lakewood", not "City of Lakewood".
+    static const QRegularExpression kind(QStringLiteral("^(city|village|township|municipality|borough) of\\s+"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList address;
+    for (int offset : { kStreet, kPlace, kStateZip })
+        if (!at(offset).isEmpty())
+            address << QString(at(offset)).remove(kind);
+    // A street is what makes an address; a place alone is no address to print.
+    f.Address = at(kStreet).isEmpty() ? QString() : address.join(QStringLiteral(", "));
+    const QString recordedIn = property.Get(RecordedInSlot(row)).trimmed();
+    f.PriorReference
+        = WithRecorder(property.Get(PriorReferenceSlot(row)), recordedIn.isEmpty() ? f.County : recordedIn);
+    return f;
+}
+
+QStringList OtherParcelsFacts(const TAnswer& answers, int row, QString (*fact)(const TParcelFacts&))
+{
+    QStringList out;
+    for (int other = 0; other < realProperty::kRows; ++other)
+        if (other != row)
+            if (const QString f = fact(WorksheetParcel(answers, other)); !f.isEmpty())
+                out << f;
+    return out;
+}
+
+TParcelFact ChooseParcelFact(const QString& typed, const QString& worksheet, const QStringList& otherParcels)
+{
+    const QString t = typed.trimmed();
+    const QString w = worksheet.trimmed();
+    if (t.isEmpty())
+        return { w, false };
+    // Left from another parcel: this parcel's own fact replaces it.
+    const bool stale = !w.isEmpty()
+        && std::any_of(otherParcels.begin(), otherParcels.end(), [&](const QString& o) { return SameText(o, t); });
+    if (stale)
+        return { w, false };
+    return { t, !w.isEmpty() && !SameText(t, w) };
+}
 
 int TakeParcel(TAnswerList& list, const TAnswer& answers, const TParcelSource& source)
 {
-    const TAnswerList& property = answers.AnswerList(5);
+    const TAnswerList& property = answers.AnswerList(realProperty::kPage);
     const int row = ParcelRow(list, property, source);
-    const auto at = [&](int offset) { return property.Get(kParcelStride * row + offset); };
-    if (row < 0 || at(8).trimmed().isEmpty()) {
-        list.Put(source.WarningSlot, {});
+    const TParcelFacts facts = WorksheetParcel(answers, row);
+    QStringList differs;
+
+    // Address and prior instrument reference: typed on the page, or the worksheet's.
+    const auto choose = [&](int typedSlot, int printedSlot, const QString& worksheet,
+                            QString (*fact)(const TParcelFacts&), const char* name) {
+        if (printedSlot < 0)
+            return;
+        const QString typed = typedSlot < 0 ? QString() : list.Get(typedSlot);
+        const TParcelFact chosen = ChooseParcelFact(typed, worksheet, OtherParcelsFacts(answers, row, fact));
+        list.Put(printedSlot, chosen.Printed);
+        if (chosen.Differs)
+            differs << QString::fromLatin1(name);
+    };
+    choose(source.AddressSlot, source.PrintedAddressSlot, facts.Address, AddressOf, "property address");
+    choose(source.PriorSlot, source.PrintedPriorSlot, facts.PriorReference, PriorOf, "prior instrument reference");
+
+    if (row < 0 || facts.Description.isEmpty()) {
+        list.Put(source.WarningSlot, DifferenceWarning(differs, row));
         return row;
     }
     const bool chosen = !list.Get(source.SelectorSlot).trimmed().isEmpty();
-    CopyUnlessOverridden(list, source.ParcelNumberSlot, at(0));
-    if (!at(4).trimmed().isEmpty())
-        CopyUnlessOverridden(list, source.CountySlot, at(4));
+    CopyUnlessOverridden(list, source.ParcelNumberSlot, facts.Number);
+    if (!facts.County.isEmpty())
+        CopyUnlessOverridden(list, source.CountySlot, facts.County);
     // Found by its number only, the row does not replace a description the user typed.
     if (chosen || list.Get(source.DescriptionSlot).trimmed().isEmpty())
-        CopyUnlessOverridden(list, source.DescriptionSlot, at(8));
-    list.Put(source.WarningSlot,
-        Comparable(list.Get(source.DescriptionSlot)) == Comparable(at(8))
-            ? QString()
-            : QStringLiteral("The legal description differs from the one of parcel %1 on Real Property, which "
-                             "the deeds use.")
-                  .arg(row + 1));
+        CopyUnlessOverridden(list, source.DescriptionSlot, property.Get(realProperty::Slot(row, realProperty::kDescription)));
+    QStringList all;
+    if (!facts.Number.isEmpty() && !SameText(list.Get(source.ParcelNumberSlot), facts.Number))
+        all << QStringLiteral("permanent parcel number");
+    if (!facts.County.isEmpty() && !SameText(list.Get(source.CountySlot), facts.County))
+        all << QStringLiteral("county");
+    if (Comparable(list.Get(source.DescriptionSlot)) != Comparable(facts.Description))
+        all << QStringLiteral("legal description");
+    all << differs;
+    list.Put(source.WarningSlot, DifferenceWarning(all, row));
     return row;
+}
+
+namespace {
+QString SmallNumberWords(int n)
+{
+    static const char* const ones[] = { "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+        "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen" };
+    static const char* const tens[]
+        = { "", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety" };
+    if (n < 0 || n > 100)
+        return QString::number(n);
+    if (n == 100)
+        return QStringLiteral("one hundred");
+    if (n < 20)
+        return QString::fromLatin1(ones[n]);
+    return QString::fromLatin1(tens[n / 10]) + (n % 10 ? QStringLiteral("-") + QString::fromLatin1(ones[n % 10]) : QString());
+}
+
+// "one-half", "two-thirds", "three-eighths"; empty beyond twelfths.
+QString FractionWords(int numerator, int denominator)
+{
+    static const char* const ordinals[] = { "", "", "half", "third", "fourth", "fifth", "sixth", "seventh", "eighth",
+        "ninth", "tenth", "eleventh", "twelfth" };
+    if (denominator < 2 || denominator > 12 || numerator < 1 || numerator >= denominator)
+        return {};
+    QString ordinal = QString::fromLatin1(ordinals[denominator]);
+    if (numerator > 1)
+        ordinal = denominator == 2 ? QStringLiteral("halves") : ordinal + QLatin1Char('s');
+    return SmallNumberWords(numerator) + QLatin1Char('-') + ordinal;
+}
+} // namespace
+
+TShare ReadShare(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    static const QRegularExpression fraction(QStringLiteral("^(\\d{1,3})\\s*/\\s*(\\d{1,3})$"));
+    static const QRegularExpression percent(
+        QStringLiteral("^(\\d{1,3}(?:\\.\\d+)?)\\s*(?:%|percent)$"), QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = fraction.match(text); m.hasMatch()) {
+        const int a = m.captured(1).toInt();
+        const int b = m.captured(2).toInt();
+        if (b == 0 || a == 0 || a > b)
+            return { text, -1 };
+        const QString figures = QStringLiteral("%1/%2").arg(a).arg(b);
+        if (a == b)
+            return { QStringLiteral("the whole interest"), 1.0 };
+        const QString words = FractionWords(a, b);
+        return { QStringLiteral("an undivided ") + (words.isEmpty() ? figures : words + QStringLiteral(" (") + figures + QLatin1Char(')'))
+                + QStringLiteral(" interest"),
+            double(a) / b };
+    }
+    if (const auto m = percent.match(text); m.hasMatch()) {
+        const double value = m.captured(1).toDouble();
+        if (value <= 0 || value > 100)
+            return { text, -1 };
+        const bool whole = value == std::floor(value);
+        const QString figures = m.captured(1) + QLatin1Char('%');
+        return { QStringLiteral("an undivided ")
+                + (whole ? SmallNumberWords(int(value)) + QStringLiteral(" percent (") + figures + QLatin1Char(')')
+                         : figures)
+                + QStringLiteral(" interest"),
+            value / 100.0 };
+    }
+    return { text, -1 };
+}
+
+QString AddressLine(const QString& address)
+{
+    return address.trimmed().isEmpty() ? QString() : QStringLiteral("\\line Property Address: ") + address.trimmed();
+}
+
+void DeedParcelFacts(TAnswerList& list, const TAnswer& answers, int row, const TDeedParcelSlots& where)
+{
+    const TParcelFacts facts = WorksheetParcel(answers, row);
+    const TParcelFact prior
+        = ChooseParcelFact(list.Get(where.TypedPriorSlot), facts.PriorReference, OtherParcelsFacts(answers, row, PriorOf));
+    list.Put(where.PrintedPriorSlot, prior.Printed);
+    list.Put(where.PrintedAddressSlot, facts.Address);
+    QStringList differs;
+    if (!facts.Number.isEmpty() && !SameText(list.Get(where.NumberSlot), facts.Number))
+        differs << QStringLiteral("permanent parcel number");
+    if (!facts.Description.isEmpty() && !SameText(list.Get(where.DescriptionSlot), facts.Description))
+        differs << QStringLiteral("legal description");
+    if (prior.Differs)
+        differs << QStringLiteral("prior instrument reference");
+    list.Put(where.WarningSlot, DifferenceWarning(differs, row));
 }
 
 } // namespace arbor7::deed

@@ -53,6 +53,8 @@ struct TSpouse {
     QString Gender; // "M", "F" or empty
 };
 TSpouse WorksheetSpouseOf(const TAnswer& answers, const QString& person);
+// The gender code the worksheet gives a person named on a page: the client's or the spouse's; else empty.
+QString PersonGender(const TAnswer& answers, const QString& person);
 // A marital status that says married: "a married man", "married"; not "unmarried", "not married" or
 // "widowed and not remarried".
 bool SaysMarried(const QString& status);
@@ -66,6 +68,31 @@ struct TDowerNeed {
     TSpouse Spouse; // the spouse of the first of them, when the worksheet knows it
 };
 TDowerNeed DowerNeeded(const TAnswer& answers, const QStringList& grantors, const QString& grantorsStatus);
+
+// Every married grantor's spouse who is no grantor releases dower. A grantor's spouse is the one typed
+// beside the grantor in the party table (spouseColumn of the group), else the worksheet's marriage.
+struct TDowerRelease {
+    QString Spouse;
+    QString Grantor;
+    QString Gender; // the spouse's own, when the worksheet knows the spouse
+};
+struct TDowerSlots {
+    int Box; // checked: the spouses release
+    int NameSlot; // the releasing spouses' names, overridable (an overridden name is the one spouse who releases)
+    int SignatureSlot;
+    int AcknowledgmentSlot;
+    int HoleSlot; // the married grantors whose spouses release nothing (box clear)
+    int StatusSlot; // the grantors' marital status
+    int PartyBase = kGrantors;
+    int Groups = kGroups;
+    int SpouseColumn = 2;
+};
+// Writes the name, signature, acknowledgment and hole slots; returns the releases the paragraph names
+// (empty when the box is clear).
+std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answers, const TDowerSlots& slots);
+// "Tomas Reyes, spouse of Priya Shah Reyes, and Mila Petrova, spouse of Ivan Petrov,": each spouse is named
+// with the grantor when there are several grantors; with one grantor the names alone ("Tomas Reyes").
+QString ReleasingSpouses(const std::vector<TDowerRelease>& releases, int grantorCount);
 
 // Grantees who take as trustees: the capacity typed after their names says so.
 bool TakeAsTrustees(const QString& capacity);
@@ -94,17 +121,91 @@ void DateToWriteIn(TAnswerList& list, int daySlot, int monthSlot, int yearSlot, 
 // A memo's lines (stored with " | " between them) as one run of text, joined by the separator.
 QString MemoLines(const QString& memo, const QString& separator);
 
+// The real property worksheet: parcel k (0 to 4) at 9k, its recording at 60 + 2k and 61 + 2k.
+namespace realProperty {
+constexpr int kPage = 5;
+constexpr int kRows = 5;
+constexpr int kStride = 9;
+constexpr int kNumber = 0;
+constexpr int kStreet = 1;
+constexpr int kPlace = 2;
+constexpr int kStateZip = 3;
+constexpr int kCounty = 4;
+constexpr int kDescription = 8;
+constexpr int kPriorReference = 60; // + 2k: volume and page, or instrument number, of the owners' deed
+constexpr int kRecordedIn = 61; // + 2k: the county whose recorder holds it; empty: the parcel's county
+inline int Slot(int row, int offset) { return kStride * row + offset; }
+inline int PriorReferenceSlot(int row) { return kPriorReference + 2 * row; }
+inline int RecordedInSlot(int row) { return kRecordedIn + 2 * row; }
+} // namespace realProperty
+
+// One parcel of the worksheet as the documents print it.
+struct TParcelFacts {
+    QString Number;
+    QString County;
+    QString Place;
+    QString Description;
+    QString Address; // street, place, state and ZIP, joined by commas
+    QString PriorReference; // with the recorder's county: "Instrument No. 2015..., Franklin County Recorder's Office"
+};
+// Empty facts for a row outside 0 to 4.
+TParcelFacts WorksheetParcel(const TAnswer& answers, int row);
+// "Instrument No. 2015..." + ", Franklin County Recorder's Office" unless the reference names its county.
+QString WithRecorder(const QString& reference, const QString& county);
+
+// A fact of the parcel that a document page may also hold as typed. The typed value wins when present,
+// unless it is the same fact of another parcel of the worksheet (left from an earlier choice of parcel).
+struct TParcelFact {
+    QString Printed;
+    bool Differs = false; // typed and worksheet both present and not the same
+};
+TParcelFact ChooseParcelFact(const QString& typed, const QString& worksheet, const QStringList& otherParcels);
+// The same fact of every parcel but `row`, for ChooseParcelFact.
+QStringList OtherParcelsFacts(const TAnswer& answers, int row, QString (*fact)(const TParcelFacts&));
+// Texts compared as a reader would: case, spacing and a final period do not count.
+bool SameText(const QString& a, const QString& b);
+
 // Where a document names a parcel of the real property worksheet without being one of its deeds.
 struct TParcelSource {
     int SelectorSlot; // the row number typed by the user, 1 to 5; empty: found by parcel number
     int ParcelNumberSlot;
     int CountySlot;
     int DescriptionSlot;
-    int WarningSlot;
+    int WarningSlot; // what typed on the page differs from the worksheet; the hole check names it
+    int AddressSlot = -1; // the property address as typed on the page (older files), or -1
+    int PriorSlot = -1; // the prior instrument reference as typed on the page, or -1
+    int PrintedAddressSlot = -1; // what the document prints
+    int PrintedPriorSlot = -1;
 };
 // Copies the parcel's number, county and legal description, each unless overridden. A description
-// typed before the row was found is kept; when it differs from the worksheet's, the warning slot says so.
+// typed before the row was found is kept; the address and prior instrument reference are chosen by
+// ChooseParcelFact. What differs from the worksheet is named in the warning slot.
 // Returns the row used (0-based), or -1.
 int TakeParcel(TAnswerList& list, const TAnswer& answers, const TParcelSource& source);
+
+// A beneficiary's share as the affidavit states it: "1/2" gives "an undivided one-half (1/2) interest",
+// "50%" "an undivided fifty percent (50%) interest"; words are kept as typed. Value is the part of the
+// whole, or -1 when the share is words or empty.
+struct TShare {
+    QString Words;
+    double Value = -1;
+};
+TShare ReadShare(const QString& typed);
+
+// The property address on a line of its own beneath the parcel number; empty without an address.
+QString AddressLine(const QString& address);
+
+// The deeds: the printed prior instrument reference and address of the deed's own parcel, and the
+// warning of what the page holds that differs from the worksheet (number and description overridden,
+// reference typed). typedPriorSlot is the deed's own entry.
+struct TDeedParcelSlots {
+    int NumberSlot;
+    int DescriptionSlot;
+    int TypedPriorSlot;
+    int PrintedPriorSlot;
+    int PrintedAddressSlot;
+    int WarningSlot;
+};
+void DeedParcelFacts(TAnswerList& list, const TAnswer& answers, int row, const TDeedParcelSlots& where);
 
 } // namespace arbor7::deed

@@ -32,6 +32,9 @@ const TPageRequirement kRequirements[] = {
     { 21, "an owner (affiant)", 131, "btnAffiants", "Owners (Affiants)..." },
     { 21, "the legal description", 12, "mem012", "Legal description" },
     { 21, "a transfer-on-death beneficiary", 197, "btnBeneficiaries", "Beneficiaries..." },
+    { 21, "the permanent parcel number", 8, "edt008", "Permanent parcel number" },
+    { 21, "the prior instrument reference (this page, or the parcel on Real Property)", 310, "edt010",
+        "Prior instrument reference" },
     // Each married owner's spouse states that his or her dower rights are subordinate.
     { 21, "the dower statement of the married owner's spouse", 39, "cbx069",
         "The owner's spouse signs the dower statement", 0, 305 },
@@ -40,6 +43,9 @@ const TPageRequirement kRequirements[] = {
     { 22, "a grantor", 60, "btnGrantors", "Grantors..." },
     { 22, "the grantees", 61, "btnGrantees", "Grantees..." },
     { 22, "the legal description", 15, "mem015", "Legal description" },
+    { 22, "the permanent parcel number", 16, "edt016", "Permanent parcel number" },
+    { 22, "the prior instrument reference (this page, or the parcel on Real Property)", 315, "edt004",
+        "Prior instrument reference" },
     // A married grantor's spouse who is no grantor releases dower; only such a spouse may.
     { 22, "the release of dower by the married grantor's spouse", 39, "cbx069", "The grantor's spouse releases dower",
         0, 303 },
@@ -60,6 +66,9 @@ const TPageRequirement kRequirements[] = {
     { 25, "a donor", 40, "btnDonors", "Donors..." },
     { 25, "a donee", 41, "btnDonees", "Donees..." },
     { 25, "the legal description", 11, "mem011", "Legal description" },
+    { 25, "the permanent parcel number", 321, "edt321", "Permanent parcel number" },
+    { 25, "the prior instrument reference (this page, or the parcel on Real Property)", 342, "edt012",
+        "Prior instrument reference" },
     { 25, "the release of dower by the married donor's spouse", 333, "cbx330", "The donor's spouse releases dower", 0,
         339 },
     { 25, "a spouse who is not a donor to release dower", 333, "edt331", "Spouse's name", 0, 330 },
@@ -71,6 +80,10 @@ const TPageRequirement kRequirements[] = {
     { 27, "a person renouncing the gift", 30, "btnSigners", "Persons Renouncing..." },
     { 27, "a donor", 31, "btnDonors", "Donors..." },
     { 27, "the property renounced", 8, "mem008", "Property given" },
+    // Land disclaimed is described as a deed describes it.
+    { 27, "the permanent parcel number of the land disclaimed", 344, "edt344", "Permanent parcel number", 0, 346 },
+    { 27, "the prior instrument reference of the land disclaimed (the parcel on Real Property)", 351, "edt343",
+        "Parcel on Real Property", 0, 346 },
 
     { 28, "the declarant's name", 0, "edt000", "Declarant's name" },
 
@@ -143,10 +156,16 @@ const TPageRequirement kRequirements[] = {
     { 41, "the deceased owner", 63, "btnListC", "Deceased Owners..." },
     { 41, "the legal description", 2, "mem002", "Legal description" },
     { 41, "the owner's date of death", 5, "edt005", "Date of death" },
+    { 41, "the permanent parcel number", 3, "edt003", "Permanent parcel number" },
+    { 41, "the prior instrument reference (this page, or the parcel on Real Property)", 316, "edt011",
+        "Prior instrument reference" },
 
     { 42, "a grantor", 60, "btnGrantors", "Grantors..." },
     { 42, "the grantees", 61, "btnGrantees", "Grantees..." },
     { 42, "the legal description", 20, "mem020", "Legal description" },
+    { 42, "the permanent parcel number", 21, "edt021", "Permanent parcel number" },
+    { 42, "the prior instrument reference (this page, or the parcel on Real Property)", 315, "edt004",
+        "Prior instrument reference" },
     { 42, "the release of dower by the married grantor's spouse", 39, "cbx069", "The grantor's spouse releases dower",
         0, 303 },
     { 42, "a spouse who is not a grantor to release dower", 39, "edt064", "Spouse's name", 0, 69 },
@@ -166,6 +185,27 @@ const TPageRequirement kRequirements[] = {
 
     { 72, "the patient's name", 1, "edt001", "Name" },
     { 72, "the persons who may receive the information", 4, "mem004", "Persons who may receive my health information" },
+};
+
+// Entries that are holes when they hold something: what the page's calculation found wrong, in its words.
+struct TPageConflict {
+    int Page;
+    const char* Label;
+    int Slot;
+    const char* Control;
+    const char* Field;
+};
+const TPageConflict kConflicts[] = {
+    { 21, "the parcel's facts typed here disagree with Real Property", 302, "edt301", "Parcel on Real Property" },
+    { 21, "the spouse of a married owner is not named (write \"married to\" and the name in the owner's marital "
+          "status)",
+        312, "btnAffiants", "Owners (Affiants)..." },
+    { 22, "the parcel's facts on this deed disagree with Real Property", 317, "edt004", "Prior instrument reference" },
+    { 25, "the parcel's facts typed here disagree with Real Property", 324, "edt320", "Parcel on Real Property" },
+    { 27, "the parcel's facts typed here disagree with Real Property", 347, "edt343", "Parcel on Real Property" },
+    { 41, "the parcel's facts typed here disagree with Real Property", 302, "edt301", "Parcel on Real Property" },
+    { 41, "the beneficiaries' shares are incomplete", 334, "btnListA", "Affiants..." },
+    { 42, "the parcel's facts on this deed disagree with Real Property", 317, "edt004", "Prior instrument reference" },
 };
 
 // Every document names the client, whatever its own page calls the client.
@@ -337,6 +377,22 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
         out.push_back(std::move(m));
     }
     TrustNamedOtherwise(answers, page, out);
+    for (const TPageConflict& c : kConflicts) {
+        if (c.Page != page)
+            continue;
+        const QString found = answers.AnswerList(page, HasContinuations(page) ? cont : 0).Get(c.Slot).trimmed();
+        if (found.isEmpty())
+            continue;
+        TMissingEntry m;
+        m.Label = QString::fromUtf8(c.Label) + QStringLiteral(": ") + found;
+        m.Page = page;
+        m.Cont = HasContinuations(page) ? cont : 0;
+        m.Slot = c.Slot;
+        m.Control = QString::fromLatin1(c.Control);
+        m.Field = QString::fromUtf8(c.Field);
+        m.Wrong = true;
+        out.push_back(std::move(m));
+    }
     if (!PageWeighsChildrensAges(page))
         return out;
     const TAnswerList& kids = answers.AnswerList(children::kPage);

@@ -33,6 +33,7 @@ struct TMissingEntry {
     int Slot = -1;
     QString Control; // object name on that page; empty when not known
     QString Field; // caption of the field
+    bool Wrong = false; // not missing: the page holds something that contradicts another page
 };
 
 // The requirements that are empty after the calculation, and, on the pages that weigh ages, every

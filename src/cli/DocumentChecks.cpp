@@ -43,6 +43,15 @@ DocumentPlan PlanDocuments(TAnswer& answers)
     return plan;
 }
 
+QString ReadPageDefinitionText(int page)
+{
+    const QString data = ShippedDataDir();
+    if (data.isEmpty())
+        return {};
+    QFile file(QStringLiteral("%1/psf/page%2.psf").arg(data).arg(page));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString ReadTemplateText(const QString& path)
 {
     QFile file(path);
@@ -54,11 +63,14 @@ QString ReadTemplateText(const QString& path)
 std::vector<THole> CheckDocument(
     const TAnswer& answers, int page, int cont, const QByteArray& rtf, const QString& templatePath)
 {
-    return DocumentHoles(answers, page, cont, rtf, [&] { return ReadTemplateText(templatePath); });
+    return DocumentHoles(answers, page, cont, rtf, [&] { return ReadTemplateText(templatePath); },
+        [](int onPage) { return ReadPageDefinitionText(onPage); });
 }
 
 QString HoleLine(const QString& document, const THole& hole)
 {
+    if (hole.Wrong)
+        return QStringLiteral("%1: %2 (%3)").arg(document, hole.Label, hole.Where());
     if (hole.Excerpt.isEmpty())
         return QStringLiteral("%1: missing %2 (%3)").arg(document, hole.Label, hole.Where());
     return QStringLiteral("%1: %2: \"%3\" (%4)").arg(document, hole.Label, hole.Excerpt, hole.Where());

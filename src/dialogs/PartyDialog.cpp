@@ -43,6 +43,20 @@ TGridLayout PartyGridLayout(int gridMode)
             "These two fields are used in deeds and other documents to identify parties. The gender field is used to "
             "select gender-specific parts of speech. An \"M:\" or \"F\" in this field suffices.");
         break;
+    case 11:
+        l.Columns = { { { name, 8 }, { gender, 1.5 }, { QStringLiteral("Spouse releasing dower"), 4 } } };
+        l.HelpText = QStringLiteral(
+            "Name and gender of each grantor. For a married grantor whose spouse is not a grantor too, enter the "
+            "spouse's full name: the spouse releases dower, signs the deed and is named in the acknowledgment. The "
+            "client's spouse on Personal Information is taken when the field is empty.");
+        break;
+    case 12:
+        l.Columns = { { { name, 3.3 }, { QStringLiteral("Address"), 4.6 }, { QStringLiteral("Share"), 2 } } };
+        l.HelpText = QStringLiteral(
+            "Name and complete address of each surviving beneficiary, and the share of the property the "
+            "beneficiary takes as a fraction (1/2) or a percentage (50%), or in words. Leave Share empty when the "
+            "beneficiaries take equal shares.");
+        break;
     case 9:
         l.Columns = { { { name, 5 }, { relationship, 4.9 }, { QString(), 0, false } } };
         l.HelpText = QStringLiteral(
@@ -158,7 +172,7 @@ int DeletePartyRow(TPartyRows& rows, int selected)
 int GenderColumn(int gridMode)
 {
     // Every grid with an "M/F or blank" column feeds the same pronoun and title choices.
-    return gridMode == 0 || gridMode == 5 || gridMode == 10 ? 1 : -1;
+    return gridMode == 0 || gridMode == 5 || gridMode == 10 || gridMode == 11 ? 1 : -1;
 }
 
 QString CheckGenderCell(const QString& cell)

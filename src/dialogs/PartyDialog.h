@@ -28,7 +28,7 @@ struct TGridLayout {
     QString HelpText;
 };
 
-// The columns and help text of a GridMode (0, 1, 2, 5, 7, 9 or 10; others show one Name column).
+// The columns and help text of a GridMode (0, 1, 2, 5, 7, 9, 10, 11 or 12; others show one Name column).
 TGridLayout PartyGridLayout(int gridMode);
 
 // The grid as it opens: kPartyGridRows rows, rows 0..MaxParties-1 from the party block.

@@ -759,7 +759,7 @@ TEST_F(EndToEndLindqvist, TransfersReadBackWithPartiesAndFormalities)
                 "The Disclaimant has not accepted the interest or any of its benefits",
                 "had died immediately before the transfer that created it, made on July 18, 2026.",
                 "will then pass to her daughter, Annika Lindqvist Moreau",
-                "delivered to Olof Holm, Executor of the Estate of Ingrid Nu\u00f1ez Holm within nine months after "
+                "delivered to Olof Holm, Executor of the Estate of Ingrid Nu\u00f1ez Holm, within nine months after "
                 "the transfer that created the interest (that is, on or before April 18, 2027)",
                 "Date: December 13, 2026", "MARTA NU\u00d1EZ LINDQVIST", "COUNTY OF CUYAHOGA, ss:",
                 "by Marta Nu\u00f1ez Lindqvist.", "GREGORY P. SANDS" },

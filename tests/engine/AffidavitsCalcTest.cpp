@@ -107,7 +107,7 @@ TEST_F(Affidavits, DowerParagraphTakesTheSpousesOwnPronoun)
         const char* gender;
         const char* words;
     } cases[] = { { "M", "states that his dower rights" }, { "F", "states that her dower rights" },
-        { "", "states that his or her dower rights" } };
+        { "", "states that the spouse's dower rights" } };
     for (const auto& c : cases) {
         TAnswer t;
         SetClient(t, "Pat Major", "F");

@@ -54,7 +54,11 @@ TEST_F(DialogLogic, DispatchTableByTag)
         std::optional<TPartyDialogParams> party;
     } cases[] = {
         { 189, TPartyDialogParams { 5, 7, 7, 215, false } },
-        { 190, TPartyDialogParams { 5, 5, 2, 200, false } },
+        // The donors and grantors of the deeds, each with the spouse who releases dower.
+        { 190, TPartyDialogParams { 5, 11, 2, 200, false } },
+        { 200, TPartyDialogParams { 10, 11, 1, 70, false } },
+        // The confirmation affidavit's surviving beneficiaries, each with a share.
+        { 227, TPartyDialogParams { 10, 12, 61, 70, false } },
         { 225, TPartyDialogParams { 10, 0, 2, 200, false } },
         { 253, TPartyDialogParams { 1, 5, 2, 150, false } },
         // The income-only trust's grantors and trustees, laid out as on the discretionary trust.

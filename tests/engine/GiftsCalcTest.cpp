@@ -351,7 +351,7 @@ TEST_F(Gifts, DisclaimerWordsDeadlineAndOptionalPieces)
         const char* sentence;
     } cases[] = {
         { { "Ann Roe" }, "7/18/2026", "Olof Holm, Executor", "her daughter", "Disclaimant",
-            " (that is, on or before April 18, 2027)", "Olof Holm, Executor",
+            " (that is, on or before April 18, 2027)", "Olof Holm, Executor,",
             " The /*40/ understands that the interest will then pass to her daughter." },
         { { "Ann Roe", "Bo Roe" }, "upon her death", "", "", "Disclaimants", "",
             "the person who holds the interest or is to distribute it", "" },

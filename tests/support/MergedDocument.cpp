@@ -15,18 +15,19 @@ bool MergedDocument::Names(const char* label) const
     return false;
 }
 
-MergedDocument MergeShipped(TAnswer& answers, int page)
+MergedDocument MergeShipped(TAnswer& answers, int page, int cont)
 {
-    answers.CalculatePage(page, 0);
+    answers.CalculatePage(page, cont);
     TGlobalDefaults defaults;
     for (QString* field : defaults.Fields())
         *field = QStringLiteral("Franklin");
     defaults.Month = QStringLiteral("December");
     defaults.Year = QStringLiteral("2026");
     if (const GlobalsPaste paste = FindGlobalsPaste(page))
-        paste(answers, defaults, 0);
+        paste(answers, defaults, cont);
     AssembleRequest request;
     request.page = page;
+    request.cont = cont;
     request.templateDir = TestDataPath("../../data/templates");
     request.quickPrint = true;
     const AssembleResult result = AssembleDocument(answers, request);
@@ -34,7 +35,7 @@ MergedDocument MergeShipped(TAnswer& answers, int page)
     doc.ok = result.ok();
     doc.rtf = result.rtf;
     doc.text = RtfPlainText(QByteArrayView(result.rtf)).simplified();
-    doc.holes = DocumentHoles(answers, page, 0, result.rtf);
+    doc.holes = DocumentHoles(answers, page, cont, result.rtf);
     return doc;
 }
 

@@ -20,6 +20,7 @@ struct MergedDocument {
 };
 
 // Every default is "Franklin" but the month ("December") and the year ("2026").
-MergedDocument MergeShipped(TAnswer& answers, int page);
+// cont: the parcel of a deed page.
+MergedDocument MergeShipped(TAnswer& answers, int page, int cont = 0);
 
 } // namespace arbor7::test

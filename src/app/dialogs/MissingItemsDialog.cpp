@@ -28,7 +28,8 @@ TfrmMissingItems::TfrmMissingItems(const QString& document, const std::vector<TH
     auto* grid = new QGridLayout(list);
     for (size_t i = 0; i < holes.size(); ++i) {
         const THole& h = holes[i];
-        const QString what = h.Excerpt.isEmpty() ? QStringLiteral("Missing: %1").arg(h.Label)
+        const QString what = h.Wrong         ? h.Label
+            : h.Excerpt.isEmpty() ? QStringLiteral("Missing: %1").arg(h.Label)
                                                  : QStringLiteral("%1: \u201C%2\u201D").arg(h.Label, h.Excerpt);
         const QString line = QStringLiteral("%1 (%2)").arg(what, h.Where());
         lines_ << line;
