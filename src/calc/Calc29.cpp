@@ -34,6 +34,9 @@ constexpr int kAttorneysWords = 244;
 constexpr int kAcceptance = 245;
 constexpr int kGuardianArticle = 247;
 constexpr int kGuardianBox = 206;
+constexpr int kNotDurableBox = 221;
+constexpr int kEndsSooner = 272;
+constexpr int kSpouseArticle = 273;
 constexpr int kAlternateGuardian = 29;
 const QString kDocument = QStringLiteral("Power of Attorney");
 
@@ -136,7 +139,7 @@ int grantPowers(TAnswerList& p, bool married)
     int k = 1;
     for (const PowerArticle& article : PowerArticles()) {
         if (IsChecked(p.Get(article.box)))
-            p.Put(article.slot, PowerArticleText(article, ++k));
+            p.Put(article.slot, PowerArticleText(article, ++k, married));
         else
             p.Put(article.slot, QString());
     }
@@ -373,10 +376,24 @@ void Calc29(TAnswer& answers, int /*cont*/)
             : when.determiner.isEmpty() ? QStringLiteral("a physician or licensed psychologist")
                                         : when.determiner);
 
-    // The articles after the guardian's run on without a gap, whichever guardian articles are written.
+    // Only a power that ends on incapacity has an end of its own in that article.
+    p.Put(kEndsSooner,
+        IsChecked(p.Get(kNotDurableBox)) && !when.onIncapacity ? QStringLiteral(", unless this article ends it sooner,")
+                                                               : QString());
+
+    // The articles after the guardian's run on without a gap, whichever guardian articles are written; the
+    // article on a spouse's authority only for a principal who has a spouse.
     const int next = guardians(p, answers, k + 9);
+    const bool married = !me.Get(personal::kSpouseName).isEmpty();
     p.Put(30, RomanNumeral(next));
-    p.Put(31, RomanNumeral(next + 1));
+    p.Put(kSpouseArticle,
+        married ? article(next, "TERMINATION OF AUTHORITY OF A SPOUSE",
+                      QStringLiteral("If my Attorney in Fact is my spouse, the authority of my spouse under this "
+                                     "instrument terminates when an action is filed for our divorce, dissolution of "
+                                     "marriage, annulment or legal separation, unless this instrument provides "
+                                     "otherwise; the authority of any other Attorney in Fact named in it continues."))
+                : QString());
+    p.Put(31, RomanNumeral(married ? next + 1 : next));
 
     const bool male = p.Get(131) == QLatin1String("M");
     p.Put(41, male ? QStringLiteral("he") : QStringLiteral("she"));

@@ -1,6 +1,8 @@
 #include "cli/DocumentChecks.h"
 
+#include "assembly/FieldCaptions.h"
 #include "assembly/Merge.h"
+#include "cli/Office.h"
 
 #include <QFile>
 
@@ -54,7 +56,14 @@ QString ReadTemplateText(const QString& path)
 std::vector<THole> CheckDocument(
     const TAnswer& answers, int page, int cont, const QByteArray& rtf, const QString& templatePath)
 {
-    return DocumentHoles(answers, page, cont, rtf, [&] { return ReadTemplateText(templatePath); });
+    std::vector<THole> holes = DocumentHoles(answers, page, cont, rtf, [&] { return ReadTemplateText(templatePath); });
+    // A field traced from the text is named as the page shows it, when the page definitions are at hand.
+    const QString pageDefs = ShippedDataDir().isEmpty() ? QString() : ShippedDataDir() + QStringLiteral("/psf");
+    for (THole& h : holes)
+        if (h.Slot >= 0 && h.Field.startsWith(QStringLiteral("slot ")))
+            if (const QString caption = FieldCaption(pageDefs, h.Page, h.Slot); !caption.isEmpty())
+                h.Field = caption;
+    return holes;
 }
 
 QString HoleLine(const QString& document, const THole& hole)
