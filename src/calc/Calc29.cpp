@@ -300,7 +300,11 @@ void Calc29(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 3, me.Get(personal::kPoliticalSubdivision));
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 5, me.Get(personal::kClientCounty));
-    p.Put(kAddressPhraseSlot, AddressPhrase(p.Get(2), p.Get(4), {}, QStringLiteral("Ohio")));
+    // No street or city: no "of Ohio" before the residence, which names the state already.
+    p.Put(kAddressPhraseSlot,
+        p.Get(2).trimmed().isEmpty() && p.Get(4).trimmed().isEmpty()
+            ? QString()
+            : AddressPhrase(p.Get(2), p.Get(4), {}, QStringLiteral("Ohio")) + QStringLiteral(", "));
     p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(3), p.Get(5), QStringLiteral("Ohio")));
 
     const int agents = proposeAttorneys(p, answers);
@@ -402,6 +406,9 @@ void Calc29(TAnswer& answers, int /*cont*/)
     p.Put(kAcceptance, p.Get(kAcceptance) + SpringingAcceptance(when, agents));
     for (int slot : { 14, 15, 19, 17 })
         EnsureFinalPeriod(p, slot);
+    // A choice left open leaves no blank before the article's fixed sentence.
+    for (const auto& [chosen, printed] : { std::pair { 17, 274 }, std::pair { 19, 275 } })
+        p.Put(printed, p.Get(chosen).trimmed().isEmpty() ? QString() : p.Get(chosen).trimmed() + QLatin1Char(' '));
 
     p.Put(36, p.Get(1).toUpper());
     for (int slot : { 40, 77, 78 })

@@ -4,6 +4,7 @@
 // principal with only the entries the documents cannot do without. What a signing attorney checks first:
 // names, pronouns and number agree; no name is missing; no heading stands bare; the notice and the durability
 // article agree; no express power is printed unless chosen; no date of signing is filled in in advance.
+#include "answers/AnswerFile.h"
 #include "calc/CalcHelpers.h"
 #include "calc/ExpressGrants.h"
 #include "support/CalcFixtures.h"
@@ -295,6 +296,11 @@ TEST(PrincipalMatrix, EveryDocumentReadsRightForItsPrincipal)
         const QByteArray order = dnr.rtf.mid(dnr.rtf.indexOf("Part 3."));
         EXPECT_FALSE(order.contains("\\u61693")) << "a box is checked in the physician's part";
         EXPECT_TRUE(dnr.rtf.left(dnr.rtf.indexOf("Part 3.")).contains("\\u61693"));
+
+        // To read them as the signing attorney does: ARBOR7_MATRIX_DIR=DIR, then "arbor7 assemble" each file.
+        if (const QString dir = qEnvironmentVariable("ARBOR7_MATRIX_DIR"); !dir.isEmpty()) {
+            ASSERT_TRUE(SaveAnswerFile(a, dir + "/" + QString::fromLatin1(p.label) + ".qv7", 2).ok());
+        }
     }
 }
 
