@@ -71,4 +71,12 @@ QString FieldCaption(const QString& pageDefDir, int page, int slot)
     return {};
 }
 
+void NameHolesByCaption(std::vector<THole>& holes, const QString& pageDefDir)
+{
+    for (THole& h : holes)
+        if (h.Slot >= 0 && h.Field.startsWith(QStringLiteral("slot ")))
+            if (const QString caption = FieldCaption(pageDefDir, h.Page, h.Slot); !caption.isEmpty())
+                h.Field = caption;
+}
+
 } // namespace arbor7

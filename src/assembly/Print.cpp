@@ -1,5 +1,7 @@
 #include "assembly/Print.h"
 
+#include "assembly/FieldCaptions.h"
+
 #include "errors/ErrorMessages.h"
 
 #include <QDir>
@@ -135,10 +137,11 @@ PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelCh
     if (review) {
         const int parcel = HasContinuations(page) ? MergeState().SelectedParcel : 0;
         const QString templatePath = QDir(state.TemplateDir).filePath(TemplateFileName(page));
-        const std::vector<THole> holes = DocumentHoles(answers, page, parcel, assembled.rtf, [&] {
+        std::vector<THole> holes = DocumentHoles(answers, page, parcel, assembled.rtf, [&] {
             QFile file(templatePath);
             return file.open(QIODevice::ReadOnly) ? DecodeTemplateBytes(file.readAll()) : QString();
         });
+        NameHolesByCaption(holes, state.PageDefDir);
         review->DocumentChecked(page, parcel, holes);
         if (!holes.empty() && !review->ReviewHoles(page, parcel, holes)) {
             outcome.status = MergeStatus::Cancelled;

@@ -58,11 +58,7 @@ std::vector<THole> CheckDocument(
 {
     std::vector<THole> holes = DocumentHoles(answers, page, cont, rtf, [&] { return ReadTemplateText(templatePath); });
     // A field traced from the text is named as the page shows it, when the page definitions are at hand.
-    const QString pageDefs = ShippedDataDir().isEmpty() ? QString() : ShippedDataDir() + QStringLiteral("/psf");
-    for (THole& h : holes)
-        if (h.Slot >= 0 && h.Field.startsWith(QStringLiteral("slot ")))
-            if (const QString caption = FieldCaption(pageDefs, h.Page, h.Slot); !caption.isEmpty())
-                h.Field = caption;
+    NameHolesByCaption(holes, ShippedDataDir().isEmpty() ? QString() : ShippedDataDir() + QStringLiteral("/psf"));
     return holes;
 }
 
