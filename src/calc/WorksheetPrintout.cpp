@@ -164,8 +164,13 @@ void WritePrintoutHeading(TAnswer& answers, TAnswerList& list)
     // A couple's worksheets describe what both own: each spouse reads and initials them.
     const QString spouse = answers.AnswerList(kPage2).Get(kSpouseNameSlot).trimmed();
     const QString client = name.isEmpty() ? QStringLiteral("Client") : name;
+    const QString confirm = QStringLiteral("\\pard\\plain\\ql\\sb480\\sa120\\keepn\\f0\\fs22 %1\\par ");
     list.Put(printout::kInitials,
-        spouse.isEmpty() ? initialsLine(client, true) : initialsLine(client, false) + initialsLine(spouse, true));
+        spouse.isEmpty()
+            ? confirm.arg(QStringLiteral("I have read this worksheet, and it is correct except as I have marked."))
+                + initialsLine(client, true)
+            : confirm.arg(QStringLiteral("We have read this worksheet, and it is correct except as we have marked."))
+                + initialsLine(client, false) + initialsLine(spouse, true));
 }
 
 } // namespace arbor7

@@ -14,7 +14,7 @@ namespace printout {
 constexpr int kClientName = 900;
 constexpr int kDate = 901;
 constexpr int kTable = 902;
-constexpr int kInitials = 903; // a line for each spouse's initials
+constexpr int kInitials = 903; // the clients' confirmation, with a line for each spouse's initials
 
 } // namespace printout
 

@@ -242,6 +242,7 @@ TEST_F(Worksheets, CouplesPrintoutsNameEachSpouseAndShowWhatIsMissing)
         EXPECT_EQ(initials.count("initials: ______________"), c.initialsLines);
         EXPECT_TRUE(initials.contains("Maria Soto's initials"));
         EXPECT_EQ(initials.contains("Dana Soto's initials"), *c.spouse != 0);
+        EXPECT_TRUE(initials.contains(*c.spouse ? "We have read this worksheet" : "I have read this worksheet"));
     }
 
     // The personal information printout keeps the lines the documents need, empty, for the couple to fill in.
