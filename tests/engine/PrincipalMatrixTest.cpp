@@ -263,6 +263,9 @@ TEST(PrincipalMatrix, EveryDocumentReadsRightForItsPrincipal)
                                           "determined as this article provides, and continues until I revoke it"));
             EXPECT_EQ(poa.text.contains("I authorize Dr. Alma Reyes to determine"),
                 QString(a.Get(kFinancial, 254)) == "Dr. Alma Reyes");
+            // The one who determines gets the information by authorization, not a health-care decision-maker's
+            // standing.
+            EXPECT_FALSE(poa.text.contains("may act as my personal representative"));
         } else {
             EXPECT_TRUE(poa.text.contains("This power of attorney is effective when you sign it."));
             EXPECT_TRUE(poa.text.contains(endsOnIncapacity
