@@ -32,6 +32,9 @@ void Calc72(TAnswer& answers, int /*cont*/)
     p.Put(27,
         recipients.isEmpty() ? QStringLiteral("_________________________________")
                              : recipients.join(QStringLiteral("\\line ")));
+    p.Put(31,
+        recipients.size() == 1 ? QStringLiteral("the following person")
+                               : QStringLiteral("each of the following persons, separately or together"));
     const QString ends = p.Get(5).trimmed();
     p.Put(26, ends.isEmpty() ? QStringLiteral("two years after my death") : ends);
     p.Put(29, p.Get(1).toUpper());

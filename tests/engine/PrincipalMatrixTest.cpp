@@ -294,6 +294,11 @@ TEST(PrincipalMatrix, EveryDocumentReadsRightForItsPrincipal)
         EXPECT_FALSE(health.text.contains("except nutrition and hydration as paragraph 5 allows"));
         EXPECT_TRUE(health.text.contains("on ____________________."));
 
+        // One recipient is one person.
+        const MergedDocument hipaa = MergeShipped(a, kHipaa);
+        EXPECT_TRUE(hipaa.text.contains(*p.agent ? "may be disclosed to the following person: "
+                                                 : "may be disclosed to each of the following persons"));
+
         // The physician, not the form, checks the type of order.
         const MergedDocument dnr = MergeShipped(a, kDnr);
         const QByteArray order = dnr.rtf.mid(dnr.rtf.indexOf("Part 3."));
