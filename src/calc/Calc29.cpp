@@ -37,6 +37,7 @@ constexpr int kGuardianBox = 206;
 constexpr int kNotDurableBox = 221;
 constexpr int kEndsSooner = 272;
 constexpr int kSpouseArticle = 273;
+constexpr int kNoticeDurability = 276;
 constexpr int kAlternateGuardian = 29;
 const QString kDocument = QStringLiteral("Power of Attorney");
 
@@ -380,10 +381,13 @@ void Calc29(TAnswer& answers, int /*cont*/)
             : when.determiner.isEmpty() ? QStringLiteral("a physician or licensed psychologist")
                                         : when.determiner);
 
-    // Only a power that ends on incapacity has an end of its own in that article.
-    p.Put(kEndsSooner,
-        IsChecked(p.Get(kNotDurableBox)) && !when.onIncapacity ? QStringLiteral(", unless this article ends it sooner,")
-                                                               : QString());
+    // Only a power that ends on incapacity has an end of its own in that article, and its notice says so.
+    const bool endsOnIncapacity = IsChecked(p.Get(kNotDurableBox)) && !when.onIncapacity;
+    p.Put(kEndsSooner, endsOnIncapacity ? QStringLiteral(", unless this article ends it sooner,") : QString());
+    p.Put(kNoticeDurability,
+        endsOnIncapacity ? QStringLiteral("but only while you are able to act for yourself: it ends if you become "
+                                          "incapacitated")
+                         : QStringLiteral("whether or not you are able to act for yourself"));
 
     // The articles after the guardian's run on without a gap, whichever guardian articles are written; the
     // article on a spouse's authority only for a principal who has a spouse.

@@ -257,6 +257,8 @@ TEST(PrincipalMatrix, EveryDocumentReadsRightForItsPrincipal)
         EXPECT_EQ(poa.text.contains("and, unless this article ends it sooner, continues"), endsOnIncapacity);
         EXPECT_EQ(poa.text.contains("is not a durable power of attorney and shall terminate on my disability"),
             endsOnIncapacity);
+        EXPECT_EQ(poa.text.contains("whether or not you are able to act for yourself"), !endsOnIncapacity);
+        EXPECT_EQ(poa.text.contains("it ends if you become incapacitated"), endsOnIncapacity);
         if (*p.springing) {
             EXPECT_TRUE(poa.text.contains("This power of attorney does not take effect when you sign it."));
             EXPECT_TRUE(poa.text.contains("This Power of Attorney becomes effective only upon my incapacity, "
