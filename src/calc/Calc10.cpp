@@ -55,7 +55,8 @@ void Calc10(TAnswer& answers, int /*cont*/)
             return text.trimmed().isEmpty() ? QString::fromLatin1(kNotEntered) : CellText(text.trimmed());
         };
         rows.push_back({ orNotEntered(list.Get(base)), CellText(owner(answers, list.Get(kOwner + row))),
-            CellText(list.Get(base + 1).trimmed()), orNotEntered(list.Get(base + 2)), PrintAmount(list.Get(base + 3)) });
+            CellText(list.Get(base + 1).trimmed()), orNotEntered(list.Get(base + 2)),
+            PrintAmount(list.Get(base + 3)) });
     }
     list.Put(printout::kTable,
         rows.empty() ? PrintSentence(QStringLiteral("No retirement or profit-sharing plan is entered."))

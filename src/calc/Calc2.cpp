@@ -75,16 +75,19 @@ void Calc2(TAnswer& answers, int /*cont*/)
         status = status == QStringLiteral("Married") ? status + QStringLiteral(" on ") + married
                                                      : joined({ status, QStringLiteral("married on ") + married }, ", ");
 
+    const auto genderOf = [&](const PersonSlots& s) { return gender(list, s); };
+    const auto addressOf = [&](const PersonSlots& s) { return address(list, s); };
+    const auto bornOn = [&](const PersonSlots& s) { return date(list.Get(s.born)); };
     const std::vector<Line> lines = {
         both("Full legal name", slot(&PersonSlots::name), true),
         both("Also known as", slot(&PersonSlots::aka)),
-        both("Gender", [&](const PersonSlots& s) { return gender(list, s); }, true),
-        both("Address", [&](const PersonSlots& s) { return address(list, s); }, true),
+        both("Gender", genderOf, true),
+        both("Address", addressOf, true),
         both("County", slot(&PersonSlots::county), true),
         { "Political subdivision", list.Get(kSubdivision), {} },
         both("Telephone", slot(&PersonSlots::phone)),
         both("E-mail", slot(&PersonSlots::email)),
-        both("Date of birth", [&](const PersonSlots& s) { return date(list.Get(s.born)); }, true),
+        both("Date of birth", bornOn, true),
         both("Occupation", slot(&PersonSlots::occupation)),
         { "Marital status", status, {}, true },
     };

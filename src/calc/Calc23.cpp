@@ -95,9 +95,9 @@ void Calc23(TAnswer& answers, int /*cont*/)
     p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(2), p.Get(4), QStringLiteral("Ohio")));
     // Without a city the clause is left out, not printed around nothing; the check names the client's city.
     p.Put(kMailingAddress,
-        p.Get(3).trimmed().isEmpty() ? QString()
-                                     : QStringLiteral(", with my mailing address in ") + p.Get(3).trimmed()
-                + QStringLiteral(", Ohio"));
+        p.Get(3).trimmed().isEmpty()
+            ? QString()
+            : QStringLiteral(", with my mailing address in ") + p.Get(3).trimmed() + QStringLiteral(", Ohio"));
 
     // Agent: the spouse, else the oldest child of age.
     if (married) {

@@ -396,10 +396,10 @@ void Calc29(TAnswer& answers, int /*cont*/)
     p.Put(30, RomanNumeral(next));
     p.Put(kSpouseArticle,
         married ? article(next, "TERMINATION OF AUTHORITY OF A SPOUSE",
-                      QStringLiteral("If my Attorney in Fact is my spouse, the authority of my spouse under this "
-                                     "instrument terminates when an action is filed for our divorce, dissolution of "
-                                     "marriage, annulment or legal separation, unless this instrument provides "
-                                     "otherwise; the authority of any other Attorney in Fact named in it continues."))
+            QStringLiteral("If my Attorney in Fact is my spouse, the authority of my spouse under this "
+                           "instrument terminates when an action is filed for our divorce, dissolution of "
+                           "marriage, annulment or legal separation, unless this instrument provides "
+                           "otherwise; the authority of any other Attorney in Fact named in it continues."))
                 : QString());
     p.Put(31, RomanNumeral(married ? next + 1 : next));
 

@@ -4,9 +4,9 @@
 #include "text/Amounts.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
-#include <QStringList>
 
 namespace arbor7 {
 
@@ -129,7 +129,8 @@ QRegularExpression wordsPattern(const std::vector<const char*>& words)
 {
     QStringList alternatives;
     for (const char* w : words)
-        alternatives << QRegularExpression::escape(QString::fromLatin1(w)).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+        alternatives << QRegularExpression::escape(QString::fromLatin1(w))
+                            .replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
     return QRegularExpression(QStringLiteral("\\b(") + alternatives.join(u'|') + QStringLiteral(")\\b"),
         QRegularExpression::CaseInsensitiveOption);
 }
@@ -142,10 +143,10 @@ bool anyGranted(const TAnswerList& poa, const std::vector<int>& boxes)
 
 std::vector<TGrantConflict> TypedInstructionConflicts(const TAnswerList& poa)
 {
-    static const QRegularExpression clauseEnd(QStringLiteral("[.;:!?]|\\s\\|\\s|,?\\s+but\\s"),
+    static const QRegularExpression clauseEnd(
+        QStringLiteral("[.;:!?]|\\s\\|\\s|,?\\s+but\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression negation(QStringLiteral("\\b(not|no|never|cannot|nor|can't|won't|shan't)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression negation(
-        QStringLiteral("\\b(not|no|never|cannot|nor|can't|won't|shan't)\\b"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression narrowing(QStringLiteral("\\b(to|for|of|from|except|other|unless|over|more|exceed|"
                                                              "exceeding|above|beyond)\\b"),
         QRegularExpression::CaseInsensitiveOption);

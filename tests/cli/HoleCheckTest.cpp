@@ -172,8 +172,8 @@ TEST_F(HoleCheck, PowersHolesAreNamedByTheFieldsTheUserSees)
         poa.Put(box, "X");
     poa.Put(14, "My agent may not make gifts.");
     TAnswerList& health = a.AnswerList(23);
-    for (const auto& [slot, text] : { std::pair { 5, "Janet Moss" }, std::pair { 7, "" },
-             std::pair { 41, "(937) 555-0144" } }) {
+    for (const auto& [slot, text] :
+        { std::pair { 5, "Janet Moss" }, std::pair { 7, "" }, std::pair { 41, "(937) 555-0144" } }) {
         health.Put(slot, QString::fromLatin1(text));
         health.GetObject(slot).OvRide = true;
     }

@@ -19,20 +19,18 @@ void healthCarePowerOfAttorney(TAnswer& a)
     fill(a.AnswerList(23),
         { { 43, "X" }, { 48, "X" }, { 49, "X" }, { 56, "X" }, { 54, "X" }, { 55, "X" },
             { 35, "I wish to be cared for at home for as long as that is reasonably possible" }, { 19, kCity },
-            { 23, "SUSAN L. PARK" }, { 24, "MICHAEL T. BRENNAN" },
-            { 25, "FRANKLIN" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" }, { 30, "LINDA K. MORROW" },
-            { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail },
-            { 192, kRegNo } });
+            { 23, "SUSAN L. PARK" }, { 24, "MICHAEL T. BRENNAN" }, { 25, "FRANKLIN" }, { 26, kBlankDay },
+            { 27, "December" }, { 28, "2026" }, { 30, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kFirm },
+            { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail }, { 192, kRegNo } });
 }
 
 void livingWill(TAnswer& a)
 {
     fill(a.AnswerList(28),
-        { { 14, kCity }, { 17, "SUSAN L. PARK" },
-            { 18, "212 Oak Street, Worthington, Ohio 43085" }, { 20, "MICHAEL T. BRENNAN" },
-            { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" },
-            { 26, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
-            { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
+        { { 14, kCity }, { 17, "SUSAN L. PARK" }, { 18, "212 Oak Street, Worthington, Ohio 43085" },
+            { 20, "MICHAEL T. BRENNAN" }, { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" },
+            { 41, kBlankDay }, { 42, "December" }, { 43, "2026" }, { 26, "LINDA K. MORROW" }, { 31, kAttorney },
+            { 32, kRegNo }, { 33, kPhone }, { 34, kFirm }, { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
 }
 
 // Robert names Margaret, with Emily as successor agent (both proposed); the calculation writes the articles, as
@@ -94,10 +92,9 @@ void healthCarePowerOfAttorney(TAnswer& a)
                 "I wish to be cared for at home, where my son lives with me, for as long as that is reasonably "
                 "possible, and to be moved to a care facility only when my care can no longer be given safely "
                 "at home" },
-            { 19, kCity }, { 23, kWitness1 }, { 24, kWitness2 },
-            { 25, "CUYAHOGA" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" }, { 30, "GREGORY P. SANDS" },
-            { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail },
-            { 192, kRegNo } });
+            { 19, kCity }, { 23, kWitness1 }, { 24, kWitness2 }, { 25, "CUYAHOGA" }, { 26, kBlankDay },
+            { 27, "December" }, { 28, "2026" }, { 30, "GREGORY P. SANDS" }, { 31, kAttorney }, { 32, kFirm },
+            { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail }, { 192, kRegNo } });
     overrideSlots(p,
         { { 11, kSonInLaw }, { 12, "14 Birchwood Lane" }, { 13, "Rocky River, Ohio 44116" }, { 14, kSonInLawPhone } });
 }
@@ -106,10 +103,10 @@ void healthCarePowerOfAttorney(TAnswer& a)
 void livingWill(TAnswer& a)
 {
     fill(a.AnswerList(28),
-        { { 14, kCity }, { 17, kWitness1 }, { 18, kWitness1Address },
-            { 20, kWitness2 }, { 21, kWitness2Address }, { 23, "CUYAHOGA" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" },
-            { 26, "GREGORY P. SANDS" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
-            { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
+        { { 14, kCity }, { 17, kWitness1 }, { 18, kWitness1Address }, { 20, kWitness2 }, { 21, kWitness2Address },
+            { 23, "CUYAHOGA" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" }, { 26, "GREGORY P. SANDS" },
+            { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm }, { 35, kStreet }, { 36, kCityZip },
+            { 37, kEMail } });
 }
 
 // Annika alone acts (Tomás, who lives with a disability, is not an agent); Paul succeeds her. The powers keep
@@ -136,8 +133,7 @@ void powerOfAttorney(TAnswer& a)
 void doNotResuscitate(TAnswer& a)
 {
     fill(a.AnswerList(37),
-        { { 2, "X" }, { 11, "Helen T. Varga, M.D." }, { 12, "(216) 555-0110" }, { 17, kCity },
-            { 18, "Ohio" } });
+        { { 2, "X" }, { 11, "Helen T. Varga, M.D." }, { 12, "(216) 555-0110" }, { 17, kCity }, { 18, "Ohio" } });
 }
 
 void hipaa(TAnswer& a)

@@ -244,7 +244,8 @@ TEST(PrincipalMatrix, EveryDocumentReadsRightForItsPrincipal)
         EXPECT_EQ(poa.text.contains("APPOINTMENT OF ATTORNEYS IN FACT"), several);
         EXPECT_EQ(poa.text.contains("Each of us has read"), several);
         EXPECT_EQ(poa.text.contains("shall act jointly"), several && IsChecked(a.Get(kFinancial, 241)));
-        EXPECT_EQ(poa.text.contains("may act alone and without the joinder"), several && !IsChecked(a.Get(kFinancial, 241)));
+        EXPECT_EQ(
+            poa.text.contains("may act alone and without the joinder"), several && !IsChecked(a.Get(kFinancial, 241)));
         if (p.agents > 0) {
             EXPECT_TRUE(poa.text.contains(QStringLiteral("I hereby appoint %1 of ").arg(p.agent)));
             EXPECT_TRUE(poa.text.contains(QStringLiteral("in accordance with %1 reasonable expectations").arg(her)));
