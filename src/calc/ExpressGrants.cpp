@@ -144,7 +144,7 @@ bool anyGranted(const TAnswerList& poa, const std::vector<int>& boxes)
 std::vector<TGrantConflict> TypedInstructionConflicts(const TAnswerList& poa)
 {
     static const QRegularExpression clauseEnd(
-        QStringLiteral("[.;:!?]|\\s\\|\\s|,?\\s+but\\s"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("[.;!?]|\\s\\|\\s|,?\\s+but\\s"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression negation(QStringLiteral("\\b(not|no|never|cannot|nor|can't|won't|shan't)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression narrowing(QStringLiteral("\\b(to|for|of|from|except|other|unless|over|more|exceed|"

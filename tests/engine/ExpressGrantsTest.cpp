@@ -176,6 +176,8 @@ TEST(ExpressGrants, TypedInstructionsAgreeWithTheGrants)
         { "My agent shall make no gift or payment to or for my son, but may add to his trust", 15, { 261 }, "" },
         { "My agent may not make gifts", 14, {}, "" },
         { "My agent shall keep my children informed", 15, {}, "" },
+        { "My agent may not: make gifts, or change my beneficiary designations", 14, { 261 },
+            "withholds the power to make gifts" },
         { "My agent shall consult the trustee of my trust before selling the farm", 15, {}, "" },
     };
     for (const Case& c : cases) {
