@@ -17,8 +17,10 @@ const char* const kCheckUsage
 const char* const kCheckHelp
     = "Lists the holes of every document the answers call for (a page with an entry typed on it, the\n"
       "deeds once per parcel), or of the page given: each entry a document cannot do without that is\n"
-      "empty, and each place where its merged text shows words missing (a name between words, a\n"
-      "dangling comma, empty parentheses, a drafting note, a placeholder or RTF code). Nothing is written.\n"
+      "empty or contradicts another (a typed limitation against the power of attorney's express grants),\n"
+      "and each place where its merged text shows words missing (a name between words, a dangling\n"
+      "comma, empty parentheses, a drafting note, a placeholder or RTF code), each named by the field\n"
+      "as its page shows it. Nothing is written.\n"
       "\n"
       "  ANSWERS            the answer file (.qv7); it is read, never changed\n"
       "  --page N           check this page only, whether or not anything is typed on it\n"
