@@ -416,9 +416,10 @@ def page10():
                        "IRAs, 401(k) and 403(b) plans, pensions and profit-sharing plans. " + ACCOUNT_HINT,
                        "Retirement accounts pass by their beneficiary designation, not by the will; check that the "
                        "designation fits the plan.",
-                       [("Plan or custodian", 4, lambda i: text(4 * i), "Fidelity rollover IRA"),
+                       [("Plan or custodian", 3, lambda i: text(4 * i), "Fidelity rollover IRA"),
+                        ("Whose plan", 2, lambda i: text(150 + i), "client or spouse"),
                         ("Type", 2, lambda i: text(4 * i + 1), "IRA"),
-                        ("Beneficiary", 4, lambda i: text(4 * i + 2), "spouse, then children"),
+                        ("Beneficiary", 3, lambda i: text(4 * i + 2), "spouse, then children"),
                         ("Value", 2, lambda i: amount(4 * i + 3), "")], 37, 148, "Total value", 2)
 
 

@@ -54,11 +54,15 @@ void Calc2(TAnswer& answers, int /*cont*/)
     TAnswerList& list = answers.AnswerList(2);
     WritePrintoutHeading(answers, list);
 
+    // A line the documents need is printed even when empty, for the client to fill in on review.
     struct Line {
         const char* label;
         QString client, spouse;
+        bool needed = false;
     };
-    auto both = [&](const char* label, auto&& value) { return Line { label, value(kClient), value(kSpouse) }; };
+    auto both = [&](const char* label, auto&& value, bool needed = false) {
+        return Line { label, value(kClient), value(kSpouse), needed };
+    };
     auto slot
         = [&](int PersonSlots::*field) { return [&list, field](const PersonSlots& s) { return list.Get(s.*field); }; };
     QString status;
@@ -71,18 +75,21 @@ void Calc2(TAnswer& answers, int /*cont*/)
         status = status == QStringLiteral("Married") ? status + QStringLiteral(" on ") + married
                                                      : joined({ status, QStringLiteral("married on ") + married }, ", ");
 
+    const auto genderOf = [&](const PersonSlots& s) { return gender(list, s); };
+    const auto addressOf = [&](const PersonSlots& s) { return address(list, s); };
+    const auto bornOn = [&](const PersonSlots& s) { return date(list.Get(s.born)); };
     const std::vector<Line> lines = {
-        both("Full legal name", slot(&PersonSlots::name)),
+        both("Full legal name", slot(&PersonSlots::name), true),
         both("Also known as", slot(&PersonSlots::aka)),
-        both("Gender", [&](const PersonSlots& s) { return gender(list, s); }),
-        both("Address", [&](const PersonSlots& s) { return address(list, s); }),
-        both("County", slot(&PersonSlots::county)),
+        both("Gender", genderOf, true),
+        both("Address", addressOf, true),
+        both("County", slot(&PersonSlots::county), true),
         { "Political subdivision", list.Get(kSubdivision), {} },
         both("Telephone", slot(&PersonSlots::phone)),
         both("E-mail", slot(&PersonSlots::email)),
-        both("Date of birth", [&](const PersonSlots& s) { return date(list.Get(s.born)); }),
+        both("Date of birth", bornOn, true),
         both("Occupation", slot(&PersonSlots::occupation)),
-        { "Marital status", status, {} },
+        { "Marital status", status, {}, true },
     };
 
     bool spouse = false;
@@ -92,9 +99,14 @@ void Calc2(TAnswer& answers, int /*cont*/)
         = { { QStringLiteral(" "), 2400, false, {} }, { QStringLiteral("Client"), spouse ? 3480 : 6960, false, {} } };
     if (spouse)
         columns.push_back({ QStringLiteral("Spouse"), 3480, false, {} });
+    bool anything = false;
+    for (const Line& l : lines)
+        anything = anything || !l.client.trimmed().isEmpty() || !l.spouse.trimmed().isEmpty();
     std::vector<std::vector<QString>> rows;
     for (const Line& l : lines) {
-        if (l.client.trimmed().isEmpty() && l.spouse.trimmed().isEmpty())
+        if (!anything)
+            break;
+        if (!l.needed && l.client.trimmed().isEmpty() && l.spouse.trimmed().isEmpty())
             continue;
         std::vector<QString> row = { QStringLiteral("\\b ") + QString::fromLatin1(l.label) + QStringLiteral("\\b0 "),
             CellText(l.client.trimmed()) };

@@ -19,6 +19,9 @@ constexpr int kRelationship = 61;
 constexpr int kAgentName = 62;
 constexpr int kRevocation = 63; // the revocation article's number
 constexpr int kPregnancyNotice = 64;
+constexpr int kSigningDate = 65;
+constexpr int kWitnessDate = 66;
+constexpr int kMailingAddress = 67;
 const QString kDocument = QStringLiteral("Health Care Power of Attorney");
 
 // Empty when city, state and ZIP code are all empty, so no lone comma is printed.
@@ -90,6 +93,11 @@ void Calc23(TAnswer& answers, int /*cont*/)
     p.Put(kBornPhraseSlot, BornPhrase(p.Get(40)));
     p.Put(kBirthLine, BirthDateLine(p.Get(40)));
     p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(2), p.Get(4), QStringLiteral("Ohio")));
+    // Without a city the clause is left out, not printed around nothing; the check names the client's city.
+    p.Put(kMailingAddress,
+        p.Get(3).trimmed().isEmpty()
+            ? QString()
+            : QStringLiteral(", with my mailing address in ") + p.Get(3).trimmed() + QStringLiteral(", Ohio"));
 
     // Agent: the spouse, else the oldest child of age.
     if (married) {
@@ -192,13 +200,15 @@ void Calc23(TAnswer& answers, int /*cont*/)
                              "would not be born alive. "));
 
     EnsureFinalPeriod(p, 35);
+
+    // The dates of signing are written at the signing, as the notary's is, unless typed.
+    p.Put(kSigningDate, SigningDateOrLine(p.Get(20)));
+    p.Put(kWitnessDate, SigningDateOrLine(p.Get(22)));
 }
 
 void PasteGlobals23(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
 {
     static constexpr TGlobalsPasteEntry kTable[] = {
-        { 20, TGlobalSource::Today },
-        { 22, TGlobalSource::Today },
         { 19, TGlobalSource::City },
         { 25, TGlobalSource::County },
         { 26, TGlobalSource::BlankDay },

@@ -16,6 +16,8 @@ constexpr int kBirthLine = 44;
 constexpr int kWitnessAddress[] = { 45, 46 }; // of the witnesses at 17 and 20, typed at 18 and 21
 constexpr int kNotifyArticle = 47;
 constexpr int kOtherDocumentsNumber = 48;
+constexpr int kSigningDate = 49;
+constexpr int kWitnessDate = 50;
 // The persons to notify, two columns of the slots 3 to 6 and 7 to 10, filled in by the merge.
 const char* const kNotify
     = "\\pard\\plain\\qj\\sa240\\sl276\\slmult1\\keepn\\f0\\fs24 \\b 6. Persons to Be Notified.\\b0  Before any "
@@ -118,13 +120,14 @@ void Calc28(TAnswer& answers, int /*cont*/)
     p.Put(25, p.Get(1));
     for (int s : { 17, 20, 23, 26 })
         UpperCaseInPlace(p, s);
+    // Dated at the signing, as the notary's certificate is, unless typed.
+    p.Put(kSigningDate, SigningDateOrLine(p.Get(13)));
+    p.Put(kWitnessDate, SigningDateOrLine(p.Get(16)));
 }
 
 void PasteGlobals28(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
 {
     static constexpr TGlobalsPasteEntry kTable[] = {
-        { 13, TGlobalSource::Today },
-        { 16, TGlobalSource::Today },
         // The notary writes the day of the acknowledgment, as on the other documents.
         { 41, TGlobalSource::BlankDay },
         { 42, TGlobalSource::Month },

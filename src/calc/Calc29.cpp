@@ -34,6 +34,10 @@ constexpr int kAttorneysWords = 244;
 constexpr int kAcceptance = 245;
 constexpr int kGuardianArticle = 247;
 constexpr int kGuardianBox = 206;
+constexpr int kNotDurableBox = 221;
+constexpr int kEndsSooner = 272;
+constexpr int kSpouseArticle = 273;
+constexpr int kNoticeDurability = 276;
 constexpr int kAlternateGuardian = 29;
 const QString kDocument = QStringLiteral("Power of Attorney");
 
@@ -136,7 +140,7 @@ int grantPowers(TAnswerList& p, bool married)
     int k = 1;
     for (const PowerArticle& article : PowerArticles()) {
         if (IsChecked(p.Get(article.box)))
-            p.Put(article.slot, PowerArticleText(article, ++k));
+            p.Put(article.slot, PowerArticleText(article, ++k, married));
         else
             p.Put(article.slot, QString());
     }
@@ -297,7 +301,11 @@ void Calc29(TAnswer& answers, int /*cont*/)
     CopyUnlessOverridden(p, 3, me.Get(personal::kPoliticalSubdivision));
     CopyUnlessOverridden(p, 4, me.Get(personal::kClientCity));
     CopyUnlessOverridden(p, 5, me.Get(personal::kClientCounty));
-    p.Put(kAddressPhraseSlot, AddressPhrase(p.Get(2), p.Get(4), {}, QStringLiteral("Ohio")));
+    // No street or city: no "of Ohio" before the residence, which names the state already.
+    p.Put(kAddressPhraseSlot,
+        p.Get(2).trimmed().isEmpty() && p.Get(4).trimmed().isEmpty()
+            ? QString()
+            : AddressPhrase(p.Get(2), p.Get(4), {}, QStringLiteral("Ohio")) + QStringLiteral(", "));
     p.Put(kResidencePhraseSlot, ResidencePhrase(p.Get(3), p.Get(5), QStringLiteral("Ohio")));
 
     const int agents = proposeAttorneys(p, answers);
@@ -373,10 +381,27 @@ void Calc29(TAnswer& answers, int /*cont*/)
             : when.determiner.isEmpty() ? QStringLiteral("a physician or licensed psychologist")
                                         : when.determiner);
 
-    // The articles after the guardian's run on without a gap, whichever guardian articles are written.
+    // Only a power that ends on incapacity has an end of its own in that article, and its notice says so.
+    const bool endsOnIncapacity = IsChecked(p.Get(kNotDurableBox)) && !when.onIncapacity;
+    p.Put(kEndsSooner, endsOnIncapacity ? QStringLiteral(", unless this article ends it sooner,") : QString());
+    p.Put(kNoticeDurability,
+        endsOnIncapacity ? QStringLiteral("but only while you are able to act for yourself: it ends if you become "
+                                          "incapacitated")
+                         : QStringLiteral("whether or not you are able to act for yourself"));
+
+    // The articles after the guardian's run on without a gap, whichever guardian articles are written; the
+    // article on a spouse's authority only for a principal who has a spouse.
     const int next = guardians(p, answers, k + 9);
+    const bool married = !me.Get(personal::kSpouseName).isEmpty();
     p.Put(30, RomanNumeral(next));
-    p.Put(31, RomanNumeral(next + 1));
+    p.Put(kSpouseArticle,
+        married ? article(next, "TERMINATION OF AUTHORITY OF A SPOUSE",
+            QStringLiteral("If my Attorney in Fact is my spouse, the authority of my spouse under this "
+                           "instrument terminates when an action is filed for our divorce, dissolution of "
+                           "marriage, annulment or legal separation, unless this instrument provides "
+                           "otherwise; the authority of any other Attorney in Fact named in it continues."))
+                : QString());
+    p.Put(31, RomanNumeral(married ? next + 1 : next));
 
     const bool male = p.Get(131) == QLatin1String("M");
     p.Put(41, male ? QStringLiteral("he") : QStringLiteral("she"));
@@ -385,6 +410,9 @@ void Calc29(TAnswer& answers, int /*cont*/)
     p.Put(kAcceptance, p.Get(kAcceptance) + SpringingAcceptance(when, agents));
     for (int slot : { 14, 15, 19, 17 })
         EnsureFinalPeriod(p, slot);
+    // A choice left open leaves no blank before the article's fixed sentence.
+    for (const auto& [chosen, printed] : { std::pair { 17, 274 }, std::pair { 19, 275 } })
+        p.Put(printed, p.Get(chosen).trimmed().isEmpty() ? QString() : p.Get(chosen).trimmed() + QLatin1Char(' '));
 
     p.Put(36, p.Get(1).toUpper());
     for (int slot : { 40, 77, 78 })

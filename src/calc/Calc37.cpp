@@ -5,6 +5,8 @@
 #include "calc/Calcs.h"
 #include "text/Conversions.h"
 
+#include <QStringList>
+
 namespace arbor7 {
 
 void Calc37(TAnswer& answers, int /*cont*/)
@@ -29,12 +31,17 @@ void Calc37(TAnswer& answers, int /*cont*/)
             + orLine(14) + QLatin1Char('.'));
     p.Put(20, orLine(11));
     p.Put(21, orLine(12));
+    QStringList address;
+    for (const QString& part : { p.Get(4).trimmed(), p.Get(5).trimmed(),
+             (p.Get(6).trimmed() + QLatin1Char(' ') + p.Get(7).trimmed()).trimmed() })
+        if (!part.isEmpty())
+            address << part;
+    p.Put(22, address.isEmpty() ? QStringLiteral("____________________") : address.join(QStringLiteral(", ")));
 }
 
 void PasteGlobals37(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
 {
     static constexpr TGlobalsPasteEntry kTable[] = {
-        { 14, TGlobalSource::Today },
         { 17, TGlobalSource::City },
         { 18, TGlobalSource::State },
     };

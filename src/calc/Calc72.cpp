@@ -4,6 +4,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcHelpers2.h"
 #include "calc/Calcs.h"
+#include "calc/PowerArticles.h"
 #include "text/Conversions.h"
 
 #include <QStringList>
@@ -31,16 +32,20 @@ void Calc72(TAnswer& answers, int /*cont*/)
     p.Put(27,
         recipients.isEmpty() ? QStringLiteral("_________________________________")
                              : recipients.join(QStringLiteral("\\line ")));
+    p.Put(31,
+        recipients.size() == 1 ? QStringLiteral("the following person")
+                               : QStringLiteral("each of the following persons, separately or together"));
     const QString ends = p.Get(5).trimmed();
     p.Put(26, ends.isEmpty() ? QStringLiteral("two years after my death") : ends);
     p.Put(29, p.Get(1).toUpper());
+    // Dated by the patient at the signing unless typed.
+    p.Put(30, SigningDateOrLine(p.Get(25)));
 }
 
 void PasteGlobals72(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)
 {
     static constexpr TGlobalsPasteEntry kTable[] = {
         { 22, TGlobalSource::AttorneyName },
-        { 25, TGlobalSource::Today },
     };
     TAnswerList& p = answers.AnswerList(72);
     PasteGlobalsTable(p, globals, kTable);

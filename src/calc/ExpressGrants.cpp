@@ -3,7 +3,10 @@
 #include "calc/CalcHelpers.h"
 #include "text/Amounts.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace arbor7 {
 
@@ -84,6 +87,92 @@ QString ExpressGrantsArticle(const TAnswerList& poa, int number, bool married)
         text += QString::fromLatin1(kInitials) + QStringLiteral("\\tab (") + QLatin1Char(letter++)
             + QStringLiteral(") ") + item + QStringLiteral("\\par\\par ");
     return text + QStringLiteral("\\pard ");
+}
+
+namespace {
+// A subject of the express grants as typed instructions speak of it. With verbs, a clause speaks of the
+// subject only when one of them stands in it too ("amend my trust", not "the trustee of my trust").
+struct TypedSubject {
+    const char* power;
+    std::vector<const char*> nouns;
+    std::vector<const char*> verbs;
+    std::vector<int> reliesOn; // any of these grants serves the instruction
+    std::vector<int> withholds; // a negation conflicts with any of these that is granted
+};
+
+const std::vector<TypedSubject>& typedSubjects()
+{
+    // Adding to a trust is a gift when the trust is another's, so either grant serves it.
+    static const std::vector<TypedSubject> subjects = {
+        { "create, amend, revoke or terminate a trust", { "trust", "trusts" },
+            { "create", "amend", "amends", "revoke", "terminate", "change" }, { kTrustBox }, { kTrustBox } },
+        { "add property to a trust", { "trust", "trusts" }, { "add", "adds", "fund", "transfer", "contribute" },
+            { kTrustBox, kGiftBox }, {} },
+        { "make gifts", { "gift", "gifts", "give away", "donate", "donation", "donations" }, {}, { kGiftBox },
+            { kGiftBox } },
+        { "create or change rights of survivorship", { "survivorship" }, {}, { kSurvivorshipBox },
+            { kSurvivorshipBox } },
+        { "create or change a beneficiary designation",
+            { "beneficiary designation", "beneficiary designations", "payable on death", "transfer on death",
+                "change the beneficiary", "change beneficiaries", "change any beneficiary" },
+            {}, { kBeneficiaryBox }, { kBeneficiaryBox } },
+        { "delegate authority", { "delegate", "delegation" }, {}, { kDelegateBox }, { kDelegateBox } },
+        { "waive a survivor benefit", { "survivor benefit", "survivor annuity", "joint and survivor" },
+            { "waive", "waiver" }, { kWaiverBox }, { kWaiverBox } },
+        { "exercise fiduciary powers", { "fiduciary power", "fiduciary powers" }, {}, { kFiduciaryBox },
+            { kFiduciaryBox } },
+    };
+    return subjects;
+}
+
+QRegularExpression wordsPattern(const std::vector<const char*>& words)
+{
+    QStringList alternatives;
+    for (const char* w : words)
+        alternatives << QRegularExpression::escape(QString::fromLatin1(w))
+                            .replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+    return QRegularExpression(QStringLiteral("\\b(") + alternatives.join(u'|') + QStringLiteral(")\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+}
+
+bool anyGranted(const TAnswerList& poa, const std::vector<int>& boxes)
+{
+    return std::any_of(boxes.begin(), boxes.end(), [&](int box) { return IsChecked(poa.Get(box)); });
+}
+} // namespace
+
+std::vector<TGrantConflict> TypedInstructionConflicts(const TAnswerList& poa)
+{
+    static const QRegularExpression clauseEnd(
+        QStringLiteral("[.;!?]|\\s\\|\\s|,?\\s+but\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression negation(QStringLiteral("\\b(not|no|never|cannot|nor|can't|won't|shan't)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression narrowing(QStringLiteral("\\b(to|for|of|from|except|other|unless|over|more|exceed|"
+                                                             "exceeding|above|beyond)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    std::vector<TGrantConflict> out;
+    for (int slot : { 14, 15 }) {
+        for (const QString& typed : poa.Get(slot).split(clauseEnd, Qt::SkipEmptyParts)) {
+            const QString clause = typed.trimmed();
+            if (clause.isEmpty())
+                continue;
+            for (const TypedSubject& subject : typedSubjects()) {
+                const QRegularExpressionMatch noun = wordsPattern(subject.nouns).match(clause);
+                if (!noun.hasMatch())
+                    continue;
+                if (!subject.verbs.empty() && !wordsPattern(subject.verbs).match(clause).hasMatch())
+                    continue;
+                const QString before = clause.left(noun.capturedStart());
+                const QString after = clause.mid(noun.capturedEnd());
+                const bool negated = negation.match(before).hasMatch();
+                if (negated && !narrowing.match(after).hasMatch() && anyGranted(poa, subject.withholds))
+                    out.push_back({ slot, clause, QString::fromLatin1(subject.power), true });
+                else if (!negation.match(clause).hasMatch() && !anyGranted(poa, subject.reliesOn))
+                    out.push_back({ slot, clause, QString::fromLatin1(subject.power), false });
+            }
+        }
+    }
+    return out;
 }
 
 QString ExpressGrantsSentence(int number)

@@ -35,6 +35,19 @@ const std::vector<ExpressGrant>& ExpressGrants();
 // The article of the grants chosen, each on a line for the principal's initials, numbered with the Roman
 // numeral of number; empty when none is chosen.
 QString ExpressGrantsArticle(const TAnswerList& poa, int number, bool married);
+// A typed limitation or instruction (slots 14, 15) read against the express grants: one that withholds
+// a power the grants give, or relies on one they do not. A clause (up to ".", ";", a line break or "but")
+// withholds a subject when a negation (not, no, never, cannot, nor) stands before the subject's words and no
+// word after them narrows it (to, for, of, from, except, other, unless, over, more, exceeding, above,
+// beyond); without a negation it relies on the subject.
+struct TGrantConflict {
+    int Slot; // the typed field
+    QString Clause; // as typed
+    QString Power; // "make gifts"
+    bool Withholds; // else the clause relies on a power not granted
+};
+std::vector<TGrantConflict> TypedInstructionConflicts(const TAnswerList& poa);
+
 // The general authority article's sentence: what the express grants article grants (its number), or that
 // none is granted (number 0).
 QString ExpressGrantsSentence(int number);

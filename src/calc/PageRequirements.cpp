@@ -4,6 +4,7 @@
 #include "calc/PageRequirements.h"
 
 #include "calc/CalcHelpers.h"
+#include "calc/ExpressGrants.h"
 #include "calc/TrustPapers.h"
 #include "text/Conversions.h"
 
@@ -374,6 +375,14 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
         m.Slot = r.Slot;
         m.Control = QString::fromLatin1(r.Control);
         m.Field = QString::fromUtf8(r.Field);
+        // The choice is made, the name is not: the field to fill is the name's.
+        if (page == 29 && r.Slot == 259 && IsChecked(list.Get(253))) {
+            m.Label = QStringLiteral("the person who determines the principal's incapacity (the power is effective "
+                                     "on incapacity and names a person to determine it)");
+            m.Slot = 254;
+            m.Control = QStringLiteral("edt254");
+            m.Field = QStringLiteral("Person who determines incapacity");
+        }
         out.push_back(std::move(m));
     }
     TrustNamedOtherwise(answers, page, out);
@@ -392,6 +401,26 @@ std::vector<TMissingEntry> MissingRequirements(const TAnswer& answers, int page,
         m.Field = QString::fromUtf8(c.Field);
         m.Wrong = true;
         out.push_back(std::move(m));
+    }
+    // A typed instruction that takes back a printed grant, or counts on one not given, would leave the agent
+    // and those who deal with the agent to guess which governs.
+    if (page == 29) {
+        for (const TGrantConflict& c : TypedInstructionConflicts(answers.AnswerList(page))) {
+            TMissingEntry m;
+            m.Label = c.Withholds
+                ? QStringLiteral("agreement with the express grants: \"%1\" withholds the power to %2, which Authority "
+                                 "that needs an express grant gives (conflict)")
+                      .arg(c.Clause, c.Power)
+                : QStringLiteral("the express grant that \"%1\" relies on: the power to %2 is not checked under "
+                                 "Authority that needs an express grant (conflict)")
+                      .arg(c.Clause, c.Power);
+            m.Page = page;
+            m.Slot = c.Slot;
+            m.Control = controlName("mem", c.Slot);
+            m.Field = c.Slot == 14 ? QStringLiteral("Additional powers or limitations (optional)")
+                                   : QStringLiteral("Special instructions (optional)");
+            out.push_back(std::move(m));
+        }
     }
     if (!PageWeighsChildrensAges(page))
         return out;

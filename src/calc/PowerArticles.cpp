@@ -398,7 +398,7 @@ const std::vector<RetirementItem>& RetirementItems()
     return items;
 }
 
-QString PowerArticleText(const PowerArticle& article, int number)
+QString PowerArticleText(const PowerArticle& article, int number, bool married)
 {
     QString text;
     text.reserve(4096);
@@ -423,6 +423,13 @@ QString PowerArticleText(const PowerArticle& article, int number)
         text += QLatin1String(") ");
         text += QLatin1String(item);
         text += QLatin1String("\\par\\par ");
+    }
+    // Gift splitting and a spouse's support mean nothing to a principal who has no spouse.
+    if (!married) {
+        text.replace(QLatin1String("with respect to me, my spouse, my children,"),
+            QLatin1String("with respect to me, my children,"));
+        text.replace(QLatin1String(", including the election to treat gifts as made one half by my spouse;"),
+            QLatin1String(";"));
     }
     return text;
 }
@@ -512,6 +519,12 @@ QString SuccessorAgentParagraph(const QString& person, int agentCount)
                          "this instrument gives my Attorney in Fact. A person who deals with my successor agent may "
                          "rely on the successor agent's written statement that the Attorney in Fact named before "
                          "is unable or unwilling to act.\\par\\par ");
+}
+
+QString SigningDateOrLine(const QString& typed)
+{
+    const QString date = typed.trimmed();
+    return date.isEmpty() ? QStringLiteral("____________________") : date;
 }
 
 QString BirthDateLine(const QString& birthDate)

@@ -20,8 +20,8 @@ struct PowerArticle {
 // In the order in which selected articles are numbered.
 const std::vector<PowerArticle>& PowerArticles();
 
-// The article as RTF, numbered with the Roman numeral of number.
-QString PowerArticleText(const PowerArticle& article, int number);
+// The article as RTF, numbered with the Roman numeral of number; without a spouse its wording names none.
+QString PowerArticleText(const PowerArticle& article, int number, bool married = true);
 
 // Further items of the retirement article, chosen by their own boxes; they continue its lettering.
 struct RetirementItem {
@@ -57,6 +57,9 @@ QString NoGuardianSentence(const QString& document);
 
 // The successor attorney in fact, ending with its paragraph mark; empty without a name.
 QString SuccessorAgentParagraph(const QString& person, int agentCount);
+
+// The date of a signing as typed, or a line to write it on at the signing.
+QString SigningDateOrLine(const QString& typed);
 
 // "Date of birth: <date>" under a signature, or empty when the worksheets give none, so no label stands alone.
 QString BirthDateLine(const QString& birthDate);

@@ -68,11 +68,16 @@ QString IncapacityParagraph(const TEffectiveDate& when)
             + QStringLiteral(" to determine in a writing or other record that I am incapacitated. If ")
             + when.determiner + QStringLiteral(" is unable or unwilling to make that determination, it may be made by ")
             + QLatin1String(kStatutory)
-            + QStringLiteral(", as section 1337.29 of the Ohio Revised Code provides. To make that determination, ")
+            + QStringLiteral(", as section 1337.29 of the Ohio Revised Code provides. ")
+            // A personal representative under 45 CFR 164.502(g) makes health-care decisions, which the one who
+            // determines does not: what that person needs is the information, by authorization.
+            + QStringLiteral("For that determination only, I authorize every health care provider to disclose to ")
             + when.determiner
-            + QStringLiteral(" may act as my personal representative under the Health Insurance Portability and "
-                             "Accountability Act of 1996 and its regulations, to obtain my health-care information "
-                             "and to communicate with my health-care providers. ");
+            + QStringLiteral(" the information about my health that it requires and to discuss my condition with ")
+            + when.determiner
+            + QStringLiteral("; this is an authorization under 45 CFR 164.508, it ends when this \\b Power of "
+                             "Attorney\\b0  ends, and information disclosed under it may be disclosed again and may "
+                             "then no longer be protected by federal privacy law. ");
     }
     return QLatin1String(kIncapacity) + who
         + QStringLiteral(

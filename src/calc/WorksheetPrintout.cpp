@@ -12,6 +12,14 @@ namespace arbor7 {
 namespace {
 constexpr int kPage2 = 2;
 constexpr int kClientNameSlot = 0;
+constexpr int kSpouseNameSlot = 25;
+
+QString initialsLine(const QString& name, bool last)
+{
+    return QStringLiteral("\\pard\\plain\\ql\\tx4680\\sb360%1\\f0\\fs22 %2's initials: ______________\\tab Date: "
+                          "______________________\\par ")
+        .arg(last ? QString() : QStringLiteral("\\keepn"), CellText(name));
+}
 
 // Counts the messages instead of showing them: the totals have reported a bad amount already.
 class QuietReporter : public IErrorReporter {
@@ -153,6 +161,16 @@ void WritePrintoutHeading(TAnswer& answers, TAnswerList& list)
         name.isEmpty() ? QStringLiteral("(the client's name is not entered on the Personal Information worksheet)")
                        : name);
     list.Put(printout::kDate, QLocale(QLocale::English, QLocale::UnitedStates).toString(Today(), "MMMM d, yyyy"));
+    // A couple's worksheets describe what both own: each spouse reads and initials them.
+    const QString spouse = answers.AnswerList(kPage2).Get(kSpouseNameSlot).trimmed();
+    const QString client = name.isEmpty() ? QStringLiteral("Client") : name;
+    const QString confirm = QStringLiteral("\\pard\\plain\\ql\\sb480\\sa120\\keepn\\f0\\fs22 %1\\par ");
+    list.Put(printout::kInitials,
+        spouse.isEmpty()
+            ? confirm.arg(QStringLiteral("I have read this worksheet, and it is correct except as I have marked."))
+                + initialsLine(client, true)
+            : confirm.arg(QStringLiteral("We have read this worksheet, and it is correct except as we have marked."))
+                + initialsLine(client, false) + initialsLine(spouse, true));
 }
 
 } // namespace arbor7

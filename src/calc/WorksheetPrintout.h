@@ -14,6 +14,8 @@ namespace printout {
 constexpr int kClientName = 900;
 constexpr int kDate = 901;
 constexpr int kTable = 902;
+constexpr int kInitials = 903; // the clients' confirmation, with a line for each spouse's initials
+
 } // namespace printout
 
 // Typed text for a printout slot: the memo line mark " | " as a line break. Braces and
@@ -54,7 +56,8 @@ QString BuildGrid(const std::vector<PrintColumn>& columns, const std::vector<std
 // One paragraph of plain text.
 QString PrintSentence(const QString& text);
 
-// The heading slots: the client's name from the personal information and today's date.
+// The heading slots: the client's name from the personal information and today's date; the lines for the
+// initials of the client and of the spouse, if any.
 void WritePrintoutHeading(TAnswer& answers, TAnswerList& list);
 
 } // namespace arbor7

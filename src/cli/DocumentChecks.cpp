@@ -1,6 +1,7 @@
 #include "cli/DocumentChecks.h"
 
 #include "assembly/Merge.h"
+#include "cli/Office.h"
 
 #include <QFile>
 

@@ -358,7 +358,8 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "County, Ohio, with my mailing address in Worthington, Ohio, being of sound mind",
                 "I designate my spouse,", "Margaret Ann Whitfield", "1428 Maple Ridge Drive, Worthington, Ohio 43085",
                 "Emily Whitfield Carter\tNot designated at this time", "77 Linden Court", "Powell, Ohio 43065",
-                "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY AGENT",
+                "IF I AM IN A TERMINAL CONDITION OR IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY AGENT",
+                "Comfort care shall always be provided to me",
                 "My agent shall also follow these instructions, if any: I wish to be cared for at home for as long "
                 "as that is reasonably possible.\n",
                 "If a guardian of my person and estate is ever needed, I nominate Margaret Ann Whitfield of 1428 "
@@ -370,9 +371,9 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "serve, I nominate Emily Whitfield Carter of 77 Linden Court, Powell, Ohio 43065 "
                 "(telephone\u00A0(614)\u00A0555-0178) to serve in that guardian's place as guardian of my person and "
                 "estate.",
-                "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Principal",
+                "I have signed it at Worthington, Ohio, on ____________________.", "ROBERT JAMES WHITFIELD, Principal",
                 "Date of birth: April 22, 1958", "the principal, Robert James Whitfield, signed this document",
-                "in our presence on December 13, 2026;", "SUSAN L. PARK\tMICHAEL T. BRENNAN",
+                "in our presence on ____________________;", "SUSAN L. PARK\tMICHAEL T. BRENNAN",
                 "COUNTY OF FRANKLIN, ss:", "On the ________________ day of December, 2026, before me",
                 "personally appeared Robert James "
                 "Whitfield, known to me",
@@ -384,7 +385,7 @@ TEST_F(EndToEnd, HealthCareDocumentsReadBackWithAgentsWitnessesAndNotary)
                 "permanently unconscious state", "IF I AM IN A PERMANENTLY UNCONSCIOUS STATE, I AUTHORIZE MY ATTENDING",
                 "Margaret Ann Whitfield\tEmily Whitfield Carter", "1428 Maple Ridge Drive\t77 Linden Court",
                 "Worthington, Ohio 43085\tPowell, Ohio 43065", "(614) 555-0142\t(614) 555-0178",
-                "I have signed it at Worthington, Ohio, on December 13, 2026.", "ROBERT JAMES WHITFIELD, Declarant",
+                "I have signed it at Worthington, Ohio, on ____________________.", "ROBERT JAMES WHITFIELD, Declarant",
                 "the declarant, Robert James Whitfield, signed this declaration",
                 "SUSAN L. PARK\t212 Oak Street, Worthington, Ohio 43085",
                 "MICHAEL T. BRENNAN\t88 North High Street, Columbus, Ohio 43215",
@@ -518,7 +519,7 @@ TEST_F(EndToEnd, HipaaAuthorizationCarriesEveryRequiredElement)
             "I may revoke this authorization at any time by a written notice",
             "except to the extent that the provider has already acted in reliance",
             "may not be conditioned on whether I sign this authorization",
-            "may then no longer be protected by the federal privacy rules", "Date: December 13, 2026",
+            "may then no longer be protected by the federal privacy rules", "Date: ____________________",
             "ROBERT JAMES WHITFIELD", "Signature of the personal representative",
             "prepared by Catherine M. Delgado, Attorney at Law, Delgado & Reyes Law Offices, LLC" })
         EXPECT_TRUE(t.contains(QString::fromUtf8(phrase))) << "missing: " << phrase << "\n" << t.toStdString();
@@ -550,7 +551,7 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
                     + "555-0127) to serve as guardian of my person and estate. This nomination revokes any "
                       "nomination of a guardian that I made in a document signed before this Health Care Power of "
                       "Attorney, other than my Financial Power of Attorney of even date.",
-                "I have signed it at Lakewood, Ohio, on December 13, 2026.", "JANET R. KOWALSKI\tDAVID M. OSEI",
+                "I have signed it at Lakewood, Ohio, on ____________________.", "JANET R. KOWALSKI\tDAVID M. OSEI",
                 "COUNTY OF CUYAHOGA, ss:", "GREGORY P. SANDS" },
             { "Should the guardian", "financial", "  " }, 4 },
         { kLivingWill,
@@ -585,7 +586,7 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
             { "REQUEST FOR A DO-NOT-RESUSCITATE ORDER", "This request is not itself a do-not-resuscitate order",
                 "Name:\tMarta Nu\u00F1ez Lindqvist", "Address:\t2217 Edgewater Drive, Lakewood, Ohio 44107",
                 "Date of birth:\tJuly 19, 1951", "I, Marta Nu\u00F1ez Lindqvist, ask my attending physician",
-                "will not give chest compressions", "Signed at Lakewood, Ohio, on December 13, 2026.",
+                "will not give chest compressions", "Signed at Lakewood, Ohio, on ____________________.",
                 "Part 3. Order of the Attending Physician", "Name:\tHelen T. Varga, M.D.", "DNR IDENTIFICATION" },
             {}, 4 },
         { kHipaa,
@@ -612,8 +613,8 @@ TEST_F(EndToEndLindqvist, HerHealthDocumentsAndPowerOfAttorneyReadBack)
             ++lines;
         EXPECT_EQ(lines, c.signatureLines);
     }
-    // The request and the physician's order show the one protocol chosen, on the form and on the card.
-    EXPECT_EQ(Text(kDnr).count(kChecked), 4) << "Comfort Care-Arrest and Female";
+    // The request shows the protocol chosen; the physician's order and the card are left for the physician to check.
+    EXPECT_EQ(Text(kDnr).count(kChecked), 2) << "Comfort Care-Arrest and Female";
 }
 // ---- end of pages 37 and 72 ----
 // ---- Transfers, gifts and deeds (pages 12, 20 to 22, 24 to 27, 41, 42) ----

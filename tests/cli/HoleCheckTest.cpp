@@ -5,6 +5,7 @@
 
 #include "answers/AnswerFile.h"
 #include "assembly/WordProcessor.h"
+#include "support/CalcFixtures.h"
 
 #include <QDir>
 #include <QProcess>
@@ -153,6 +154,46 @@ TEST_F(HoleCheck, VariantsHaveEveryHoleNamedAndStrictRefusesThem)
             EXPECT_FALSE(warnings.value(variant + "/" + base).isEmpty())
                 << variant.toStdString() << ": " << base.toStdString() << " shows " << signs.join(" | ").toStdString();
     }
+}
+
+// The holes of a principal's powers unlike the samples', each named by the field as the page shows it: a typed
+// limitation that takes back a granted power, a springing power naming nobody to determine incapacity, a
+// health-care agent without an address, and the signing city left empty.
+TEST_F(HoleCheck, PowersHolesAreNamedByTheFieldsTheUserSees)
+{
+    TAnswer a;
+    SetClient(a, "Irene Halvorsen", "F");
+    a.Put(2, 5, "Xenia");
+    SetChild(a, 0, { "Paul Halvorsen", "5/2/1980", "M" });
+    a.Put(3, 2, "3 Oak Lane");
+    a.Put(3, 4, "Dayton");
+    TAnswerList& poa = a.AnswerList(29);
+    for (int box : { 236, 261, 251, 253 })
+        poa.Put(box, "X");
+    poa.Put(14, "My agent may not make gifts.");
+    TAnswerList& health = a.AnswerList(23);
+    for (const auto& [slot, text] :
+        { std::pair { 5, "Janet Moss" }, std::pair { 7, "" }, std::pair { 41, "(937) 555-0144" } }) {
+        health.Put(slot, QString::fromLatin1(text));
+        health.GetObject(slot).OvRide = true;
+    }
+    const QString file = QDir(work).filePath("powers.qv7");
+    ASSERT_TRUE(SaveAnswerFile(a, file, 2).ok());
+
+    const CliRun check = run({ "check", file });
+    EXPECT_EQ(check.exitCode, 1);
+    for (const char* line : {
+             "page29 Durable Power of Attorney: missing agreement with the express grants: \"My agent may not make "
+             "gifts\" withholds the power to make gifts, which Authority that needs an express grant gives (conflict) "
+             "(page 29, field \"Additional powers or limitations (optional)\")",
+             "page29 Durable Power of Attorney: missing the person who determines the principal's incapacity",
+             "(page 29, field \"Person who determines incapacity\")",
+             "page23 Health Care Power of Attorney: missing the health care agent's address (page 23, field "
+             "\"Agent: Address\")",
+             "(page 29, field \"Signing: City\")",
+         })
+        EXPECT_TRUE(check.out.contains(QString::fromUtf8(line))) << line << "\n" << check.out.toStdString();
+    EXPECT_FALSE(check.out.contains("field \"slot ")) << check.out.toStdString();
 }
 
 TEST_F(HoleCheck, ShippedSamplesHaveNoHoles)

@@ -76,7 +76,7 @@ void assets(TAnswer& a)
     fill(a.AnswerList(10),
         { { 0, "Fidelity 401(k) Plan" }, { 1, "Defined contribution" }, { 2, "Margaret Ann Whitfield" },
             { 3, "612,000.00" }, { 4, "Ohio Public Employees Retirement System" }, { 5, "Pension" },
-            { 6, "Robert James Whitfield" }, { 7, "98,500.00" } });
+            { 6, "Robert James Whitfield" }, { 7, "98,500.00" }, { 150, "client" }, { 151, "spouse" } });
     fill(a.AnswerList(11),
         { { 0, "2022 Toyota Highlander" }, { 1, "Robert and Margaret" }, { 2, "Titled jointly with survivorship" },
             { 3, "28,500.00" } });

@@ -8,10 +8,10 @@ namespace arbor7::test {
 
 namespace {
 
-// Robert signs at the Worthington meeting, Franklin County, before Linda K. Morrow and the firm's witnesses.
+// Robert signs at the Worthington meeting, Franklin County, before Linda K. Morrow and the firm's witnesses; the
+// dates of signing are written at the signing.
 namespace whitfield {
 constexpr const char* kCity = "Worthington";
-constexpr const char* kSigned = "December 13, 2026";
 
 // Margaret is the agent, Emily the one alternate of age; the guardian choices name both of them.
 void healthCarePowerOfAttorney(TAnswer& a)
@@ -19,20 +19,18 @@ void healthCarePowerOfAttorney(TAnswer& a)
     fill(a.AnswerList(23),
         { { 43, "X" }, { 48, "X" }, { 49, "X" }, { 56, "X" }, { 54, "X" }, { 55, "X" },
             { 35, "I wish to be cared for at home for as long as that is reasonably possible" }, { 19, kCity },
-            { 20, kSigned }, { 22, kSigned }, { 23, "SUSAN L. PARK" }, { 24, "MICHAEL T. BRENNAN" },
-            { 25, "FRANKLIN" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" }, { 30, "LINDA K. MORROW" },
-            { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail },
-            { 192, kRegNo } });
+            { 23, "SUSAN L. PARK" }, { 24, "MICHAEL T. BRENNAN" }, { 25, "FRANKLIN" }, { 26, kBlankDay },
+            { 27, "December" }, { 28, "2026" }, { 30, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kFirm },
+            { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail }, { 192, kRegNo } });
 }
 
 void livingWill(TAnswer& a)
 {
     fill(a.AnswerList(28),
-        { { 13, kSigned }, { 14, kCity }, { 16, kSigned }, { 17, "SUSAN L. PARK" },
-            { 18, "212 Oak Street, Worthington, Ohio 43085" }, { 20, "MICHAEL T. BRENNAN" },
-            { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" },
-            { 26, "LINDA K. MORROW" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
-            { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
+        { { 14, kCity }, { 17, "SUSAN L. PARK" }, { 18, "212 Oak Street, Worthington, Ohio 43085" },
+            { 20, "MICHAEL T. BRENNAN" }, { 21, "88 North High Street, Columbus, Ohio 43215" }, { 23, "FRANKLIN" },
+            { 41, kBlankDay }, { 42, "December" }, { 43, "2026" }, { 26, "LINDA K. MORROW" }, { 31, kAttorney },
+            { 32, kRegNo }, { 33, kPhone }, { 34, kFirm }, { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
 }
 
 // Robert names Margaret, with Emily as successor agent (both proposed); the calculation writes the articles, as
@@ -60,8 +58,7 @@ void powerOfAttorney(TAnswer& a)
 void hipaa(TAnswer& a)
 {
     fill(a.AnswerList(72),
-        { { 4, "my wife, Margaret Ann Whitfield | my daughter, Emily Whitfield Carter" }, { 25, kSigned },
-            { 22, kAttorney },
+        { { 4, "my wife, Margaret Ann Whitfield | my daughter, Emily Whitfield Carter" }, { 22, kAttorney },
             { 23, "Delgado & Reyes Law Offices, LLC, 250 East Broad Street, Suite 1400, Columbus, Ohio 43215" } });
 }
 } // namespace whitfield
@@ -69,7 +66,6 @@ void hipaa(TAnswer& a)
 // Marta signs at home in Lakewood, Cuyahoga County, before Gregory P. Sands and two witnesses who are no family.
 namespace lindqvist {
 constexpr const char* kCity = "Lakewood";
-constexpr const char* kSigned = "December 13, 2026";
 constexpr const char* kSonInLaw = "Paul R. Moreau";
 constexpr const char* kSonInLawAddress = "14 Birchwood Lane, Rocky River, Ohio 44116";
 constexpr const char* kSonInLawPhone = "(440) 555-0164";
@@ -96,10 +92,9 @@ void healthCarePowerOfAttorney(TAnswer& a)
                 "I wish to be cared for at home, where my son lives with me, for as long as that is reasonably "
                 "possible, and to be moved to a care facility only when my care can no longer be given safely "
                 "at home" },
-            { 19, kCity }, { 20, kSigned }, { 22, kSigned }, { 23, kWitness1 }, { 24, kWitness2 },
-            { 25, "CUYAHOGA" }, { 26, kBlankDay }, { 27, "December" }, { 28, "2026" }, { 30, "GREGORY P. SANDS" },
-            { 31, kAttorney }, { 32, kFirm }, { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail },
-            { 192, kRegNo } });
+            { 19, kCity }, { 23, kWitness1 }, { 24, kWitness2 }, { 25, "CUYAHOGA" }, { 26, kBlankDay },
+            { 27, "December" }, { 28, "2026" }, { 30, "GREGORY P. SANDS" }, { 31, kAttorney }, { 32, kFirm },
+            { 33, kStreet }, { 34, kCityZip }, { 36, kPhone }, { 191, kEMail }, { 192, kRegNo } });
     overrideSlots(p,
         { { 11, kSonInLaw }, { 12, "14 Birchwood Lane" }, { 13, "Rocky River, Ohio 44116" }, { 14, kSonInLawPhone } });
 }
@@ -108,10 +103,10 @@ void healthCarePowerOfAttorney(TAnswer& a)
 void livingWill(TAnswer& a)
 {
     fill(a.AnswerList(28),
-        { { 13, kSigned }, { 14, kCity }, { 16, kSigned }, { 17, kWitness1 }, { 18, kWitness1Address },
-            { 20, kWitness2 }, { 21, kWitness2Address }, { 23, "CUYAHOGA" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" },
-            { 26, "GREGORY P. SANDS" }, { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm },
-            { 35, kStreet }, { 36, kCityZip }, { 37, kEMail } });
+        { { 14, kCity }, { 17, kWitness1 }, { 18, kWitness1Address }, { 20, kWitness2 }, { 21, kWitness2Address },
+            { 23, "CUYAHOGA" }, { 41, kBlankDay }, { 42, "December" }, { 43, "2026" }, { 26, "GREGORY P. SANDS" },
+            { 31, kAttorney }, { 32, kRegNo }, { 33, kPhone }, { 34, kFirm }, { 35, kStreet }, { 36, kCityZip },
+            { 37, kEMail } });
 }
 
 // Annika alone acts (Tomás, who lives with a disability, is not an agent); Paul succeeds her. The powers keep
@@ -138,15 +133,14 @@ void powerOfAttorney(TAnswer& a)
 void doNotResuscitate(TAnswer& a)
 {
     fill(a.AnswerList(37),
-        { { 2, "X" }, { 11, "Helen T. Varga, M.D." }, { 12, "(216) 555-0110" }, { 14, kSigned }, { 17, kCity },
-            { 18, "Ohio" } });
+        { { 2, "X" }, { 11, "Helen T. Varga, M.D." }, { 12, "(216) 555-0110" }, { 17, kCity }, { 18, "Ohio" } });
 }
 
 void hipaa(TAnswer& a)
 {
     fill(a.AnswerList(72),
         { { 4, "my daughter, Annika Lindqvist Moreau | my son-in-law, Paul R. Moreau" },
-            { 5, "two years after my death" }, { 25, kSigned }, { 22, kAttorney },
+            { 5, "two years after my death" }, { 22, kAttorney },
             { 23, "Delgado & Reyes Law Offices, LLC, 250 East Broad Street, Suite 1400, Columbus, Ohio 43215" } });
 }
 } // namespace lindqvist

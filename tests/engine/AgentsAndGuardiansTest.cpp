@@ -197,7 +197,9 @@ TEST_F(Principal, GuardianArticleOnlyWhenChosenAndNamed)
             EXPECT_EQ(article, "");
         EXPECT_FALSE(text.contains("Somebody Else"));
         EXPECT_EQ(text.contains("NOMINATION OF GUARDIAN"), *c.article != 0);
-        EXPECT_TRUE(text.contains(QString(c.next) + ". TERMINATION OF AUTHORITY OF A SPOUSE"));
+        // The article on a spouse's authority only for a married principal; governing law follows without a gap.
+        EXPECT_EQ(text.contains(QString(c.next) + ". TERMINATION OF AUTHORITY OF A SPOUSE"), c.married);
+        EXPECT_EQ(text.contains(QString(c.next) + ". GOVERNING LAW AND SEVERABILITY"), !c.married);
         EXPECT_EQ(names(holes, "the guardian to nominate"), c.hole);
     }
 }

@@ -48,7 +48,10 @@ TEST(DocumentGlobalsPaste, FillsEmptySlotsOnlyWithTheirSource)
         { 21, 11, "Greene" },
         { 21, 48, "NORA NOTARY" },
         { 21, 55, "atty@example.com" },
-        { 23, 20, "December 12, 2026" },
+        // Dates of signing are written at the signing: the paste leaves them empty.
+        { 23, 20, "" },
+        { 23, 22, "" },
+        { 28, 13, "" },
         { 23, 30, "Nora Notary" },
         { 23, 36, "555-0199" },
         { 24, 18, "December 12, 2026" },
@@ -88,7 +91,7 @@ TEST(DocumentGlobalsPaste, FillsEmptySlotsOnlyWithTheirSource)
         { 35, 84, "atty@example.com" },
         { 36, 39, "Township of Bath" },
         { 36, 44, "2026" },
-        { 37, 14, "December 12, 2026" },
+        { 37, 14, "" },
         { 37, 18, "Ohio" },
         { 40, 12, "Fairborn" },
         { 40, 35, "Greene" },
@@ -100,7 +103,7 @@ TEST(DocumentGlobalsPaste, FillsEmptySlotsOnlyWithTheirSource)
         { 43, 20, "________________" },
         { 43, 192, "0012345" },
         { 72, 23, "Suite 100, 1 Main St, Dayton, OH 45402" },
-        { 72, 25, "December 12, 2026" },
+        { 72, 25, "" },
     };
     const TGlobalDefaults g = defaults();
     for (const auto& c : cases) {

@@ -144,4 +144,62 @@ TEST(ExpressGrants, GiftsFollowTheLimitAndWhetherTheAgentMayTake)
     }
 }
 
+// A typed limitation never contradicts a printed grant, nor relies on one not given: the check names the
+// field, and a limit that only narrows a grant (to whom, how much) is no conflict.
+TEST(ExpressGrants, TypedInstructionsAgreeWithTheGrants)
+{
+    PinUsLocale();
+    ScopedClock clock(CalcToday());
+    struct Case {
+        const char* typed;
+        int slot;
+        std::vector<int> granted;
+        const char* conflict; // the words of the hole; "" none
+    } cases[] = {
+        { "My agent may not make gifts.", 14, { 261 }, "withholds the power to make gifts" },
+        { "No power to change beneficiary designations", 15, { 263 },
+            "withholds the power to create or change a beneficiary designation" },
+        { "My agent shall not amend or revoke my living trust", 14, { 260 },
+            "withholds the power to create, amend, revoke or terminate a trust" },
+        { "My agent may not delegate", 15, { 120 }, "withholds the power to delegate authority" },
+        // The reverse: an instruction that counts on a power the grants do not give.
+        { "My agent may add my savings to the Quinn Family Trust", 15, {},
+            "relies on: the power to add property to a trust is not checked" },
+        { "My agent may make gifts to my grandchildren for their education", 14, { 260 },
+            "relies on: the power to make gifts is not checked" },
+        { "My agent may change rights of survivorship on my accounts", 15, {},
+            "relies on: the power to create or change rights of survivorship" },
+        // No conflict: the grant is there, or the limit only narrows it, or the subject is not spoken of.
+        { "My agent may add my savings to the Quinn Family Trust", 15, { 260 }, "" },
+        { "My agent may add to my son's supplemental needs trust", 15, { 261 }, "" },
+        { "My agent may make no gift to himself; gifts may not exceed $5,000 a year", 14, { 261 }, "" },
+        { "My agent shall make no gift or payment to or for my son, but may add to his trust", 15, { 261 }, "" },
+        { "My agent may not make gifts", 14, {}, "" },
+        { "My agent shall keep my children informed", 15, {}, "" },
+        { "My agent may not: make gifts, or change my beneficiary designations", 14, { 261 },
+            "withholds the power to make gifts" },
+        { "My agent shall consult the trustee of my trust before selling the farm", 15, {}, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TAnswer a;
+        womanWithDaughter(a);
+        for (int box : c.granted)
+            a.Put(kFinancial, box, "X");
+        a.Put(kFinancial, c.slot, c.typed);
+        const MergedDocument doc = MergeShipped(a, kFinancial);
+        ASSERT_TRUE(doc.ok);
+        if (!*c.conflict) {
+            EXPECT_TRUE(doc.holes.empty()) << doc.holes.front().Label.toStdString();
+            continue;
+        }
+        ASSERT_EQ(doc.holes.size(), 1u);
+        EXPECT_TRUE(doc.holes.front().Label.contains(c.conflict)) << doc.holes.front().Label.toStdString();
+        EXPECT_TRUE(doc.holes.front().Label.endsWith("(conflict)"));
+        EXPECT_EQ(doc.holes.front().Slot, c.slot);
+        EXPECT_EQ(doc.holes.front().Field,
+            c.slot == 14 ? "Additional powers or limitations (optional)" : "Special instructions (optional)");
+    }
+}
+
 } // namespace

@@ -59,8 +59,8 @@ TEST(HealthCareNotice, SaysWhatTheStatuteRequiresAndTheRevocationFollowsIt)
                  "may refuse or withdraw life-sustaining treatment only if your attending physician and one other "
                  "physician who examines you find that you are in a terminal condition or in a permanently "
                  "unconscious state",
-                 "in capital letters or other conspicuous type and you have placed your initials beside that "
-                 "statement",
+                 "only if you have authorized it by placing your initials beside the statement in capital letters "
+                 "or other conspicuous type in this document",
                  // who may not be the agent
                  "You may name any competent adult as your agent, except your attending physician, the "
                  "administrator of a nursing home in which you are receiving care, or an employee or agent of your "

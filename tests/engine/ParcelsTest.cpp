@@ -377,8 +377,8 @@ TEST_F(Parcels, FieldsAreNamedByTheirCaptions)
         int slot;
         const char* caption;
     } cases[] = {
-        { 5, 62, "Prior instrument reference" },
-        { 5, 1, "Street address" },
+        { 5, 62, "Parcel 2: Prior instrument reference" },
+        { 5, 1, "Parcel 1: Street address" },
         { 22, 4, "Prior instrument reference (empty: the parcel's on Real Property)" },
         { 22, 15, "Legal description" },
         { 22, 69, "The grantors' spouses release dower" },

@@ -96,7 +96,9 @@ TEST_F(PowerOfAttorney, AllArticlesChosenRunToXXIIAndTheClosingArticlesAfterThem
     // No guardian chosen: the article after the durability article takes its number.
     EXPECT_EQ(p().Get(247), "");
     EXPECT_EQ(p().Get(30), "XXXI");
-    EXPECT_EQ(p().Get(31), "XXXII");
+    // Unmarried: no article on a spouse's authority, so governing law takes its number.
+    EXPECT_EQ(p().Get(273), "");
+    EXPECT_EQ(p().Get(31), "XXXI");
 }
 
 TEST_F(PowerOfAttorney, ArticleTextHasItsOpeningAndLetteredItems)

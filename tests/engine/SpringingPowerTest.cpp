@@ -99,12 +99,12 @@ TEST(SpringingPower, EveryPartSaysWhenThePowerTakesEffect)
                                           "durable power of attorney pursuant to Ohio Revised Code Section 1337.24 "
                                           "and shall not be terminated by my disability or incapacity. This Power of "
                                           "Attorney becomes effective only upon my incapacity, determined as this "
-                                          "article provides, and, unless this article ends it sooner, continues"));
+                                          "article provides, and continues until I revoke it or until my death."));
             EXPECT_TRUE(doc.text.contains(c.determination));
             EXPECT_TRUE(doc.text.contains(c.acceptance));
         } else {
-            EXPECT_TRUE(doc.text.contains("This Power of Attorney is effective when I sign it and, unless this "
-                                          "article ends it sooner"));
+            EXPECT_TRUE(doc.text.contains("This Power of Attorney is effective when I sign it and continues until I "
+                                          "revoke it or until my death."));
             EXPECT_FALSE(doc.text.contains("incapacitated"));
             EXPECT_FALSE(doc.text.contains("no authority under it until then"));
         }

@@ -206,6 +206,56 @@ TEST_F(Worksheets, PersonalPrintoutShowsTheSpouseOnlyWhenThereIsOne)
     EXPECT_FALSE(table.contains("Married, married"));
 }
 
+// A couple's worksheets: each spouse initials them, the retirement printout says whose each plan is, and an entry
+// the documents need that is missing prints as a row to fill in, not left out.
+TEST_F(Worksheets, CouplesPrintoutsNameEachSpouseAndShowWhatIsMissing)
+{
+    struct Case {
+        const char* spouse; // "" unmarried
+        const char* owner; // typed in "Whose plan"
+        const char* beneficiary;
+        const char* whose; // printed
+        int initialsLines;
+    } cases[] = {
+        { "Dana Soto", "client", "Dana Soto", "Maria Soto", 2 },
+        { "Dana Soto", "Spouse", "Maria Soto", "Dana Soto", 2 },
+        { "Dana Soto", "", "", "not entered", 2 },
+        { "", "", "my children", "Maria Soto", 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spouse) + "/" + c.owner);
+        TAnswer t;
+        SetClient(t, "Maria Soto", "F");
+        if (*c.spouse)
+            SetSpouse(t, c.spouse, "F");
+        t.Put(10, 0, "Vanguard IRA");
+        t.Put(10, 2, c.beneficiary);
+        t.Put(10, 3, "10,000");
+        t.Put(10, 150, c.owner);
+        Calc10(t, 0);
+        const QString table = t.Get(10, printout::kTable);
+        EXPECT_TRUE(table.contains("Whose plan"));
+        EXPECT_TRUE(table.contains(QStringLiteral("\\cell \\pard\\intbl\\ql\\f0\\fs20 %1\\cell ").arg(c.whose)))
+            << table.toStdString();
+        EXPECT_EQ(table.contains("not entered"), QString(c.beneficiary).isEmpty() || QString(c.whose) == "not entered");
+        const QString initials = t.Get(10, printout::kInitials);
+        EXPECT_EQ(initials.count("initials: ______________"), c.initialsLines);
+        EXPECT_TRUE(initials.contains("Maria Soto's initials"));
+        EXPECT_EQ(initials.contains("Dana Soto's initials"), *c.spouse != 0);
+        EXPECT_TRUE(initials.contains(*c.spouse ? "We have read this worksheet" : "I have read this worksheet"));
+    }
+
+    // The personal information printout keeps the lines the documents need, empty, for the couple to fill in.
+    TAnswer t;
+    SetClient(t, "Maria Soto", "F");
+    SetSpouse(t, "Dana Soto", "F");
+    Calc2(t, 0);
+    const QString personal = t.Get(2, printout::kTable);
+    for (const char* needed : { "Address", "County", "Date of birth", "Marital status" })
+        EXPECT_TRUE(personal.contains(needed)) << needed;
+    EXPECT_FALSE(personal.contains("Occupation")) << "an optional line left empty is still left out";
+}
+
 TEST_F(Worksheets, ChildrenPrintoutMarksDeathsAndMissingBirthDates)
 {
     a.Put(3, children::Slot(0, children::kName), "Ann");
