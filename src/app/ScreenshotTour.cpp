@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -76,6 +77,9 @@ void RunScreenshotTour(TfrmMain& window, const QString& folder)
     else
         sampleAnswers();
     App().AnswersChanged = false;
+    window.mnuFile->popup(window.mapToGlobal(QPoint(8, 24)));
+    grab(*window.mnuFile, folder, QStringLiteral("menu-file"));
+    window.mnuFile->hide();
     for (const PageInfo& info : PageTable()) {
         nav.DisplayAPage(info.page);
         grab(window, folder, QStringLiteral("page%1").arg(info.page, 2, 10, QLatin1Char('0')));
