@@ -468,6 +468,13 @@ void TfrmMain::buildMenus()
         pnlTreeView->setVisible(actions.value("actPageTree")->isChecked());
     })->setCheckable(true);
     actions.value("actPageTree")->setChecked(true);
+    // From the keyboard to the tree and back to the page without the mouse.
+    addAction(window, "actFocusPageTree", "&Go to Page Tree", QKeySequence("Ctrl+F9"), [this] {
+        if (QAction* tree = actions.value("actPageTree"); tree && !tree->isChecked())
+            tree->trigger();
+        pnlTreeView->setVisible(true);
+        TreeView1->setFocus(Qt::ShortcutFocusReason);
+    });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     addAction(help, "mnuHelpForPage", "&Help for This Page", QKeySequence("F1"),

@@ -37,12 +37,15 @@ std::optional<int> PrintCommands::SelectPage(SelectionMode mode)
 
 std::optional<int> PrintCommands::ChooseParcel(const TAnswer& answers, int)
 {
+    // The parcel of the deed page shown is the one the user most likely means.
+    const TAppState& app = App();
+    const int shown = HasContinuations(app.CurrentPage) && app.CurrentContNo > 0 ? app.CurrentContNo : 0;
     const std::vector<TParcelChoice> choices = ParcelChoices(answers);
     if (choices.empty()) {
         ShowWarning(kNoParcelMessage);
         return std::nullopt;
     }
-    TfrmSelectRealty dialog(choices, &w_);
+    TfrmSelectRealty dialog(choices, &w_, shown);
     if (Prompts().Exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.SelectedParcel();

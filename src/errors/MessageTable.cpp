@@ -37,7 +37,7 @@ const QString* FindMessageText(int number)
         { 1129, QStringLiteral("1129-Bad Tag. Please call Quorvane Software about this error. ") },
         { 1130,
             QStringLiteral("1130-Your globals don't appear to be set. At least the attorney/preparer name field is "
-                           "empty. If you haven't set globals yet, go to the Options menu and Set Globals Defaults.") },
+                           "empty. If you haven't set globals yet, go to the Tools menu and choose Set Global Defaults.") },
         { 1150,
             QStringLiteral("1150-You must have MS Word installed. Arbor7 cannot preview and print documents "
                            "without MS Word. ") },
@@ -49,9 +49,9 @@ const QString* FindMessageText(int number)
         { 1210, QStringLiteral("1210-Test New Customized Error. The test text string used was: ") },
         { 1300, QStringLiteral("1300-ErrorMessage. ") },
         { 1308,
-            QStringLiteral("1308-FormKeyDown. This answer is overrideable. Select Override on the Options menu. ") },
+            QStringLiteral("1308-FormKeyDown. This answer is overrideable. Select Override on the Tools menu. ") },
         { 1309,
-            QStringLiteral("1309-FormKeyDown. This answer is overrideable. Select Override on the Options menu. ") },
+            QStringLiteral("1309-FormKeyDown. This answer is overrideable. Select Override on the Tools menu. ") },
         { 1314,
             QStringLiteral(
                 "1314-FormShow. This is NOT an error. You have more than 8 windows open, you may want to close one or "

@@ -165,6 +165,9 @@ private slots:
         QCOMPARE(dialog.ComboBox1->itemText(1), QStringLiteral("Lake lot"));
         dialog.ComboBox1->setCurrentIndex(1);
         QCOMPARE(dialog.SelectedParcel(), 1);
+        // Opened from the second parcel's deed, that parcel is proposed.
+        TfrmSelectRealty fromDeed(ParcelChoices(*App().TheAnswers), nullptr, 1);
+        QCOMPARE(fromDeed.SelectedParcel(), 1);
     }
 
     void globalsChangeOnlyOnOk()

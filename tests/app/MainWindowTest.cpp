@@ -109,6 +109,21 @@ private slots:
         QVERIFY(App().AnswersChanged);
     }
 
+    // Ctrl+F9 brings a hidden tree back and puts the keyboard in it.
+    void pageTreeIsReachedFromTheKeyboard()
+    {
+        auto* tree = w->findChild<QAction*>(QStringLiteral("actPageTree"));
+        auto* go = w->findChild<QAction*>(QStringLiteral("actFocusPageTree"));
+        QVERIFY(tree && go);
+        QCOMPARE(go->shortcut(), QKeySequence(QStringLiteral("Ctrl+F9")));
+        tree->trigger(); // hidden
+        QVERIFY(!w->TreeView1->isVisible());
+        go->trigger();
+        QVERIFY(w->TreeView1->isVisible());
+        QVERIFY(tree->isChecked());
+        QTRY_VERIFY(w->TreeView1->hasFocus());
+    }
+
     void leavingAFieldAloneDoesNotMarkChanges()
     {
         focus(edit(1000));

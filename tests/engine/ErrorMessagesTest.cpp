@@ -27,7 +27,7 @@ TEST(ErrorMessages, CodesShowTheirMessage)
             "2120-Str2Float_2. An error occurred while Arbor7 was converting an entry to a real number: 12x" },
         { 11300, "",
             "1130-Your globals don't appear to be set. At least the attorney/preparer name field is empty. If "
-            "you haven't set globals yet, go to the Options menu and Set Globals Defaults." },
+            "you haven't set globals yet, go to the Tools menu and choose Set Global Defaults." },
         { 21010, "", "2101-ConvertTeens. There was a dollar error on the attorney fee form. " },
         { 16010, "X", "1601-The gender column can only have 3 values: \"M\", \"F\" or empty. Remove: X" },
         { 11070, "boom", "1107-Error in New Form routine - boom" },

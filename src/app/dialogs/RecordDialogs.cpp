@@ -148,7 +148,7 @@ void TfrmSpecBeqDlg::Save()
     SaveBequest(list_, base_, b);
 }
 
-TfrmSelectRealty::TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QWidget* parent)
+TfrmSelectRealty::TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QWidget* parent, int proposed)
     : QDialog(parent)
     , choices_(choices)
 {
@@ -161,7 +161,11 @@ TfrmSelectRealty::TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QW
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const TParcelChoice& choice : choices_)
         ComboBox1->addItem(choice.Text);
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    int at = ComboBox1->count() > 0 ? 0 : -1;
+    for (size_t i = 0; i < choices_.size(); ++i)
+        if (choices_[i].Parcel == proposed)
+            at = static_cast<int>(i);
+    ComboBox1->setCurrentIndex(at);
     layout->addWidget(ComboBox1);
     layout->addWidget(okCancel(this, nullptr));
     resize(460, 170);

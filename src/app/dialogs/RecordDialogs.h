@@ -43,7 +43,8 @@ private:
 class TfrmSelectRealty : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QWidget* parent = nullptr);
+    // proposed: the parcel chosen when the dialog opens (the one shown on a deed page).
+    explicit TfrmSelectRealty(const std::vector<TParcelChoice>& choices, QWidget* parent = nullptr, int proposed = 0);
     // The parcel chosen: its row on the Real Property worksheet.
     int SelectedParcel() const;
     QComboBox* ComboBox1 = nullptr;
