@@ -267,7 +267,9 @@ void EditingTools::ManualClick()
     }
     if (!Prompts().OpenUrl(manual))
         Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
-            QStringLiteral("There is no application associated with the given filename extension."),
+            QStringLiteral("There is no application associated with the given filename extension.\n\nThe manual is "
+                           "\"%1\"; install a web browser (for example with \"apt-get install firefox-esr\") to read it.")
+                .arg(QDir::toNativeSeparators(manual)),
             { PromptButton::Yes, PromptButton::No, PromptButton::Cancel });
 }
 
@@ -283,7 +285,9 @@ void EditingTools::OpenReferenceLink(int page)
     if (link.isEmpty())
         return;
     if (!Prompts().OpenUrl(link))
-        ShowWarning(QStringLiteral("Could not open %1 in the web browser.").arg(link));
+        ShowWarning(QStringLiteral("Could not open %1: no web browser could be started. Install one (for example with "
+                                   "\"apt-get install firefox-esr\") or open the address by hand.")
+                        .arg(link));
 }
 
 } // namespace arbor7

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <algorithm>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
@@ -332,6 +333,22 @@ void FileCommands::OpenPath(const QString& path)
     w_.Navigator().SetBusyCursor(true);
     OpenChosen(QFileInfo(path).absoluteFilePath(), false);
     w_.Navigator().SetBusyCursor(false);
+}
+
+void FileCommands::OpenSampleClient(const QString& sample)
+{
+    const QString copy = QDir(App().ClientFileDir).filePath(QFileInfo(sample).fileName());
+    if (!QFileInfo::exists(copy)) {
+        QDir().mkpath(App().ClientFileDir);
+        if (!QFile::copy(sample, copy)) {
+            ShowWarning(QStringLiteral("The sample client could not be copied to \"%1\".")
+                            .arg(QDir::toNativeSeparators(copy)));
+            return;
+        }
+        // The shipped file may be read-only; the copy is the user's to change.
+        QFile(copy).setPermissions(QFile(copy).permissions() | QFileDevice::WriteOwner);
+    }
+    OpenPath(copy);
 }
 
 bool FileCommands::MayWriteOver(const QString& path, bool fromSaveAs)

@@ -26,6 +26,9 @@ public:
     bool SaveFile();
     bool SaveAsClick();
     void ReOpenClick(int index);
+    // Opens a copy of a shipped sample client in the answer-file folder (made on first use), so that
+    // the shipped file stays as it is.
+    void OpenSampleClient(const QString& sample);
     // Opens an answer file named from outside (the command line, a file manager).
     void OpenPath(const QString& path);
     // Moves a known file to the front; false when it is not in the list.

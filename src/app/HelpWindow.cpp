@@ -75,7 +75,9 @@ void THelpWindow::openLink(const QUrl& url)
         return;
     }
     if (!Prompts().OpenUrl(resolved.toString()))
-        ShowWarning(QStringLiteral("Could not open %1 in the web browser.").arg(resolved.toString()));
+        ShowWarning(QStringLiteral("Could not open %1: no web browser could be started. Install one (for example with "
+                                   "\"apt-get install firefox-esr\") or open the address by hand.")
+                        .arg(resolved.toString()));
 }
 
 } // namespace arbor7

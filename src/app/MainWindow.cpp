@@ -481,6 +481,15 @@ void TfrmMain::buildMenus()
         [this] { tools_->HelpForPageClick(); });
     addAction(help, "mnuTableOfContents", "&Table of Contents", {}, [this] { tools_->TableOfContentsClick(); });
     addAction(help, "mnuManual", "&Manual", {}, [this] { tools_->ManualClick(); });
+    // The shipped clients, to try the program on a whole plan; each opens as a copy of its own.
+    QMenu* samples = help->addMenu(QStringLiteral("Open a &Sample Client"));
+    samples->setObjectName(QStringLiteral("mnuSamples"));
+    const QDir sampleDir(QDir(FindDataDir(QCoreApplication::applicationDirPath())).filePath(QStringLiteral("samples")));
+    for (const QString& name : sampleDir.entryList({ QStringLiteral("*.qv7") }, QDir::Files, QDir::Name)) {
+        const QString path = sampleDir.filePath(name);
+        samples->addAction(QFileInfo(name).completeBaseName(), this, [this, path] { files_->OpenSampleClient(path); });
+    }
+    samples->setEnabled(!samples->isEmpty());
     addAction(help, "mnuAbout", "&About", {}, [this] { tools_->AboutBoxClick(); });
 }
 

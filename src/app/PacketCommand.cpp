@@ -174,7 +174,11 @@ void MakeSigningPacket(TfrmMain& window)
     if (Prompts().Ask(PromptIcon::Information, QStringLiteral("Signing Packet"),
             text + QStringLiteral("\n\nOpen it now?"), { PromptButton::Yes, PromptButton::No })
         == PromptButton::Yes)
-        Prompts().OpenUrl(QUrl::fromLocalFile(target).toString());
+        if (!Prompts().OpenUrl(QUrl::fromLocalFile(target).toString()))
+            ShowWarning(QStringLiteral("The signing packet \"%1\" is written, but no program to show PDF files could be "
+                                       "started. Install a PDF viewer (for example with \"apt-get install evince\") "
+                                       "and open the file from the file manager.")
+                            .arg(QDir::toNativeSeparators(target)));
 }
 
 } // namespace arbor7

@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -122,6 +123,22 @@ private slots:
         QVERIFY(w->TreeView1->isVisible());
         QVERIFY(tree->isChecked());
         QTRY_VERIFY(w->TreeView1->hasFocus());
+    }
+
+    // Help > Open a Sample Client opens a copy in the answer-file folder; the shipped file is left alone.
+    void sampleClientOpensAsACopy()
+    {
+        auto* samples = w->findChild<QMenu*>(QStringLiteral("mnuSamples"));
+        QVERIFY(samples && samples->isEnabled());
+        QAction* whitfield = nullptr;
+        for (QAction* a : samples->actions())
+            if (a->text().startsWith(QStringLiteral("Whitfield")))
+                whitfield = a;
+        QVERIFY(whitfield);
+        whitfield->trigger();
+        QCOMPARE(QFileInfo(App().CurrentFileName).absolutePath(), QFileInfo(App().ClientFileDir + "x").absolutePath());
+        QCOMPARE(App().TheAnswers->AnswerList(2).Get(0), QStringLiteral("Robert James Whitfield"));
+        QVERIFY(QFileInfo(App().CurrentFileName).isWritable());
     }
 
     void leavingAFieldAloneDoesNotMarkChanges()
