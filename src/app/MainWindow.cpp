@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QSettings>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -611,7 +612,11 @@ void TfrmMain::FormShow()
             TreeView1->setFont(f);
         }
         resize(std::min(width, W), height);
-        move((W - std::min(width, W)) / 2, 0);
+        // The frame's top at the top of the usable screen, below any panel, so the title bar shows.
+        const QScreen* shown = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QPoint origin = options_.screenWidth > 0 || !shown ? QPoint(0, 0) : shown->availableGeometry().topLeft();
+        move(origin.x() + (W - std::min(width, W)) / 2, origin.y());
+        restoreWindowPlace();
         TreeView1->expandAll();
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
         files_->RebuildRecentMenu();
@@ -644,6 +649,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
             close = false;
             return;
         }
+        saveWindowPlace();
         if (const IoStatus status = WriteINI(App()); !status.ok()) {
             // The answers are safe by now; only the settings would be lost.
             const PromptButton answer = Prompts().Ask(PromptIcon::Warning, QStringLiteral("Arbor7"),
@@ -657,6 +663,36 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+namespace {
+QString windowPlaceFile()
+{
+    return WithTrailingSeparator(App().SettingsDir) + QStringLiteral("window.ini");
+}
+} // namespace
+
+void TfrmMain::restoreWindowPlace()
+{
+    // A screen size given on the command line (tests, support) lays the window out for that screen.
+    if (options_.screenWidth > 0 || !QFileInfo::exists(windowPlaceFile()))
+        return;
+    QSettings place(windowPlaceFile(), QSettings::IniFormat);
+    // Qt moves a place that lies off every screen now (a monitor unplugged) back onto one.
+    restoreGeometry(place.value(QStringLiteral("geometry")).toByteArray());
+    const int tree = place.value(QStringLiteral("treeWidth"), 0).toInt();
+    if (tree >= 100 && tree <= width() / 2)
+        pnlTreeView->setFixedWidth(tree);
+}
+
+void TfrmMain::saveWindowPlace()
+{
+    if (options_.screenWidth > 0)
+        return;
+    QSettings place(windowPlaceFile(), QSettings::IniFormat);
+    place.setValue(QStringLiteral("geometry"), saveGeometry());
+    place.setValue(QStringLiteral("treeWidth"), pnlTreeView->width());
+    place.sync();
 }
 
 void TfrmMain::PlaceSplash()

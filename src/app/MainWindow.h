@@ -96,6 +96,9 @@ private:
 private:
     void FormCreate();
     void FormShow();
+    // The window's size, place and page-tree width of the last session, kept beside the settings.
+    void restoreWindowPlace();
+    void saveWindowPlace();
     void buildToolBars();
     void buildTree();
     void buildMenus();

@@ -69,6 +69,27 @@ private slots:
         env.reset();
     }
 
+    // The window comes back at the size and place it was closed at, with the tree as wide as it was left.
+    void windowPlaceIsRestoredAtTheNextStart()
+    {
+        test::CloseWindow(w);
+        auto open = [&] {
+            w = std::make_unique<TfrmMain>(DesktopOptions {});
+            w->show();
+            return QTest::qWaitForWindowExposed(w.get());
+        };
+        QVERIFY(open());
+        // The first start puts the frame's top on the usable screen.
+        QVERIFY(w->frameGeometry().top() >= w->screen()->availableGeometry().top());
+        w->resize(1000, 700);
+        w->pnlTreeView->setFixedWidth(260);
+        QApplication::processEvents();
+        test::CloseWindow(w);
+        QVERIFY(open());
+        QCOMPARE(w->size(), QSize(1000, 700));
+        QCOMPARE(w->pnlTreeView->width(), 260);
+    }
+
     void titleNamesTheFileAndMarksChanges()
     {
         QCOMPARE(w->windowTitle(), QStringLiteral("Untitled.qv7[*] - Arbor7"));
