@@ -121,6 +121,11 @@ std::vector<PacketEntry> SigningOrder(std::vector<PacketEntry> entries)
         const bool laterA = FormalitiesOf(a.page)->afterDeath, laterB = FormalitiesOf(b.page)->afterDeath;
         if (laterA != laterB)
             return laterB;
+        // Every trust is signed before the wills and deeds that pour or convey into it, whoever's it is;
+        // then each signer's documents stay together.
+        const int stageA = rank(a.page) < rank(15) ? 0 : 1, stageB = rank(b.page) < rank(15) ? 0 : 1;
+        if (stageA != stageB)
+            return stageA < stageB;
         if (a.group != b.group)
             return a.group < b.group;
         if (a.page != b.page)

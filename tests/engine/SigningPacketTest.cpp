@@ -24,6 +24,23 @@ TEST(SigningPacket, TrustsComeBeforeWillsThenFundingThenPowersAndWorksheetsStayO
     EXPECT_EQ(FormalitiesOf(3), nullptr);
 }
 
+// A couple's meeting: every trust before the deeds that fund it (the residence trust is the client's own,
+// the deed into it is signed by both), then each signer's own documents together.
+TEST(SigningPacket, CouplesTrustsComeFirstThenEachSignersDocumentsTogether)
+{
+    using G = TPacketGroup;
+    const std::vector<PacketEntry> entries = { { 42, 1, "Deed into the residence trust", G::Both },
+        { 15, 0, "His will", G::Client }, { 29, 0, "Her power", G::Spouse }, { 35, 0, "Residence trust", G::Client },
+        { 15, 0, "Her will", G::Spouse }, { 39, 0, "Joint trust", G::Both }, { 29, 0, "His power", G::Client },
+        { 41, 0, "Confirmation after a death", G::Client } };
+    QStringList order;
+    for (const PacketEntry& e : SigningOrder(entries))
+        order << e.title;
+    EXPECT_EQ(order,
+        (QStringList { "Joint trust", "Residence trust", "Deed into the residence trust", "His will", "His power",
+            "Her will", "Her power", "Confirmation after a death" }));
+}
+
 TEST(SigningPacket, BlackTextTurnsOnlyTextColoursBlack)
 {
     const struct {
