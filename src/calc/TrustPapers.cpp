@@ -34,8 +34,9 @@ constexpr int kAsTrustee = 121;
 constexpr int kRealProperty = 122;
 constexpr int kSigner = 123;
 
-// The memorandum's parcel: row on Real Property, parcel number, county, description, warning.
-constexpr deed::TParcelSource kParcel { 50, 51, 52, 53, 54 };
+// The memorandum's parcel: row on Real Property, parcel number, county, description, warning; the
+// address and prior instrument reference as the deeds print them, from the worksheet.
+constexpr deed::TParcelSource kParcel { 50, 51, 52, 53, 54, -1, -1, 55, 56 };
 
 const QString kBlankLine = QStringLiteral("______________________________");
 
@@ -191,8 +192,18 @@ QString RealProperty(const TAnswerList& p)
         + QStringLiteral("described as follows: ") + description;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    if (const QString number = p.Get(kParcel.ParcelNumberSlot).trimmed(); !number.isEmpty())
-        text += QStringLiteral(" Permanent Parcel Number: ") + number + QLatin1Char('.');
+    // The recorder indexes the memorandum by the parcel and the deed it follows.
+    const auto add = [&](const char* label, int slot) {
+        QString fact = p.Get(slot).trimmed();
+        if (fact.isEmpty())
+            return;
+        if (!fact.endsWith(QLatin1Char('.')))
+            fact += QLatin1Char('.');
+        text += QStringLiteral(" ") + QString::fromLatin1(label) + QStringLiteral(": ") + fact;
+    };
+    add("Permanent Parcel Number", kParcel.ParcelNumberSlot);
+    add("Property Address", kParcel.PrintedAddressSlot);
+    add("Prior Instrument Reference", kParcel.PrintedPriorSlot);
     return text + QStringLiteral("\\par ");
 }
 } // namespace

@@ -57,7 +57,10 @@ void assets(TAnswer& a)
             { 17,
                 "Being Lot Seven (7) of Lakeside Shores Subdivision, as the same is recorded in Plat Volume 12, "
                 "Page 44, Ottawa County Records." },
-            { 49, "X" } });
+            { 49, "X" },
+            // Each parcel's deed into the owners, and the county whose recorder holds it.
+            { 60, "Instrument No. 199807210184553" }, { 61, "Franklin" },
+            { 62, "Official Records Volume 1187, Page 402" }, { 63, "Ottawa" } });
     // Pages 6 to 11: the text columns of a row, then its amount.
     fill(a.AnswerList(6),
         { { 0, "Whitfield Cabinetry, LLC; limited liability company; one-half interest" }, { 1, "120,000.00" } });
