@@ -27,12 +27,13 @@ constexpr Words kOne = { "I have read the foregoing \\b Power of Attorney\\b0  o
     "I understand that when I act under it I must", "keep a record of what I receive and pay out",
     "keep %1 property separate from my own except what we own together", "my name", "whenever I act for the Principal",
     "My authority ends when I learn" };
+// Several agents speak together, so no pronoun of theirs sits beside the Principal's.
 constexpr Words kSeveral = { "Each of us has read the foregoing \\b Power of Attorney\\b0  of %1, and each of us "
                              "accepts appointment as one of the Principal's Attorneys in Fact%2.",
-    "Each of us understands that when acting under it he or she must",
-    "keep a record of what he or she receives and pays out",
-    "keep %1 property separate from his or her own except what he or she owns together with the Principal",
-    "his or her name", "whenever acting for the Principal", "The authority of each of us ends when he or she learns" };
+    "We understand that when acting under it we must", "keep a record of what we receive and pay out",
+    "keep %1 property separate from our own except what we own together with the Principal",
+    "the name of the one of us who signs", "whenever acting for the Principal",
+    "The authority of each of us ends when we learn" };
 } // namespace
 
 QString AppointmentPhrase(const QString& names, const TAgentChoice& agents)
