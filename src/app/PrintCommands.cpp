@@ -122,7 +122,7 @@ PrintCommands::PrintCommands(TfrmMain& window)
 void PrintCommands::DocumentChecked(int page, int, const std::vector<THole>& holes)
 {
     QStringList labels;
-    for (const THole& h : holes)
+    for (const THole& h : Faults(holes))
         labels << h.Label;
     printed_[page] = labels;
     markTree(page, labels);

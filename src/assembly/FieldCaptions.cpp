@@ -135,7 +135,7 @@ QString captionFor(const std::vector<Widget>& widgets, const Widget& field)
 }
 
 struct PageCaptions {
-    QHash<int, TFieldCaption> bySlot;
+    TPageFields bySlot;
 };
 
 QMutex& lock()
@@ -186,7 +186,9 @@ PageCaptions parsePage(QXmlStreamReader& xml)
         const int slot = slotOf(w);
         if (slot < 0)
             continue;
-        found.push_back({ slot, { captionFor(widgets, w).simplified(), w.name }, w.rect });
+        const QString own = captionFor(widgets, w).simplified();
+        const Widget* heading = headingAbove(widgets, w.rect);
+        found.push_back({ slot, { own, w.name, heading ? heading->text.simplified() : QString(), own }, w.rect });
         ++uses[found.back().field.caption];
     }
     for (Found& f : found)
@@ -227,6 +229,12 @@ TFieldCaption FieldCaptionIn(const QString& pageDefinitionText, int slot)
     return parsePage(xml).bySlot.value(slot);
 }
 
+TPageFields PageFieldsIn(const QString& pageDefinitionText)
+{
+    QXmlStreamReader xml(pageDefinitionText);
+    return parsePage(xml).bySlot;
+}
+
 void SetPageDefinitionFolder(const QString& dir)
 {
     QMutexLocker guard(&lock());
@@ -248,6 +256,15 @@ TFieldCaption FieldCaption(int page, int slot)
     if (it == cache().end())
         it = cache().insert(page, readPage(folder(), page));
     return it->bySlot.value(slot);
+}
+
+TPageFields PageFields(int page)
+{
+    QMutexLocker guard(&lock());
+    auto it = cache().find(page);
+    if (it == cache().end())
+        it = cache().insert(page, readPage(folder(), page));
+    return it->bySlot;
 }
 
 } // namespace arbor7

@@ -2,6 +2,7 @@
 
 #include "answers/GlobalDefaults.h"
 #include "assembly/FieldCaptions.h"
+#include "assembly/SigningBlanks.h"
 #include "calc/CalcTable.h"
 #include "calc/TrustPapers.h"
 #include "errors/ErrorMessages.h"
@@ -402,22 +403,41 @@ std::vector<EmptyPlaceholder> emptyPlaceholders(const TAnswerList& list, const Q
     return out;
 }
 
-int traceToSlot(const std::vector<EmptyPlaceholder>& empties, QStringView doc, qsizetype hole)
+// Where the same words stand around several placeholders ("on the [...] day of" of the signing and of
+// the acknowledgment), holes are traced in text order: a placeholder not yet traced comes first.
+int traceToSlot(const std::vector<EmptyPlaceholder>& empties, QStringView doc, qsizetype hole, std::vector<int>& traced)
 {
     const QString before = wordsBefore(doc, hole);
     const QString after = wordsAfter(doc, hole);
     auto tail = [](const QString& s) { return s.right(std::min<qsizetype>(14, s.size())); };
     auto head = [](const QString& s) { return s.left(std::min<qsizetype>(14, s.size())); };
-    for (const EmptyPlaceholder& e : empties)
-        if (!e.before.isEmpty() && !before.isEmpty() && before.endsWith(tail(e.before))
-            && (e.after.isEmpty() || after.startsWith(head(e.after))))
-            return e.slot;
-    for (const EmptyPlaceholder& e : empties)
-        if (!e.before.isEmpty() && !before.isEmpty() && before.endsWith(tail(e.before)))
-            return e.slot;
-    for (const EmptyPlaceholder& e : empties)
-        if (e.before.isEmpty() && !e.after.isEmpty() && after.startsWith(head(e.after)))
-            return e.slot;
+    const std::function<bool(const EmptyPlaceholder&)> tests[] = {
+        [&](const EmptyPlaceholder& e) {
+            return !e.before.isEmpty() && !before.isEmpty() && before.endsWith(tail(e.before))
+                && (e.after.isEmpty() || after.startsWith(head(e.after)));
+        },
+        [&](const EmptyPlaceholder& e) {
+            return !e.before.isEmpty() && !before.isEmpty() && before.endsWith(tail(e.before));
+        },
+        [&](const EmptyPlaceholder& e) {
+            return e.before.isEmpty() && !e.after.isEmpty() && after.startsWith(head(e.after));
+        },
+    };
+    for (const auto& matches : tests) {
+        int first = -1;
+        for (size_t k = 0; k < empties.size(); ++k) {
+            if (!matches(empties[k]))
+                continue;
+            if (std::find(traced.begin(), traced.end(), static_cast<int>(k)) == traced.end()) {
+                traced.push_back(static_cast<int>(k));
+                return empties[k].slot;
+            }
+            if (first < 0)
+                first = static_cast<int>(k);
+        }
+        if (first >= 0)
+            return empties[static_cast<size_t>(first)].slot;
+    }
     return -1;
 }
 
@@ -519,6 +539,32 @@ QString FieldCaption(const QString& pageDefinitionText, int slot)
     return FieldCaptionIn(pageDefinitionText, slot).caption;
 }
 
+namespace {
+// Marks each hole whose field is a blank left for the signing. Definitions already read are kept.
+void markSigningBlanks(const TAnswer& answers, std::vector<THole>& holes,
+    const std::function<QString(int page)>& pageDefinition, std::map<int, QString>& definitions)
+{
+    std::map<int, TPageFields> fieldsOf;
+    for (THole& h : holes) {
+        // A contradiction is no blank, and a hole in the template's own text has no field.
+        if (h.Wrong || h.Slot < 0)
+            continue;
+        if (!fieldsOf.count(h.Page)) {
+            if (pageDefinition) {
+                if (!definitions.count(h.Page))
+                    definitions[h.Page] = pageDefinition(h.Page);
+                fieldsOf[h.Page] = PageFieldsIn(definitions[h.Page]);
+            } else {
+                fieldsOf[h.Page] = PageFields(h.Page);
+            }
+        }
+        const int onCont = HasContinuations(h.Page) ? h.Cont : 0;
+        h.SigningBlank = SigningBlankName(answers.AnswerList(h.Page, onCont), fieldsOf[h.Page], h.Slot);
+        h.AtSigning = !h.SigningBlank.isEmpty();
+    }
+}
+} // namespace
+
 std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
     const std::function<QString()>& templateText, const std::function<QString(int page)>& pageDefinition)
 {
@@ -536,15 +582,18 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
     }
     const QString text = RtfPlainText(mergedRtf);
     const std::vector<TTextHole> found = FindTextHoles(text);
-    if (found.empty())
+    std::map<int, QString> definitions;
+    if (found.empty()) {
+        markSigningBlanks(answers, holes, pageDefinition, definitions);
         return holes;
+    }
 
     const int listCont = HasContinuations(page) ? cont : 0;
     const QString tpl = templateText ? templateText() : QString();
     const std::vector<EmptyPlaceholder> empties
         = tpl.isEmpty() ? std::vector<EmptyPlaceholder> {} : emptyPlaceholders(answers.AnswerList(page, listCont), tpl);
     const size_t required = holes.size();
-    std::map<int, QString> definitions;
+    std::vector<int> traced; // the placeholders holes were traced to, by their place in the template
     // A field is named as the page shows it (from the given definitions, else the program's own pages),
     // and Go To lands on it; an entry the page does not show is computed wording.
     const auto nameField = [&](THole& h, int onPage) {
@@ -569,7 +618,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
         h.Cont = listCont;
         const bool traceable = t.Kind == THoleKind::MissingWords || t.Kind == THoleKind::DanglingComma
             || t.Kind == THoleKind::EmptyParentheses;
-        h.Slot = traceable ? traceToSlot(empties, text, t.Position) : -1;
+        h.Slot = traceable ? traceToSlot(empties, text, t.Position, traced) : -1;
         if (t.Kind == THoleKind::InvisibleCharacter) {
             std::tie(h.Page, h.Slot) = answerHolding(answers, page, listCont, text[t.Position]);
             if (h.Page != page)
@@ -594,7 +643,22 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
         }
         holes.push_back(std::move(h));
     }
+    markSigningBlanks(answers, holes, pageDefinition, definitions);
     return holes;
+}
+
+std::vector<THole> Faults(const std::vector<THole>& holes)
+{
+    std::vector<THole> out;
+    std::copy_if(holes.begin(), holes.end(), std::back_inserter(out), [](const THole& h) { return !h.AtSigning; });
+    return out;
+}
+
+std::vector<THole> LeftForSigning(const std::vector<THole>& holes)
+{
+    std::vector<THole> out;
+    std::copy_if(holes.begin(), holes.end(), std::back_inserter(out), [](const THole& h) { return h.AtSigning; });
+    return out;
 }
 
 namespace {
@@ -667,6 +731,12 @@ std::vector<TMissingEntry> MissingAfterCalculation(TAnswer& answers, int page, i
         try {
             answers.CalculatePage(page, listCont);
             missing = MissingRequirements(answers, page, listCont);
+            std::erase_if(missing, [&](const TMissingEntry& m) {
+                return !m.Wrong && m.Slot >= 0
+                    && !SigningBlankName(
+                        answers.AnswerList(m.Page, HasContinuations(m.Page) ? m.Cont : 0), PageFields(m.Page), m.Slot)
+                            .isEmpty();
+            });
         } catch (...) {
             missing.clear();
         }

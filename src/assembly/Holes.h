@@ -51,8 +51,16 @@ struct THole {
     QString Field; // the field's caption as the page shows it
     QString Excerpt; // for holes found in the text
     bool Wrong = false; // an entry that contradicts another page, not a missing one
+    // A blank the document leaves to be written in by hand at the signing (SigningBlanks.h): listed
+    // apart, not a fault. SigningBlank names it: "day of signing".
+    bool AtSigning = false;
+    QString SigningBlank;
     QString Where() const; // "page 15, Executors..." or "the template's text"
 };
+
+// The holes that are faults, and the blanks left for the signing, each in the order found.
+std::vector<THole> Faults(const std::vector<THole>& holes);
+std::vector<THole> LeftForSigning(const std::vector<THole>& holes);
 
 // The caption the user sees for a slot's control in a page definition file's text (the label above
 // an edit box or memo, a check box's own text); empty when the page shows no control for it.
@@ -61,9 +69,10 @@ QString FieldCaption(const QString& pageDefinitionText, int slot);
 // The holes of a merged document: first the missing requirements (the page's calculation has
 // run), then what the text shows. A text hole is traced to the empty answer whose placeholder
 // stands at that place in the template when the template's text allows it, and named by the
-// caption of its field in the page definition; holes of the same field are named once.
-// templateText and pageDefinition (the definition file's text of a page) are asked for only when
-// the text shows a hole; either may give the empty text.
+// caption of its field in the page definition; holes of the same field are named once. A hole
+// whose field is a blank left for the signing is marked AtSigning.
+// templateText (asked for only when the text shows a hole) and pageDefinition (the definition
+// file's text of a page, asked for only when there is a hole) may give the empty text.
 std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
     const std::function<QString()>& templateText = {}, const std::function<QString(int page)>& pageDefinition = {});
 
@@ -77,7 +86,7 @@ bool HoldsTypedEntries(TAnswer& answers, int page, int cont);
 bool CalledFor(TAnswer& answers, int page, int cont);
 
 // The entries the page cannot do without that are missing once its calculation has run, leaving the
-// answers as they were (no message is shown).
+// answers as they were (no message is shown). A blank left for the signing is not among them.
 std::vector<TMissingEntry> MissingAfterCalculation(TAnswer& answers, int page, int cont);
 
 } // namespace arbor7

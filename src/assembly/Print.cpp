@@ -147,7 +147,8 @@ PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelCh
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         });
         review->DocumentChecked(page, parcel, holes);
-        if (!holes.empty() && !review->ReviewHoles(page, parcel, holes)) {
+        // Blanks left for the signing alone do not stop the print: the document is as it should be.
+        if (!Faults(holes).empty() && !review->ReviewHoles(page, parcel, holes)) {
             outcome.status = MergeStatus::Cancelled;
             return outcome;
         }

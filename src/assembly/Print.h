@@ -39,7 +39,8 @@ public:
 };
 
 // Shown the holes of a merged document before anything is written; false stops the print
-// (the user went to a field or cancelled), true prints anyway.
+// (the user went to a field or cancelled), true prints anyway. It is asked only when a hole is a
+// fault; the blanks left for the signing come along to be listed apart.
 class IHoleReview {
 public:
     virtual ~IHoleReview() = default;

@@ -55,12 +55,16 @@ const char* const kAssembleHelp
       "                     --packet one packet for the couple's signing meeting, grouped by signer\n"
       "  --templates DIR    the template folder (default: the shipped templates)\n"
       "  --today YYYY-MM-DD the date taken as today\n"
-      "  --strict           a document with holes is a failure and is not written\n"
+      "  --strict           a document with holes is a failure and is not written (blanks left for\n"
+      "                     the signing are no holes)\n"
       "  --force            assemble from an answer file that ends early or holds more than the format\n"
       "                     (without it such a file is refused and nothing is written)\n"
       "\n"
       "Each hole of a document (an entry it cannot do without, or words missing in its text) is a\n"
-      "\"warning:\" line on standard error naming the document, what is missing and the field.\n"
+      "\"warning:\" line on standard error naming the document, what is missing and the field. The\n"
+      "blanks a document leaves to be written in by hand at the signing (the day, month and year of\n"
+      "signing, the notary's date, the place of a signing whose date is left open too; see \"arbor7 check\n"
+      "--help\") are no holes: one line per document says \"<document>: to complete at the signing: ...\".\n"
       "With --all one line per document goes to standard error, then a summary; a document that fails\n"
       "is reported and the others are still written. The status is 0 only when every document the\n"
       "answers call for was written (with --strict: and none has holes). No output ever replaces the\n"
@@ -135,11 +139,15 @@ int assembleOne(TAnswer& answers, const ParsedArgs& args, const PageChoice& choi
     const Assembled doc = assemble(answers, dir, choice.page, choice.cont);
     if (!doc.failure.isEmpty())
         return Fail(doc.failure);
-    const std::vector<THole> holes
+    const std::vector<THole> found
         = CheckDocument(answers, choice.page, choice.cont, doc.rtf, templatePath(dir, choice.page));
     const QString name = documentName(choice.page, choice.cont);
+    // Blanks left for the signing are said apart and never stop --strict.
+    const std::vector<THole> holes = Faults(found);
     for (const THole& hole : holes)
         Err(QStringLiteral("warning: ") + HoleLine(name, hole));
+    if (const QString line = SigningLine(name, found); !line.isEmpty())
+        Err(line);
     if (!holes.empty() && args.flags.contains("--strict"))
         return Fail(QStringLiteral("%1 has %2 holes; nothing written (--strict)").arg(name).arg(holes.size()));
 
@@ -197,6 +205,7 @@ struct BatchRun {
     int failed = 0;
     int notWritten = 0; // called for, but no template or no parcel
     int withHoles = 0;
+    int atSigning = 0; // with blanks left for the signing
     bool anyDocument = false; // the answers call for a document, written or not
 };
 
@@ -232,8 +241,14 @@ BatchRun writeDocuments(TAnswer& answers, const QString& dir, const QString& out
             progress(QStringLiteral("%1: failed: %2").arg(fileName, assembled.failure));
             continue;
         }
-        const std::vector<THole> holes
+        const std::vector<THole> found
             = CheckDocument(answers, planned.doc.page, planned.parcel, assembled.rtf, templateFile);
+        // Blanks left for the signing are said apart and never stop --strict.
+        const std::vector<THole> holes = Faults(found);
+        if (const QString line = SigningLine(planned.base, found); !line.isEmpty()) {
+            ++run.atSigning;
+            progress(line);
+        }
         if (!holes.empty()) {
             ++run.withHoles;
             for (const THole& hole : holes)
@@ -364,6 +379,7 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir, co
         run.failed += other.failed;
         run.notWritten += other.notWritten;
         run.withHoles += other.withHoles;
+        run.atSigning += other.atSigning;
         run.anyDocument = run.anyDocument || other.anyDocument;
     }
 
@@ -387,6 +403,8 @@ int assembleAll(TAnswer& answers, const ParsedArgs& args, const QString& dir, co
     if (run.notWritten > 0)
         summary += QStringLiteral("; %1 called for but not written").arg(run.notWritten);
     summary += QStringLiteral("; %1 with holes").arg(run.withHoles);
+    if (run.atSigning > 0)
+        summary += QStringLiteral("; %1 with blanks to complete at the signing").arg(run.atSigning);
     progress(summary + QStringLiteral(", in \"%1\"").arg(outDir));
     if (!run.anyDocument && run.written.isEmpty())
         return Fail(QStringLiteral("the answers call for no document: nothing is typed on a document page"));

@@ -23,6 +23,13 @@ const char* const kCheckHelp
       "(a name between words, a dangling comma, empty parentheses, a drafting note, a placeholder or RTF\n"
       "code), each named by the field as its page shows it. Nothing is written.\n"
       "\n"
+      "A blank the document leaves to be written in by hand at the signing is no hole: the day, month,\n"
+      "year or date of signing (a field under a \"Signing\" or \"Dates of signing\" heading), the notary's\n"
+      "date (Day, Month, Year under \"Acknowledgment\" or \"Notary\"), and the place of signing (City,\n"
+      "Political subdivision, County, State under \"Signing\") while that signing's date is left open too.\n"
+      "They are listed on one line per document, \"<document>: to complete at the signing: ...\". Names of\n"
+      "signers, the notary, the county and city of an acknowledgment and the preparer are holes.\n"
+      "\n"
       "  ANSWERS            the answer file (.qv7); it is read, never changed\n"
       "  --page N           check this page only, whether or not anything is typed on it\n"
       "  --cont C           the parcel (0 to 4) on the deed pages 22 and 42\n"
@@ -31,8 +38,10 @@ const char* const kCheckHelp
       "  --force            check an answer file that ends early or holds more than the format\n"
       "                     (without it such a file is a failure)\n"
       "\n"
-      "One line per hole on standard output, a summary on standard error.\n"
-      "Exit status: 0 no holes, 1 holes found or the file cannot be read, 2 wrong usage.";
+      "One line per hole, and the line of blanks to complete at the signing, on standard output; a\n"
+      "summary on standard error.\n"
+      "Exit status: 0 no holes (blanks for the signing do not count), 1 holes found or the file cannot\n"
+      "be read, 2 wrong usage.";
 
 struct Checked {
     bool merged = false;
@@ -139,18 +148,25 @@ int RunCheck(const QStringList& argList)
 
     int holes = 0;
     int withHoles = 0;
+    int atSigning = 0; // documents with blanks left for the signing
     int failed = 0;
     for (const PlannedDocument& d : documents) {
         const Checked checked = checkOne(*answers, dir, d.doc.page, d.parcel);
-        if (!checked.note.isEmpty() && (checked.failed || !(d.worksheet && checked.holes.empty())))
+        // Blanks left for the signing are listed on a line of their own and are no holes.
+        const std::vector<THole> faults = Faults(checked.holes);
+        if (!checked.note.isEmpty() && (checked.failed || !(d.worksheet && faults.empty())))
             Err(QStringLiteral("%1: %2").arg(d.base, checked.note));
         if (checked.failed)
             ++failed;
-        if (!checked.holes.empty())
+        if (!faults.empty())
             ++withHoles;
-        holes += static_cast<int>(checked.holes.size());
-        for (const THole& hole : checked.holes)
+        holes += static_cast<int>(faults.size());
+        for (const THole& hole : faults)
             Out(HoleLine(d.base, hole));
+        if (const QString line = SigningLine(d.base, checked.holes); !line.isEmpty()) {
+            ++atSigning;
+            Out(line);
+        }
     }
     for (const QString& base : plan.withoutParcel) {
         ++withHoles;
@@ -163,6 +179,8 @@ int RunCheck(const QStringList& argList)
                           .arg(documents.size() + static_cast<size_t>(plan.withoutParcel.size()))
                           .arg(withHoles)
                           .arg(holes);
+    if (atSigning > 0)
+        summary += QStringLiteral("; %1 with blanks to complete at the signing").arg(atSigning);
     if (failed > 0)
         summary += QStringLiteral("; %1 could not be checked").arg(failed);
     Err(summary);

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace arbor7::cli {
 
 DocumentPlan PlanDocuments(TAnswer& answers)
@@ -75,6 +77,29 @@ QString HoleLine(const QString& document, const THole& hole)
     if (hole.Excerpt.isEmpty())
         return QStringLiteral("%1: missing %2 (%3)").arg(document, hole.Label, hole.Where());
     return QStringLiteral("%1: %2: \"%3\" (%4)").arg(document, hole.Label, hole.Excerpt, hole.Where());
+}
+
+QString SigningLine(const QString& document, const std::vector<THole>& holes)
+{
+    // Names grouped by where they are entered, each named once, in the order found.
+    std::vector<std::pair<QString, QStringList>> byPlace;
+    for (const THole& h : holes) {
+        if (!h.AtSigning)
+            continue;
+        const QString place = h.Cont > 0 ? QStringLiteral("page %1, parcel %2").arg(h.Page).arg(h.Cont + 1)
+                                         : QStringLiteral("page %1").arg(h.Page);
+        auto it = std::find_if(byPlace.begin(), byPlace.end(), [&](const auto& p) { return p.first == place; });
+        if (it == byPlace.end())
+            it = byPlace.insert(byPlace.end(), { place, {} });
+        if (!it->second.contains(h.SigningBlank))
+            it->second << h.SigningBlank;
+    }
+    if (byPlace.empty())
+        return {};
+    QStringList parts;
+    for (const auto& [place, names] : byPlace)
+        parts << QStringLiteral("%1 (%2)").arg(names.join(QStringLiteral(", ")), place);
+    return QStringLiteral("%1: to complete at the signing: %2").arg(document, parts.join(QStringLiteral("; ")));
 }
 
 } // namespace arbor7::cli

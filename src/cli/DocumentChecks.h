@@ -44,4 +44,8 @@ std::vector<THole> CheckDocument(
 // "<document>: <what>: "...excerpt..." (<where>)".
 QString HoleLine(const QString& document, const THole& hole);
 
+// "<document>: to complete at the signing: day of signing, month of signing (page 29)" for the
+// blanks left for the signing among the holes; empty when there are none.
+QString SigningLine(const QString& document, const std::vector<THole>& holes);
+
 } // namespace arbor7::cli

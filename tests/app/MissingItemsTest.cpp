@@ -16,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+
+#include <functional>
 
 using namespace arbor7;
 
@@ -43,6 +46,20 @@ class MissingItemsTest : public QObject {
         for (int s = 0; s < TAnswerList::Count(); ++s)
             answers.AnswerList(29).GetObject(s).OvRide = false;
         const QString file = QDir(App().ClientFileDir).filePath(QStringLiteral("variant.qv7"));
+        QVERIFY(SaveAnswerFile(answers, file, 2).ok());
+        prompts->fileNames.push_back(file);
+        w->Files().OpenClick();
+        w->Navigator().DisplayAPage(29);
+    }
+    // The sample client changed by change, opened on the power of attorney.
+    void openSample(const std::function<void(TAnswer&)>& change, const QString& name)
+    {
+        TAnswer answers;
+        QVERIFY(LoadAnswerFile(
+            answers, QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/samples/Whitfield, Robert and Margaret.qv7"))
+                    .ok());
+        change(answers);
+        const QString file = QDir(App().ClientFileDir).filePath(name);
         QVERIFY(SaveAnswerFile(answers, file, 2).ok());
         prompts->fileNames.push_back(file);
         w->Files().OpenClick();
@@ -128,6 +145,51 @@ private slots:
         w->Print().QuickPrint();
         QCOMPARE(launcher.requests.size(), size_t(1));
         QVERIFY(!treeMarked(29));
+    }
+
+    // The day and month of signing are written in at the signing: alone they neither stop the print nor mark
+    // the document; beside a fault they are listed apart, under their own heading.
+    void blanksForTheSigningAreListedApartAndAloneDoNotStopThePrint()
+    {
+        const auto leaveSigningDate = [](TAnswer& a) {
+            a.Put(29, 33, QString());
+            a.Put(29, 34, QString());
+        };
+        openSample(leaveSigningDate, QStringLiteral("signing.qv7"));
+        test::RecordingLauncher launcher;
+        ScopedProcessLauncher recording(&launcher);
+        w->Print().QuickPrint(); // a dialog would be an unexpected prompt
+        QCOMPARE(launcher.requests.size(), size_t(1));
+        QVERIFY(!treeMarked(29));
+
+        openSample(
+            [&](TAnswer& a) {
+                leaveSigningDate(a);
+                a.Put(29, 39, QString()); // the county of the acknowledgment
+            },
+            QStringLiteral("signing and county.qv7"));
+        QStringList faults, blanks;
+        bool heading = false;
+        prompts->dialogs.push_back([&](QDialog& d) {
+            auto* list = qobject_cast<TfrmMissingItems*>(&d);
+            if (!list)
+                return int(QDialog::Rejected);
+            faults = list->Lines();
+            blanks = list->SigningLines();
+            auto* label = list->findChild<QLabel*>(QStringLiteral("lblAtSigning"));
+            heading = label && label->text() == QStringLiteral("To complete at the signing");
+            return int(QDialog::Rejected);
+        });
+        w->Print().QuickPrint();
+        QCOMPARE(launcher.requests.size(), size_t(1));
+        QVERIFY(heading);
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().endsWith(QStringLiteral("(page 29, field \"Acknowledgment: County\")")),
+            qPrintable(faults.first()));
+        QCOMPARE(blanks,
+            QStringList({ QStringLiteral("Day of signing (page 29, field \"Signing: Day\")"),
+                QStringLiteral("Month of signing (page 29, field \"Signing: Month\")") }));
+        QVERIFY(treeMarked(29));
     }
 
     void printDialogIsOneChoiceAndNamesThePagesWithoutATemplate()

@@ -138,13 +138,16 @@ TEST_F(HoleCheck, VariantsHaveEveryHoleNamedAndStrictRefusesThem)
 
         for (const QString& f : QDir(out).entryList({ "*.rtf" }, QDir::Files)) {
             written << QDir(out).filePath(f);
+            const QString base = QFileInfo(f).completeBaseName();
             for (const QString& line : batch.err.split('\n'))
-                if (line.startsWith("warning: " + QFileInfo(f).completeBaseName() + ": "))
+                if (line.startsWith("warning: " + base + ": ")
+                    || line.startsWith(base + ": to complete at the signing: "))
                     warnings[QString::fromUtf8(v.name) + "/" + QFileInfo(f).completeBaseName()] += line + "\n";
         }
     }
 
-    // What the word processor shows of each document: a sign of a hole means the batch warned of it.
+    // What the word processor shows of each document: a sign of a hole means the batch warned of it, or named it
+    // as a blank for the signing.
     const QMap<QString, QString> texts = readBack(written, dir.filePath("scratch"));
     for (const QString& rtf : written) {
         const QString base = QFileInfo(rtf).completeBaseName();
@@ -158,7 +161,7 @@ TEST_F(HoleCheck, VariantsHaveEveryHoleNamedAndStrictRefusesThem)
 
 // The holes of a principal's powers unlike the samples', each named by the field as the page shows it: a typed
 // limitation that takes back a granted power, a springing power naming nobody to determine incapacity, a
-// health-care agent without an address, and the signing city left empty.
+// health-care agent without an address, and the signing city left empty where the date of signing is entered.
 TEST_F(HoleCheck, PowersHolesAreNamedByTheFieldsTheUserSees)
 {
     TAnswer a;
@@ -171,6 +174,8 @@ TEST_F(HoleCheck, PowersHolesAreNamedByTheFieldsTheUserSees)
     for (int box : { 236, 261, 251, 253 })
         poa.Put(box, "X");
     poa.Put(14, "My agent may not make gifts.");
+    poa.Put(34, "December");
+    poa.Put(35, "2026");
     TAnswerList& health = a.AnswerList(23);
     for (const auto& [slot, text] :
         { std::pair { 5, "Janet Moss" }, std::pair { 7, "" }, std::pair { 41, "(937) 555-0144" } }) {
@@ -194,6 +199,61 @@ TEST_F(HoleCheck, PowersHolesAreNamedByTheFieldsTheUserSees)
          })
         EXPECT_TRUE(check.out.contains(QString::fromUtf8(line))) << line << "\n" << check.out.toStdString();
     EXPECT_FALSE(check.out.contains("field \"slot ")) << check.out.toStdString();
+}
+
+// The sample client's power of attorney with the day and month of signing left for the signing and the county of
+// the acknowledgment, a real hole, left empty: the hole is a warning, the signing blanks are said apart; once the
+// county is entered the document has no holes and --strict writes it.
+TEST_F(HoleCheck, BlanksForTheSigningAreListedApartAndStrictPassesThem)
+{
+    TAnswer a;
+    BuildSampleClient(a);
+    a.Put(29, 33, "");
+    a.Put(29, 34, "");
+    const QString county = a.Get(29, 39);
+    a.Put(29, 39, "");
+    const QString file = QDir(work).filePath("signing.qv7");
+    ASSERT_TRUE(SaveAnswerFile(a, file, 2).ok());
+    const QString document = QStringLiteral("page29 Durable Power of Attorney: ");
+    const QString signing = document + "to complete at the signing: day of signing, month of signing (page 29)";
+    const QString countyHole = "(page 29, field \"Acknowledgment: County\")";
+
+    const CliRun check = run({ "check", file });
+    EXPECT_EQ(check.exitCode, 1);
+    const QStringList lines = check.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << check.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(document + "a name, place or date is missing: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(countyHole)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], signing);
+    EXPECT_TRUE(check.err.contains("1 with holes (1 holes); 1 with blanks to complete at the signing"))
+        << check.err.toStdString();
+
+    const QString rtf = QDir(work).filePath("signing.rtf");
+    const CliRun refused = run({ "assemble", file, "--page", "29", "--out", rtf, "--strict" });
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(rtf));
+    EXPECT_TRUE(refused.err.contains("warning: " + document) && refused.err.contains(countyHole))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("\n" + signing + "\n") || refused.err.startsWith(signing + "\n"))
+        << "not a warning: " << refused.err.toStdString();
+
+    a.Put(29, 39, county);
+    ASSERT_TRUE(SaveAnswerFile(a, file, 2).ok());
+    const CliRun clean = run({ "check", file });
+    EXPECT_EQ(clean.exitCode, 0) << clean.err.toStdString();
+    EXPECT_EQ(clean.out.trimmed(), signing);
+    EXPECT_TRUE(clean.err.contains(" 0 with holes (0 holes); 1 with blanks to complete at the signing"))
+        << clean.err.toStdString();
+    const CliRun one = run({ "assemble", file, "--page", "29", "--out", rtf, "--strict" });
+    EXPECT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(rtf));
+    EXPECT_FALSE(one.err.contains("warning:")) << one.err.toStdString();
+    const QString out = QDir(work).filePath("signing all");
+    const CliRun all = run({ "assemble", file, "--all", "--strict", "--out-dir", out });
+    EXPECT_EQ(all.exitCode, 0) << all.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(out).filePath("page29 Durable Power of Attorney.rtf")));
+    EXPECT_TRUE(all.err.contains(signing)) << all.err.toStdString();
+    EXPECT_TRUE(all.err.contains("; 0 with holes; 1 with blanks to complete at the signing")) << all.err.toStdString();
 }
 
 TEST_F(HoleCheck, ShippedSamplesHaveNoHoles)

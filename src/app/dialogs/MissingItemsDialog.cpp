@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace arbor7 {
 
 TfrmMissingItems::TfrmMissingItems(const QString& document, const std::vector<THole>& holes, QWidget* parent)
@@ -14,10 +16,14 @@ TfrmMissingItems::TfrmMissingItems(const QString& document, const std::vector<TH
 {
     setObjectName(QStringLiteral("frmMissingItems"));
     setWindowTitle(QStringLiteral("Missing Items"));
+    const bool faults = std::any_of(holes.begin(), holes.end(), [](const THole& h) { return !h.AtSigning; });
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("%1 is not ready to sign. Complete these entries, or print it anyway "
-                                            "and fill the blanks by hand.")
-                                 .arg(document),
+    auto* intro = new QLabel(faults ? QStringLiteral("%1 is not ready to sign. Complete these entries, or print it "
+                                                     "anyway and fill the blanks by hand.")
+                                          .arg(document)
+                                    : QStringLiteral("%1 is ready to sign; the blanks below are written in by hand at "
+                                                     "the signing.")
+                                          .arg(document),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -26,17 +32,13 @@ TfrmMissingItems::TfrmMissingItems(const QString& document, const std::vector<TH
     area->setWidgetResizable(true);
     auto* list = new QWidget(area);
     auto* grid = new QGridLayout(list);
-    for (size_t i = 0; i < holes.size(); ++i) {
+    int row = 0;
+    const auto addLine = [&](size_t i, const QString& line) {
         const THole& h = holes[i];
-        const QString what = h.Wrong         ? h.Label
-            : h.Excerpt.isEmpty() ? QStringLiteral("Missing: %1").arg(h.Label)
-                                                 : QStringLiteral("%1: \u201C%2\u201D").arg(h.Label, h.Excerpt);
-        const QString line = QStringLiteral("%1 (%2)").arg(what, h.Where());
-        lines_ << line;
         auto* label = new QLabel(line, list);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        grid->addWidget(label, static_cast<int>(i), 0);
+        grid->addWidget(label, row, 0);
         auto* go = new QPushButton(QStringLiteral("Go to"), list);
         go->setObjectName(QStringLiteral("btnGoTo%1").arg(i));
         go->setEnabled(h.Slot >= 0 || !h.Control.isEmpty());
@@ -44,9 +46,41 @@ TfrmMissingItems::TfrmMissingItems(const QString& document, const std::vector<TH
                                                            : QStringLiteral("The words are in the template itself"));
         const int index = static_cast<int>(i);
         connect(go, &QPushButton::clicked, this, [this, index] { ChooseGoTo(index); });
-        grid->addWidget(go, static_cast<int>(i), 1);
+        grid->addWidget(go, row, 1);
+        ++row;
+    };
+    for (size_t i = 0; i < holes.size(); ++i) {
+        const THole& h = holes[i];
+        if (h.AtSigning)
+            continue;
+        const QString what = h.Wrong ? h.Label
+            : h.Excerpt.isEmpty()    ? QStringLiteral("Missing: %1").arg(h.Label)
+                                     : QStringLiteral("%1: \u201C%2\u201D").arg(h.Label, h.Excerpt);
+        const QString line = QStringLiteral("%1 (%2)").arg(what, h.Where());
+        lines_ << line;
+        addLine(i, line);
     }
-    grid->setRowStretch(static_cast<int>(holes.size()), 1);
+    // Blanks the document leaves on purpose: the user is reminded of them, not asked to fill them.
+    if (std::any_of(holes.begin(), holes.end(), [](const THole& h) { return h.AtSigning; })) {
+        auto* heading = new QLabel(QStringLiteral("To complete at the signing"), list);
+        heading->setObjectName(QStringLiteral("lblAtSigning"));
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        grid->addWidget(heading, row++, 0, 1, 2);
+        for (size_t i = 0; i < holes.size(); ++i) {
+            const THole& h = holes[i];
+            if (!h.AtSigning)
+                continue;
+            QString name = h.SigningBlank;
+            if (!name.isEmpty())
+                name[0] = name[0].toUpper();
+            const QString line = QStringLiteral("%1 (%2)").arg(name, h.Where());
+            signingLines_ << line;
+            addLine(i, line);
+        }
+    }
+    grid->setRowStretch(row, 1);
     area->setWidget(list);
     layout->addWidget(area, 1);
 
@@ -64,6 +98,11 @@ TfrmMissingItems::TfrmMissingItems(const QString& document, const std::vector<TH
 QStringList TfrmMissingItems::Lines() const
 {
     return lines_;
+}
+
+QStringList TfrmMissingItems::SigningLines() const
+{
+    return signingLines_;
 }
 
 void TfrmMissingItems::ChooseGoTo(int index)

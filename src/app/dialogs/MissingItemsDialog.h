@@ -1,5 +1,6 @@
 #pragma once
-// Before a document is printed: what it is missing, each with "Go to", and "Print anyway".
+// Before a document is printed: what it is missing, each with "Go to", and "Print anyway". The
+// blanks left to be written in at the signing are listed apart, under "To complete at the signing".
 #include "assembly/Holes.h"
 
 #include <QDialog>
@@ -18,8 +19,10 @@ public:
     // The hole whose "Go to" was pressed; -1 otherwise.
     int GoToIndex() const { return goTo_; }
 
-    // For tests: the lines as shown, and pressing a line's "Go to" or "Print anyway".
+    // For tests: the lines of the faults and of the blanks for the signing as shown, and pressing a
+    // line's "Go to" (by the hole's index) or "Print anyway".
     QStringList Lines() const;
+    QStringList SigningLines() const;
     void ChooseGoTo(int index);
     void ChoosePrintAnyway();
 
@@ -27,6 +30,7 @@ private:
     Choice choice_ = Cancel;
     int goTo_ = -1;
     QStringList lines_;
+    QStringList signingLines_;
 };
 
 } // namespace arbor7
