@@ -253,7 +253,11 @@ const Family kFamilies[] = {
             { 39, "Tom Lind shall take no part in appointing a Trustee and shall never serve as Trustee." },
             { 34, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" },
             { 34, "No beneficiary may appoint, remove or replace a Trustee." },
-            { 40, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" } },
+            { 40, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" },
+            { 40,
+                "The share of Tom Lind, or any part of the trust property distributable to Tom Lind under this "
+                "Agreement, shall not be distributed outright but paid to the trustee of the Tom Lind Supplemental "
+                "Needs Trust" } },
         { { 34, kBeneficiariesAppoint }, { 40, kBeneficiariesAppoint }, { 33, kBeneficiariesAppoint },
             { 15, "appoint Tom Lind" }, { 36, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" } } },
     { "MinorGrandchild",
