@@ -189,16 +189,19 @@ QString TaxTrustFunding(const TAnswer& answers)
     return text;
 }
 
-// The successor trustees' rows: the eldest children of age, leaving out the child whose needs trust keeps the
-// benefits that child lives on, who should neither manage the family's trust nor take from it outright.
-std::pair<int, int> SuccessorTrusteeRows(const TAnswer& answers, const QString& needs)
+// The successor trustees' rows: the eldest children of age, leaving out those already serving as trustees and the
+// child whose needs trust keeps the benefits that child lives on, who should neither manage the family's trust nor
+// take from it outright.
+std::pair<int, int> SuccessorTrusteeRows(const TAnswer& answers, const QStringList& excluded)
 {
-    if (needs.isEmpty())
+    const std::vector<TChild> kids = NamedChildren(answers);
+    if (std::none_of(kids.begin(), kids.end(),
+            [&](const TChild& c) { return excluded.contains(c.Name.trimmed(), Qt::CaseInsensitive); }))
         return { OldestAdultChild(answers), NextOldestAdultChild(answers) };
     std::vector<std::pair<QDate, int>> serving;
-    for (const TChild& c : NamedChildren(answers)) {
+    for (const TChild& c : kids) {
         const QString born = answers.Get(children::kPage, children::Slot(c.Row, children::kBirthDate));
-        if (!c.Deceased && IsOfAge(born) && c.Name.trimmed().compare(needs, Qt::CaseInsensitive) != 0)
+        if (!c.Deceased && IsOfAge(born) && !excluded.contains(c.Name.trimmed(), Qt::CaseInsensitive))
             serving.emplace_back(ReadBirthDate(born), c.Row);
     }
     std::stable_sort(serving.begin(), serving.end());
@@ -315,16 +318,22 @@ void Calc39(TAnswer& answers, int /*cont*/)
         [](const QString& typed) { return typed.trimmed() + QLatin1Char(' '); });
 
     if (!IsOverridden(list, 60)) {
-        SetDisplayCopy(list, 4, 60);
-        // The trustors serve first; two of them are listed as the primary trustees.
-        const QString label = trustors > 1 ? QStringLiteral("Primary Trustees") : QStringLiteral("Primary Trustee");
-        list.Put(42, QStringLiteral("\\tab 1. ") + label + QStringLiteral(": \\b ") + list.Get(4) + QStringLiteral("\\b0 "));
+        SetDisplayCopy(list, 11, 60);
+        // The trustees the preamble names serve first, together, as they sign: two or more are primary trustees.
+        const QString label = trustees > 1 ? QStringLiteral("Primary Trustees") : QStringLiteral("Primary Trustee");
+        list.Put(42, QStringLiteral("\\tab 1. ") + label + QStringLiteral(": \\b ") + list.Get(11) + QStringLiteral("\\b0 "));
     }
     QString needs = wills::NeedsBeneficiary(answers);
     for (const QString& trustor : GroupNames(list, kTrustors, kPartyGroups))
         if (trustor.trimmed().compare(needs, Qt::CaseInsensitive) == 0)
             needs.clear();
-    const auto [successor, alternate] = SuccessorTrusteeRows(answers, needs);
+    // A child already serving as a primary trustee is not named again to succeed.
+    QStringList notSuccessors;
+    for (const QString& trustee : GroupNames(list, kTrustees, kPartyGroups))
+        notSuccessors << trustee.trimmed();
+    if (!needs.isEmpty())
+        notSuccessors << needs;
+    const auto [successor, alternate] = SuccessorTrusteeRows(answers, notSuccessors);
     SuccessorTrustee(list, answers, 61, 43, successor, QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "));
     SuccessorTrustee(list, answers, 62, 44, alternate, QStringLiteral("\\par\\par\\tab 3. Successor Trustee: \\b "),

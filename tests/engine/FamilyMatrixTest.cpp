@@ -226,7 +226,10 @@ const Family kFamilies[] = {
             LivingTrust(a, "Carl Voss Trust");
             ShelterAndMarital(a, "Voss", { { "Leo Voss", "M" }, { "Uma Voss", "F" } });
         },
-        { 15, 30, 31, 39 } },
+        { 15, 30, 31, 39 }, {}, {},
+        // Both trustees the preamble names serve first, together.
+        { { 39, "1. Primary Trustees: Carl Voss and Gina Voss" }, { 39, "2. Successor Trustee: Leo Voss" } },
+        { { 39, "Primary Trustee: Carl Voss" } } },
     { "DisabledAdultSon",
         [](TAnswer& a) {
             SetClient(a, "Ruth Lind", "F");
@@ -312,8 +315,17 @@ const Family kFamilies[] = {
             NeedsTrust(a, { "Hugo Moss", "M" }, { { "Finn Moss", "M" }, { "Gwen Moss", "F" } }, "Buckeye Trust Company",
                 "Hugo Moss Needs Trust");
             Residence(a, { { "Finn Moss", "M" }, { "Gwen Moss", "F" } });
+            for (const auto& [offset, text] : { std::pair { children::kStreet, "12 Oak Lane" },
+                     { children::kCity, "Dublin" }, { children::kState, "Ohio" }, { children::kZip, "43017" } })
+                a.Put(children::kPage, children::Slot(0, offset), text);
         },
-        { 15, 34, 35, 39 } },
+        { 15, 34, 35, 39, 45 }, {}, {},
+        // The two trustees the preamble names serve first, together; the successors follow them; the certification
+        // names both as acting.
+        { { 39, "1. Primary Trustees: Eve Moss and Finn Moss" }, { 39, "2. Successor Trustee: Gwen Moss" },
+            { 45, "Eve Moss and Finn Moss, being all of the currently acting Trustees" } },
+        { { 39, "Primary Trustee: Eve Moss" }, { 39, "Successor Trustee: Finn Moss" },
+            { 39, "Successor Trustee: Hugo" } } },
     { "NonAsciiNames",
         [](TAnswer& a) {
             SetClient(a, "Zo\u00eb \u00c5ngstr\u00f6m", "F");
