@@ -129,10 +129,14 @@ void Calc36(TAnswer& answers, int /*cont*/)
         text += QStringLiteral(
             "\\pard\\ql\\tab I give, devise and bequeath the residue and remainder of my estate, including "
             "any void, lapsed or otherwise ineffective bequests, ");
+    // A deceased child's line takes one share, counted as such, not a share for each grandchild.
+    const QString counted
+        = p.Get(376) == ChildrenShares(answers) ? ChildrenSharesCounted(answers, QStringLiteral("to")) : QString();
     text += QStringLiteral("whether real, personal or mixed, of every kind, nature and description whatsoever, and "
                            "wheresoever situated, which I may now own or hereafter acquire, or have the right to "
-                           "dispose of at the time of my decease, by power of appointment or otherwise, to ")
-        + p.Get(376) + p.Get(62) + QStringLiteral(", absolutely and in fee simple.\\par\\par ");
+                           "dispose of at the time of my decease, by power of appointment or otherwise, ")
+        + (counted.isEmpty() ? QStringLiteral("to ") + p.Get(376) + p.Get(62) : counted)
+        + QStringLiteral(", absolutely and in fee simple.\\par\\par ");
     const QString inThisItem = QStringLiteral(" named in this ITEM");
     text += lapseRule(p, 63, 64,
         { plural, CloseAppositive(p.Get(66)), QStringLiteral("any of the beneficiaries") + inThisItem,

@@ -41,6 +41,8 @@ constexpr int kOtherThan = 967;
 constexpr int kNeedsShare = 973;
 // Section 6.2: that beneficiary neither joins in appointing a trustee nor serves as one.
 constexpr int kNeedsNoTrustee = 974;
+// Section 5.4: a deceased child's descendants take one share together.
+constexpr int kLineTakesOneShare = 975;
 
 const QString kSpouseLifeInterest = QStringLiteral(
     "{\\b 5.3 A surviving spouse.} While trust property is held under Section 5.2 for a successor beneficiary who is "
@@ -346,6 +348,10 @@ void Calc39(TAnswer& answers, int /*cont*/)
     // "..., per stirpes, as successor beneficiaries": the role follows a comma after a share of descendants.
     const QString asSuccessors = (takers.endsWith(QStringLiteral("per stirpes")) ? QStringLiteral(",") : QString())
         + AsSuccessors(shares, takers);
+    // A deceased child's line takes one share, counted as such, not a share for each grandchild.
+    const QString counted = childrenByDefault ? ChildrenSharesCounted(answers, QStringLiteral("for")) : QString();
+    const QString forTakers = counted.isEmpty() ? QStringLiteral("for ") + takers + asSuccessors
+                                                : counted + QStringLiteral(", as successor beneficiaries");
     // Husband and wife (of either gender): the survivor keeps the whole trust for life, and the successors
     // take only after both deaths.
     const bool jointSpouses = trustors > 1 && !IsBlank(spouse);
@@ -360,13 +366,13 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 : trustors > 1
                 ? QStringLiteral(
                       "After the death of the first of the Trustors to die, the Trustee shall hold the trust "
-                      "property for ")
-                    + takers + asSuccessors
+                      "property ")
+                    + forTakers
                     + QStringLiteral(": the property contributed by a living Trustor on the terms of Article IV, and "
                                      "all other trust property on the terms of Sections 5.3 to 5.5.")
                 : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "
-                                 "property for ")
-                    + takers + asSuccessors + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
+                                 "property ")
+                    + forTakers + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
         if (!funding.isEmpty())
             list.Put(171, QStringLiteral("Subject to Section 5.7, a") + list.Get(171).mid(1));
         SetDisplayCopy(list, 171, 96);
@@ -380,8 +386,12 @@ void Calc39(TAnswer& answers, int /*cont*/)
             // A child who has died is never named to take; that child's descendants take in its place.
             int childShares = 0;
             const QString children = ChildrenShares(answers, &childShares);
+            const QString countedTo = ChildrenSharesCounted(answers, QStringLiteral("to"));
             if (childShares == 0) {
                 t = kOverrideAndComplete;
+            } else if (!countedTo.isEmpty()) {
+                t = kThenToChildren.chopped(3) + QLatin1Char(' ') + countedTo
+                    + QStringLiteral(", as successor beneficiaries.");
             } else if (childShares == 1 && counts.LivingChildCount == 1) {
                 t = kThenToChildren + children
                     + QStringLiteral(" as successor beneficiary or, if predeceased, to the descendants of ") + children
@@ -397,7 +407,14 @@ void Calc39(TAnswer& answers, int /*cont*/)
             if (jointSpouses) {
                 int named = 0;
                 const QString successors = SuccessorsAfterBothDeaths(list, answers, childrenByDefault, &named);
+                const QString countedTo = successors == ChildrenShares(answers)
+                    ? ChildrenSharesCounted(answers, QStringLiteral("to"))
+                    : QString();
                 t = named == 0 ? kOverrideAndComplete
+                    : !countedTo.isEmpty()
+                    ? QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall distribute the "
+                                     "remaining trust property under Section 5.4 ")
+                        + countedTo + QStringLiteral(", as successor beneficiaries.")
                                : QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall "
                                                 "distribute the remaining trust property under Section 5.4 to ")
                         + successors
@@ -424,6 +441,12 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 + Bold(needsTrustName)
                 + QStringLiteral(", to be added to it and held under its terms, so that it supplements and does not "
                                  "replace the public benefits that beneficiary receives."));
+
+    // Section 5.4 divides among the successor beneficiaries: a deceased child's line is one of them, not several.
+    list.Put(kLineTakesOneShare,
+        (list.Get(171) + list.Get(172)).contains(QStringLiteral("the descendants of \\b "))
+            ? RepresentedLinesTakeOneShare(answers)
+            : QString());
 
     list.Put(kNeedsNoTrustee,
         needs.isEmpty() ? QString()

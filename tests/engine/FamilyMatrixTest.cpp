@@ -196,7 +196,19 @@ const Family kFamilies[] = {
             LivingTrust(a, "Walt Grey Trust");
             Revocation(a, { "Walt Grey", "M" });
         },
-        { 15, 36, 39, 43 }, { "Cy Grey" } },
+        { 15, 36, 39, 43 }, { "Cy Grey" }, {},
+        // The deceased child's line takes one share, never one for each grandchild.
+        { { 39,
+              "hold or distribute the trust property in three equal shares: one for Ann Grey, one for Bea Grey, and "
+              "one for the descendants of Cy Grey, deceased, per stirpes, as successor beneficiaries" },
+            { 39,
+                "The descendants of Cy Grey, deceased, take together one share in the place of Cy Grey, divided among "
+                "them per stirpes" },
+            { 36,
+                "in three equal shares: one to Ann Grey, one to Bea Grey, and one to the descendants of Cy Grey, "
+                "deceased, per stirpes, absolutely and in fee simple." } },
+        { { 39, "for Ann Grey, Bea Grey and the descendants" }, { 36, "share and share alike" },
+            { 36, "to Ann Grey, Bea Grey and the descendants" } } },
     { "DivorcedWithMinorChildren",
         [](TAnswer& a) {
             SetClient(a, "Lena Park", "F");
