@@ -272,9 +272,12 @@ const Family kFamilies[] = {
             { 40,
                 "The share of Tom Lind, or any part of the trust property distributable to Tom Lind under this "
                 "Agreement, shall not be distributed outright but paid to the trustee of the Tom Lind Supplemental "
-                "Needs Trust" } },
+                "Needs Trust" },
+            // Only the shares that pass outright are absolute.
+            { 36, "Every other share under this ITEM passes absolutely and in fee simple." } },
         { { 34, kBeneficiariesAppoint }, { 40, kBeneficiariesAppoint }, { 33, kBeneficiariesAppoint },
-            { 15, "appoint Tom Lind" }, { 36, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" } } },
+            { 15, "appoint Tom Lind" }, { 36, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" },
+            { 36, "share and share alike, absolutely and in fee simple" } } },
     { "MinorGrandchild",
         [](TAnswer& a) {
             SetClient(a, "Otto Falk", "M");
