@@ -129,23 +129,33 @@ void Calc36(TAnswer& answers, int /*cont*/)
         text += QStringLiteral(
             "\\pard\\ql\\tab I give, devise and bequeath the residue and remainder of my estate, including "
             "any void, lapsed or otherwise ineffective bequests, ");
+    // A share of the residue for the child the needs trust is held for goes to that trust, never outright: only the
+    // other shares pass absolutely.
+    const QString needs = wills::NeedsBeneficiary(answers);
+    const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
+    const bool needsShare
+        = !needs.isEmpty() && !needsTrustName.isEmpty() && p.Get(66).contains(needs, Qt::CaseInsensitive);
+    // A deceased child's line takes one share, counted as such, not a share for each grandchild.
+    const QString counted
+        = p.Get(376) == ChildrenShares(answers) ? ChildrenSharesCounted(answers, QStringLiteral("to")) : QString();
     text += QStringLiteral("whether real, personal or mixed, of every kind, nature and description whatsoever, and "
                            "wheresoever situated, which I may now own or hereafter acquire, or have the right to "
-                           "dispose of at the time of my decease, by power of appointment or otherwise, to ")
-        + p.Get(376) + p.Get(62) + QStringLiteral(", absolutely and in fee simple.\\par\\par ");
+                           "dispose of at the time of my decease, by power of appointment or otherwise, ")
+        + (counted.isEmpty() ? QStringLiteral("to ") + p.Get(376) + p.Get(62) : counted)
+        + (needsShare ? QStringLiteral(".\\par\\par ") : QStringLiteral(", absolutely and in fee simple.\\par\\par "));
     const QString inThisItem = QStringLiteral(" named in this ITEM");
     text += lapseRule(p, 63, 64,
         { plural, CloseAppositive(p.Get(66)), QStringLiteral("any of the beneficiaries") + inThisItem,
             QStringLiteral("the other beneficiaries") + inThisItem });
-    // A share of the residue for the child the needs trust is held for goes to that trust, never outright.
-    const QString needs = wills::NeedsBeneficiary(answers);
-    const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
-    if (!needs.isEmpty() && !needsTrustName.isEmpty() && p.Get(66).contains(needs, Qt::CaseInsensitive))
+    if (needsShare)
         text += QStringLiteral("\\tab The share of \\b ") + needs
             + QStringLiteral("\\b0  under this ITEM shall not be distributed outright but to the trustee of the \\b ")
             + needsTrustName
             + QStringLiteral("\\b0 , to be added to that trust and held under its terms, so that it supplements and "
-                             "does not replace the public benefits that beneficiary receives.\\par\\par ");
+                             "does not replace the public benefits that beneficiary receives.")
+            + (plural ? QStringLiteral(" Every other share under this ITEM passes absolutely and in fee simple.")
+                      : QString())
+            + QStringLiteral("\\par\\par ");
     p.Put(6, text);
     ++item;
 

@@ -41,6 +41,8 @@ constexpr int kOtherThan = 967;
 constexpr int kNeedsShare = 973;
 // Section 6.2: that beneficiary neither joins in appointing a trustee nor serves as one.
 constexpr int kNeedsNoTrustee = 974;
+// Section 5.4: a deceased child's descendants take one share together.
+constexpr int kLineTakesOneShare = 975;
 
 const QString kSpouseLifeInterest = QStringLiteral(
     "{\\b 5.3 A surviving spouse.} While trust property is held under Section 5.2 for a successor beneficiary who is "
@@ -189,16 +191,19 @@ QString TaxTrustFunding(const TAnswer& answers)
     return text;
 }
 
-// The successor trustees' rows: the eldest children of age, leaving out the child whose needs trust keeps the
-// benefits that child lives on, who should neither manage the family's trust nor take from it outright.
-std::pair<int, int> SuccessorTrusteeRows(const TAnswer& answers, const QString& needs)
+// The successor trustees' rows: the eldest children of age, leaving out those already serving as trustees and the
+// child whose needs trust keeps the benefits that child lives on, who should neither manage the family's trust nor
+// take from it outright.
+std::pair<int, int> SuccessorTrusteeRows(const TAnswer& answers, const QStringList& excluded)
 {
-    if (needs.isEmpty())
+    const std::vector<TChild> kids = NamedChildren(answers);
+    if (std::none_of(kids.begin(), kids.end(),
+            [&](const TChild& c) { return excluded.contains(c.Name.trimmed(), Qt::CaseInsensitive); }))
         return { OldestAdultChild(answers), NextOldestAdultChild(answers) };
     std::vector<std::pair<QDate, int>> serving;
-    for (const TChild& c : NamedChildren(answers)) {
+    for (const TChild& c : kids) {
         const QString born = answers.Get(children::kPage, children::Slot(c.Row, children::kBirthDate));
-        if (!c.Deceased && IsOfAge(born) && c.Name.trimmed().compare(needs, Qt::CaseInsensitive) != 0)
+        if (!c.Deceased && IsOfAge(born) && !excluded.contains(c.Name.trimmed(), Qt::CaseInsensitive))
             serving.emplace_back(ReadBirthDate(born), c.Row);
     }
     std::stable_sort(serving.begin(), serving.end());
@@ -315,16 +320,22 @@ void Calc39(TAnswer& answers, int /*cont*/)
         [](const QString& typed) { return typed.trimmed() + QLatin1Char(' '); });
 
     if (!IsOverridden(list, 60)) {
-        SetDisplayCopy(list, 4, 60);
-        // The trustors serve first; two of them are listed as the primary trustees.
-        const QString label = trustors > 1 ? QStringLiteral("Primary Trustees") : QStringLiteral("Primary Trustee");
-        list.Put(42, QStringLiteral("\\tab 1. ") + label + QStringLiteral(": \\b ") + list.Get(4) + QStringLiteral("\\b0 "));
+        SetDisplayCopy(list, 11, 60);
+        // The trustees the preamble names serve first, together, as they sign: two or more are primary trustees.
+        const QString label = trustees > 1 ? QStringLiteral("Primary Trustees") : QStringLiteral("Primary Trustee");
+        list.Put(42, QStringLiteral("\\tab 1. ") + label + QStringLiteral(": \\b ") + list.Get(11) + QStringLiteral("\\b0 "));
     }
     QString needs = wills::NeedsBeneficiary(answers);
     for (const QString& trustor : GroupNames(list, kTrustors, kPartyGroups))
         if (trustor.trimmed().compare(needs, Qt::CaseInsensitive) == 0)
             needs.clear();
-    const auto [successor, alternate] = SuccessorTrusteeRows(answers, needs);
+    // A child already serving as a primary trustee is not named again to succeed.
+    QStringList notSuccessors;
+    for (const QString& trustee : GroupNames(list, kTrustees, kPartyGroups))
+        notSuccessors << trustee.trimmed();
+    if (!needs.isEmpty())
+        notSuccessors << needs;
+    const auto [successor, alternate] = SuccessorTrusteeRows(answers, notSuccessors);
     SuccessorTrustee(list, answers, 61, 43, successor, QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "),
         QStringLiteral("\\par\\par\\tab 2. Successor Trustee: \\b "));
     SuccessorTrustee(list, answers, 62, 44, alternate, QStringLiteral("\\par\\par\\tab 3. Successor Trustee: \\b "),
@@ -337,6 +348,10 @@ void Calc39(TAnswer& answers, int /*cont*/)
     // "..., per stirpes, as successor beneficiaries": the role follows a comma after a share of descendants.
     const QString asSuccessors = (takers.endsWith(QStringLiteral("per stirpes")) ? QStringLiteral(",") : QString())
         + AsSuccessors(shares, takers);
+    // A deceased child's line takes one share, counted as such, not a share for each grandchild.
+    const QString counted = childrenByDefault ? ChildrenSharesCounted(answers, QStringLiteral("for")) : QString();
+    const QString forTakers = counted.isEmpty() ? QStringLiteral("for ") + takers + asSuccessors
+                                                : counted + QStringLiteral(", as successor beneficiaries");
     // Husband and wife (of either gender): the survivor keeps the whole trust for life, and the successors
     // take only after both deaths.
     const bool jointSpouses = trustors > 1 && !IsBlank(spouse);
@@ -351,13 +366,13 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 : trustors > 1
                 ? QStringLiteral(
                       "After the death of the first of the Trustors to die, the Trustee shall hold the trust "
-                      "property for ")
-                    + takers + asSuccessors
+                      "property ")
+                    + forTakers
                     + QStringLiteral(": the property contributed by a living Trustor on the terms of Article IV, and "
                                      "all other trust property on the terms of Sections 5.3 to 5.5.")
                 : QStringLiteral("After the death of the Trustor, the Trustee shall hold or distribute the trust "
-                                 "property for ")
-                    + takers + asSuccessors + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
+                                 "property ")
+                    + forTakers + QStringLiteral(", on the terms of Sections 5.3 to 5.5."));
         if (!funding.isEmpty())
             list.Put(171, QStringLiteral("Subject to Section 5.7, a") + list.Get(171).mid(1));
         SetDisplayCopy(list, 171, 96);
@@ -371,8 +386,12 @@ void Calc39(TAnswer& answers, int /*cont*/)
             // A child who has died is never named to take; that child's descendants take in its place.
             int childShares = 0;
             const QString children = ChildrenShares(answers, &childShares);
+            const QString countedTo = ChildrenSharesCounted(answers, QStringLiteral("to"));
             if (childShares == 0) {
                 t = kOverrideAndComplete;
+            } else if (!countedTo.isEmpty()) {
+                t = kThenToChildren.chopped(3) + QLatin1Char(' ') + countedTo
+                    + QStringLiteral(", as successor beneficiaries.");
             } else if (childShares == 1 && counts.LivingChildCount == 1) {
                 t = kThenToChildren + children
                     + QStringLiteral(" as successor beneficiary or, if predeceased, to the descendants of ") + children
@@ -388,7 +407,14 @@ void Calc39(TAnswer& answers, int /*cont*/)
             if (jointSpouses) {
                 int named = 0;
                 const QString successors = SuccessorsAfterBothDeaths(list, answers, childrenByDefault, &named);
+                const QString countedTo = successors == ChildrenShares(answers)
+                    ? ChildrenSharesCounted(answers, QStringLiteral("to"))
+                    : QString();
                 t = named == 0 ? kOverrideAndComplete
+                    : !countedTo.isEmpty()
+                    ? QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall distribute the "
+                                     "remaining trust property under Section 5.4 ")
+                        + countedTo + QStringLiteral(", as successor beneficiaries.")
                                : QStringLiteral("\\par Upon the death of the surviving Trustor, the Trustee shall "
                                                 "distribute the remaining trust property under Section 5.4 to ")
                         + successors
@@ -415,6 +441,12 @@ void Calc39(TAnswer& answers, int /*cont*/)
                 + Bold(needsTrustName)
                 + QStringLiteral(", to be added to it and held under its terms, so that it supplements and does not "
                                  "replace the public benefits that beneficiary receives."));
+
+    // Section 5.4 divides among the successor beneficiaries: a deceased child's line is one of them, not several.
+    list.Put(kLineTakesOneShare,
+        (list.Get(171) + list.Get(172)).contains(QStringLiteral("the descendants of \\b "))
+            ? RepresentedLinesTakeOneShare(answers)
+            : QString());
 
     list.Put(kNeedsNoTrustee,
         needs.isEmpty() ? QString()

@@ -6,6 +6,7 @@
 #include "calc/DefaultFill.h"
 #include "calc/RenamedParties.h"
 #include "calc/TrustFamily.h"
+#include "calc/Wills.h"
 #include "text/Conversions.h"
 
 namespace arbor7 {
@@ -15,6 +16,8 @@ constexpr int kPage = 40;
 constexpr int kGrantors = 100;
 constexpr trusts::TTrustLayout kLayout { 115, 10, 48, 118, "TRUSTEES", "TRUSTEE", 50, 34, 61, 62, 64, 63,
     " as Grantor and ", false, 35, 40, kGrantors + kPartyStride };
+// Section 5.1's sentence that sends a supplemental-needs beneficiary's share to that trust.
+constexpr int kNeedsShare = 973;
 
 // A memo keeps its line breaks as " | "; inside a sentence they are blanks, and the template ends the sentence.
 QString AsPhrase(QString text)
@@ -69,6 +72,23 @@ void Calc40(TAnswer& answers, int /*cont*/)
     p.Put(20,
         appointment ? QStringLiteral(", so far as the Grantor has not effectively appointed it under Section 5.4,")
                     : QString());
+
+    // That child's share goes to the trust made for it: an outright share would end the benefits it supplements.
+    QString needs = wills::NeedsBeneficiary(answers);
+    for (const QString& grantor : GroupNames(p, kGrantors, kPartyGroups))
+        if (grantor.trimmed().compare(needs, Qt::CaseInsensitive) == 0)
+            needs.clear();
+    const QString needsTrustName = answers.Get(needsTrust::kPage, needsTrust::kName).trimmed();
+    p.Put(kNeedsShare,
+        needs.isEmpty() || needsTrustName.isEmpty()
+            ? QString()
+            : QStringLiteral(" The share of \\b ") + needs
+                + QStringLiteral("\\b0 , or any part of the trust property distributable to \\b ") + needs
+                + QStringLiteral("\\b0  under this Agreement, shall not be distributed outright but paid to the "
+                                 "trustee of the \\b ")
+                + needsTrustName
+                + QStringLiteral("\\b0 , to be added to it and held under its terms, so that it supplements and "
+                                 "does not replace the public benefits that beneficiary receives."));
 
     // Principal the grantor or the spouse could reach as trustee would count as the grantor's resource.
     QStringList barred = GroupNames(p, kGrantors, kPartyGroups);

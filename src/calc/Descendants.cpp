@@ -2,6 +2,8 @@
 
 #include "text/Conversions.h"
 
+#include <iterator>
+
 namespace arbor7 {
 
 namespace {
@@ -59,6 +61,43 @@ QString ChildrenShares(const TAnswer& answers, int* shares)
     if (shares)
         *shares = static_cast<int>(parts.size());
     return JoinAnd(parts);
+}
+
+QString ChildrenSharesCounted(const TAnswer& answers, const QString& preposition)
+{
+    const std::vector<TChild> represented = RepresentedChildren(answers);
+    if (represented.empty())
+        return {};
+    const QString one = QStringLiteral("one ") + preposition + QLatin1Char(' ');
+    QStringList parts;
+    for (const TChild& c : NamedChildren(answers))
+        if (!c.Deceased)
+            parts << one + Bold(c.Name);
+    for (const TChild& c : represented)
+        parts << one + QStringLiteral("the descendants of ") + Bold(c.Name) + QStringLiteral(", deceased, per stirpes");
+    if (parts.size() < 2)
+        return {};
+    static const char* const kCounts[] = { "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+        "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
+        "twenty" };
+    const qsizetype n = parts.size();
+    const QString count
+        = n - 2 < qsizetype(std::size(kCounts)) ? QString::fromLatin1(kCounts[n - 2]) : QString::number(n);
+    // Two shares read "one to A and one to B"; more take the serial comma, "one to A, one to B, and one to C".
+    const QString list = n == 2 ? parts.join(QStringLiteral(" and "))
+                                : parts.mid(0, n - 1).join(QStringLiteral(", ")) + QStringLiteral(", and ")
+            + parts.back();
+    return QStringLiteral("in ") + count + QStringLiteral(" equal shares: ") + list;
+}
+
+QString RepresentedLinesTakeOneShare(const TAnswer& answers)
+{
+    QString text;
+    for (const TChild& c : RepresentedChildren(answers))
+        text += QStringLiteral(" The descendants of ") + Bold(c.Name)
+            + QStringLiteral(", deceased, take together one share in the place of ") + Bold(c.Name)
+            + QStringLiteral(", divided among them per stirpes, and count as one beneficiary in that division.");
+    return text;
 }
 
 QString RecordedDescendantsSentences(const TAnswer& answers)

@@ -17,6 +17,13 @@ namespace {
 
 const QString kShares
     = QStringLiteral("\\b Ann Grey\\b0  and the descendants of \\b Cy Grey\\b0 , deceased, per stirpes");
+// The same shares counted, so that the deceased son's line reads as one share and not one for each grandchild.
+QString Counted(const char* preposition)
+{
+    const QString one = QStringLiteral("one ") + QLatin1String(preposition);
+    return "in two equal shares: " + one + " \\b Ann Grey\\b0  and " + one
+        + " the descendants of \\b Cy Grey\\b0 , deceased, per stirpes";
+}
 
 // A widower: a living daughter, a son who died leaving two grandchildren, a son who died leaving none.
 class DeceasedChild : public ::testing::Test {
@@ -70,11 +77,11 @@ TEST_F(DeceasedChild, EveryDocumentGivesTheDeceasedChildsShareToHisDescendants)
     EXPECT_TRUE(a.AnswerList(15).Get(7).contains(recital));
 
     EXPECT_EQ(will.Get(376), kShares);
-    EXPECT_TRUE(will.Get(6).contains(kShares + ", equally, share and share alike, absolutely"))
+    EXPECT_TRUE(will.Get(6).contains("or otherwise, " + Counted("to") + ", absolutely"))
         << will.Get(6).toStdString();
     EXPECT_EQ(trust.Get(230), "Ann Grey");
     EXPECT_EQ(trust.Get(233), "");
-    EXPECT_TRUE(trust.Get(171).contains("for " + kShares + ", as successor beneficiaries, on the terms"))
+    EXPECT_TRUE(trust.Get(171).contains("property " + Counted("for") + ", as successor beneficiaries, on the terms"))
         << trust.Get(171).toStdString();
 
     // Roles: executors, successor executors, successor trustees.
@@ -94,8 +101,8 @@ TEST_F(DeceasedChild, LivingTrustOfMarriedTrustorsGivesTheSameShares)
     Calc39(a, 0);
     EXPECT_EQ(a.AnswerList(39).Get(172),
         "\\par Upon the death of the surviving Trustor, the Trustee shall distribute the remaining trust property "
-        "under Section 5.4 to "
-            + kShares + ", in equal shares, as successor beneficiaries.");
+        "under Section 5.4 "
+            + Counted("to") + ", as successor beneficiaries.");
 
     TAnswer one;
     SetClient(one, "Walt Grey", "M");

@@ -196,7 +196,19 @@ const Family kFamilies[] = {
             LivingTrust(a, "Walt Grey Trust");
             Revocation(a, { "Walt Grey", "M" });
         },
-        { 15, 36, 39, 43 }, { "Cy Grey" } },
+        { 15, 36, 39, 43 }, { "Cy Grey" }, {},
+        // The deceased child's line takes one share, never one for each grandchild.
+        { { 39,
+              "hold or distribute the trust property in three equal shares: one for Ann Grey, one for Bea Grey, and "
+              "one for the descendants of Cy Grey, deceased, per stirpes, as successor beneficiaries" },
+            { 39,
+                "The descendants of Cy Grey, deceased, take together one share in the place of Cy Grey, divided among "
+                "them per stirpes" },
+            { 36,
+                "in three equal shares: one to Ann Grey, one to Bea Grey, and one to the descendants of Cy Grey, "
+                "deceased, per stirpes, absolutely and in fee simple." } },
+        { { 39, "for Ann Grey, Bea Grey and the descendants" }, { 36, "share and share alike" },
+            { 36, "to Ann Grey, Bea Grey and the descendants" } } },
     { "DivorcedWithMinorChildren",
         [](TAnswer& a) {
             SetClient(a, "Lena Park", "F");
@@ -226,7 +238,10 @@ const Family kFamilies[] = {
             LivingTrust(a, "Carl Voss Trust");
             ShelterAndMarital(a, "Voss", { { "Leo Voss", "M" }, { "Uma Voss", "F" } });
         },
-        { 15, 30, 31, 39 } },
+        { 15, 30, 31, 39 }, {}, {},
+        // Both trustees the preamble names serve first, together.
+        { { 39, "1. Primary Trustees: Carl Voss and Gina Voss" }, { 39, "2. Successor Trustee: Leo Voss" } },
+        { { 39, "Primary Trustee: Carl Voss" } } },
     { "DisabledAdultSon",
         [](TAnswer& a) {
             SetClient(a, "Ruth Lind", "F");
@@ -253,9 +268,16 @@ const Family kFamilies[] = {
             { 39, "Tom Lind shall take no part in appointing a Trustee and shall never serve as Trustee." },
             { 34, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" },
             { 34, "No beneficiary may appoint, remove or replace a Trustee." },
-            { 40, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" } },
+            { 40, "When no Trustee remains, Paul Moreau shall serve as successor Trustee" },
+            { 40,
+                "The share of Tom Lind, or any part of the trust property distributable to Tom Lind under this "
+                "Agreement, shall not be distributed outright but paid to the trustee of the Tom Lind Supplemental "
+                "Needs Trust" },
+            // Only the shares that pass outright are absolute.
+            { 36, "Every other share under this ITEM passes absolutely and in fee simple." } },
         { { 34, kBeneficiariesAppoint }, { 40, kBeneficiariesAppoint }, { 33, kBeneficiariesAppoint },
-            { 15, "appoint Tom Lind" }, { 36, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" } } },
+            { 15, "appoint Tom Lind" }, { 36, "appoint Tom Lind" }, { 39, "Successor Trustee: Tom" },
+            { 36, "share and share alike, absolutely and in fee simple" } } },
     { "MinorGrandchild",
         [](TAnswer& a) {
             SetClient(a, "Otto Falk", "M");
@@ -308,8 +330,17 @@ const Family kFamilies[] = {
             NeedsTrust(a, { "Hugo Moss", "M" }, { { "Finn Moss", "M" }, { "Gwen Moss", "F" } }, "Buckeye Trust Company",
                 "Hugo Moss Needs Trust");
             Residence(a, { { "Finn Moss", "M" }, { "Gwen Moss", "F" } });
+            for (const auto& [offset, text] : { std::pair { children::kStreet, "12 Oak Lane" },
+                     { children::kCity, "Dublin" }, { children::kState, "Ohio" }, { children::kZip, "43017" } })
+                a.Put(children::kPage, children::Slot(0, offset), text);
         },
-        { 15, 34, 35, 39 } },
+        { 15, 34, 35, 39, 45 }, {}, {},
+        // The two trustees the preamble names serve first, together; the successors follow them; the certification
+        // names both as acting.
+        { { 39, "1. Primary Trustees: Eve Moss and Finn Moss" }, { 39, "2. Successor Trustee: Gwen Moss" },
+            { 45, "Eve Moss and Finn Moss, being all of the currently acting Trustees" } },
+        { { 39, "Primary Trustee: Eve Moss" }, { 39, "Successor Trustee: Finn Moss" },
+            { 39, "Successor Trustee: Hugo" } } },
     { "NonAsciiNames",
         [](TAnswer& a) {
             SetClient(a, "Zo\u00eb \u00c5ngstr\u00f6m", "F");
