@@ -22,15 +22,23 @@ foreach(size 48 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${ARBOR7_APP_ID}.png)
 endforeach()
 
-# Debian's copyright and changelog. A native package's changelog is changelog.gz, compressed without
-# a name or time so that every build makes the same file.
-set(ARBOR7_DEBIAN_CHANGELOG ${CMAKE_SOURCE_DIR}/data/debian/changelog)
-set(ARBOR7_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/debian/changelog.gz)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARBOR7_DEBIAN_CHANGELOG})
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/debian)
-execute_process(COMMAND gzip -9n -c ${ARBOR7_DEBIAN_CHANGELOG} OUTPUT_FILE ${ARBOR7_CHANGELOG_GZ}
-                COMMAND_ERROR_IS_FATAL ANY)
+# Compresses a file of data/ into the build as Debian wants its changelogs and manual pages: gzip -9
+# without a name or time, so that every build makes the same file.
+function(arbor7_gzip source out_var)
+  set(out ${CMAKE_BINARY_DIR}/gz/${source}.gz)
+  get_filename_component(dir ${out} DIRECTORY)
+  file(MAKE_DIRECTORY ${dir})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/${source})
+  execute_process(COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/data/${source} OUTPUT_FILE ${out}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(${out_var} ${out} PARENT_SCOPE)
+endfunction()
+
+# Debian's copyright and changelog (a native package's changelog is changelog.gz), and the manual page.
+arbor7_gzip(debian/changelog ARBOR7_CHANGELOG_GZ)
 install(FILES data/debian/copyright ${ARBOR7_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/arbor7)
+arbor7_gzip(man/arbor7.1 ARBOR7_MAN_GZ)
+install(FILES ${ARBOR7_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME arbor7)

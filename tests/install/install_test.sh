@@ -117,6 +117,18 @@ changelog_version="$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Vers
 [ "$changelog_version" = "$version" ] \
   || fail "the changelog's latest entry is $changelog_version, the package is $version"
 
+# The manual page lists every command that --help lists.
+man_page="$work/root/usr/share/man/man1/arbor7.1.gz"
+[ -f "$man_page" ] || fail "the package has no manual page"
+gzip -9n -c "$src/data/man/arbor7.1" | cmp -s - "$man_page" \
+  || fail "the manual page is not data/man/arbor7.1 compressed with gzip -9n"
+man_text="$(zcat "$man_page")"
+commands="$("$work/root/usr/bin/arbor7" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\) .*/\1/p' | sort -u)"
+[ -n "$commands" ] || fail "no commands found in --help"
+for command in $commands; do
+  grep -qF ".BI \"${command//-/\\-} " <<<"$man_text" || fail "the manual page does not describe $command"
+done
+
 # The program is stripped; its debug symbols are in arbor7-dbgsym, under its build ID.
 exe="$work/root/usr/bin/arbor7"
 file "$exe" | grep -q ", stripped" || fail "the packaged program is not stripped: $(file "$exe")"
