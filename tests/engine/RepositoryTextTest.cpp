@@ -14,7 +14,8 @@ TEST(RepositoryText, NoFileHoldsAMergeConflictMarker)
     static const QRegularExpression marker(QStringLiteral("^(<<<<<<< |>>>>>>> |=======\\r?$)"),
         QRegularExpression::MultilineOption);
     static const QStringList texts = { "*.cpp", "*.h", "*.txt", "*.md", "*.py", "*.rtf", "*.psf", "*.html", "*.sh",
-        "*.cmake", "*.qrc", "*.css", "*.desktop", "*.xml", "run", "test", "build", "deps", "sanitize", "fuzz" };
+        "*.cmake", "*.qrc", "*.css", "*.desktop", "*.xml", "*.1", "run", "test", "build", "deps", "sanitize", "fuzz",
+        "changelog", "copyright" };
     int read = 0;
     QStringList found;
     for (const char* folder : { "src", "tests", "data", "scripts", "cmake", "bench", "fuzz", ".ci" }) {

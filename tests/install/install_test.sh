@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and builds the Debian package, then runs the installed
 # program from each: the command line, the sample client, the desktop from its desktop entry and
-# the answer-file type.
+# the answer-file type. The package is checked with lintian, with its copyright, changelog and
+# dbgsym package.
 #   install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src="$1"
@@ -98,5 +99,57 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 case "$depends" in *libqt6widgets6*) ;; *) fail "the package's dependencies were not computed: $depends" ;; esac
 case "$depends" in *libreoffice-writer*) ;; *) fail "the package does not depend on LibreOffice Writer" ;; esac
+case "$(dpkg-deb -f "$deb" Recommends)" in *pdf-viewer*) ;; *) fail "the package does not recommend a PDF viewer" ;; esac
 dpkg-deb -x "$deb" "$work/root"
+
+# Debian's copyright file, machine-readable, and the changelog of this version, compressed
+# reproducibly (no name or time in the gzip header).
+doc="$work/root/usr/share/doc/arbor7"
+[ -f "$doc/copyright" ] || fail "the package has no copyright file"
+head -1 "$doc/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  || fail "the copyright file is not in the machine-readable format"
+grep -q "^Upstream-Name: arbor7$" "$doc/copyright" || fail "the copyright file does not name arbor7"
+[ -f "$doc/changelog.gz" ] || fail "the package has no changelog.gz"
+gzip -9n -c "$src/data/debian/changelog" | cmp -s - "$doc/changelog.gz" \
+  || fail "changelog.gz is not the changelog compressed with gzip -9n"
+version="$(dpkg-deb -f "$deb" Version)"
+changelog_version="$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)"
+[ "$changelog_version" = "$version" ] \
+  || fail "the changelog's latest entry is $changelog_version, the package is $version"
+
+# The manual page lists every command that --help lists.
+man_page="$work/root/usr/share/man/man1/arbor7.1.gz"
+[ -f "$man_page" ] || fail "the package has no manual page"
+gzip -9n -c "$src/data/man/arbor7.1" | cmp -s - "$man_page" \
+  || fail "the manual page is not data/man/arbor7.1 compressed with gzip -9n"
+man_text="$(zcat "$man_page")"
+commands="$("$work/root/usr/bin/arbor7" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\) .*/\1/p' | sort -u)"
+[ -n "$commands" ] || fail "no commands found in --help"
+for command in $commands; do
+  grep -qF ".BI \"${command//-/\\-} " <<<"$man_text" || fail "the manual page does not describe $command"
+done
+
+# The program is stripped; its debug symbols are in arbor7-dbgsym, under its build ID.
+exe="$work/root/usr/bin/arbor7"
+file "$exe" | grep -q ", stripped" || fail "the packaged program is not stripped: $(file "$exe")"
+! readelf -S "$exe" | grep -q -E "\.debug_|\.symtab" || fail "the packaged program has debug sections or symbols"
+dbgsym="$(ls "$work"/package/arbor7-dbgsym_*.ddeb 2>/dev/null)" || fail "no arbor7-dbgsym package"
+[ "$(dpkg-deb -f "$dbgsym" Package)" = "arbor7-dbgsym" ] || fail "the dbgsym package is misnamed"
+case "$(dpkg-deb -f "$dbgsym" Depends)" in "arbor7 (= $version)") ;; *) fail "arbor7-dbgsym does not depend on this arbor7" ;; esac
+build_id="$(readelf -n "$exe" | sed -n 's/.*Build ID: //p')"
+[ -n "$build_id" ] || fail "the packaged program has no build ID"
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+debug_file="$work/dbgsym/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
+[ -f "$debug_file" ] || fail "arbor7-dbgsym has no symbols for the packaged program's build ID $build_id"
+readelf -S "$debug_file" | grep -q "\.debug_info" || fail "arbor7-dbgsym's file holds no debug information"
+# Its md5sums name the installed paths, as debsums and dpkg --verify read them.
+(cd "$work/dbgsym" && dpkg-deb -I "$dbgsym" md5sums | md5sum --quiet -c -) || fail "arbor7-dbgsym's md5sums are wrong"
+
+# Debian's package checks: no errors (warnings are printed).
+for p in "$deb" "$dbgsym"; do
+  lint_rc=0
+  lint="$(lintian --fail-on error --display-level ">=warning" "$p" 2>&1)" || lint_rc=$?
+  printf '%s\n' "$lint" | grep -v "running with root privileges" || true
+  [ "$lint_rc" -eq 0 ] || fail "lintian finds errors in $(basename "$p")"
+done
 check_tree package "$work/root/usr"
