@@ -1,12 +1,14 @@
 // Every page of every document the county recorder takes, measured as LibreOffice prints it: R.C. 317.114
 // wants 3 inches clear at the top of the first page, 1.5 inches at the top of every later page, and an inch
-// at the sides and the bottom with nothing printed in them.
+// at the sides and the bottom with nothing printed in them. The samples, two owners of its own and every
+// owner of the owner matrix.
 #include "CliRunner.h"
 #include "SampleClient.h"
 #include "answers/AnswerFile.h"
 #include "assembly/WordProcessor.h"
 #include "cli/Office.h"
 #include "support/CalcFixtures.h"
+#include "support/MatrixOwners.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <tuple>
 
 using namespace arbor7;
 using namespace arbor7::test;
@@ -137,6 +140,7 @@ TEST(RecorderFormat, EveryPageOfEveryRecordedDocumentKeepsTheRecordersMargins)
     struct Client {
         QString name;
         QString file;
+        QList<int> pages = kRecorded; // a matrix owner's: its instruments alone have the attorney's defaults
     };
     std::vector<Client> clients = { { "Whitfield", SampleClientPath() }, { "Lindqvist", SecondSampleClientPath() } };
     for (const auto& [name, build] : { std::pair { "Ibarra", &BuildWidow }, std::pair { "Adler", &BuildSon } }) {
@@ -145,6 +149,22 @@ TEST(RecorderFormat, EveryPageOfEveryRecordedDocumentKeepsTheRecordersMargins)
         const QString file = QDir(work).filePath(QStringLiteral("%1.qv7").arg(name));
         ASSERT_TRUE(SaveAnswerFile(a, file, 44).ok()) << name;
         clients.push_back({ name, file });
+    }
+    const std::vector<MatrixOwner> owners = MatrixOwners();
+    QStringList expected = { "Whitfield page42", "Whitfield page46", "Lindqvist page21", "Lindqvist page22",
+        "Lindqvist page25", "Lindqvist page27", "Lindqvist page41", "Ibarra page44", "Adler page44", "Adler page42" };
+    for (size_t i = 0; i < owners.size(); ++i) {
+        const QString name = QStringLiteral("Owner%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const QString file = QDir(work).filePath(name + ".qv7");
+        ASSERT_TRUE(WriteOwnerFile(owners[i], file)) << owners[i].name;
+        QList<int> pages;
+        for (const OwnerDocument& d : owners[i].docs)
+            if (kRecorded.contains(d.page)) {
+                pages << d.page;
+                expected << QStringLiteral("%1 page%2").arg(name).arg(d.page)
+                        + (HasContinuations(d.page) ? QStringLiteral(" (parcel %1)").arg(d.cont + 1) : QString());
+            }
+        clients.push_back({ name, file, pages });
     }
 
     // Every client's batch in RTF; then every recorded document of all of them through one LibreOffice run.
@@ -156,7 +176,7 @@ TEST(RecorderFormat, EveryPageOfEveryRecordedDocumentKeepsTheRecordersMargins)
         ASSERT_EQ(r.exitCode, 0) << c.name.toStdString() << ": " << r.err.toStdString();
         // One folder for the one run, each file named after its client: the documents share their names.
         for (const QString& f : QDir(out).entryList({ "page*.rtf" }, QDir::Files)) {
-            if (!kRecorded.contains(f.mid(4, f.indexOf(' ') - 4).toInt()))
+            if (!c.pages.contains(f.mid(4, f.indexOf(' ') - 4).toInt()))
                 continue;
             const QString copy = QDir(work).filePath("recorded/" + c.name + " " + f);
             QDir().mkpath(QFileInfo(copy).path());
@@ -164,9 +184,13 @@ TEST(RecorderFormat, EveryPageOfEveryRecordedDocumentKeepsTheRecordersMargins)
             rtfs << copy;
         }
     }
-    for (const char* expected : { "Whitfield page42", "Whitfield page46", "Lindqvist page21", "Lindqvist page22", "Lindqvist page25",
-             "Lindqvist page27", "Lindqvist page41", "Ibarra page44", "Adler page44", "Adler page42" })
-        EXPECT_TRUE(rtfs.filter(QString::fromLatin1(expected)).size() > 0) << expected << " was not assembled";
+    // A deed names its parcel at the end: "Owner07 page42 (parcel 2)" is "Owner07 page42 ... (parcel 2).rtf".
+    for (const QString& document : expected) {
+        const QStringList parts = document.split(QStringLiteral(" ("));
+        const QStringList found = rtfs.filter(parts[0]);
+        EXPECT_TRUE(parts.size() == 1 ? !found.isEmpty() : !found.filter(" (" + parts[1] + ".rtf").isEmpty())
+            << document.toStdString() << " was not assembled";
+    }
 
     const QString pdfDir = QDir(work).filePath("pdf");
     QDir().mkpath(pdfDir);
@@ -206,14 +230,27 @@ TEST(RecorderFormat, EveryPageOfEveryRecordedDocumentKeepsTheRecordersMargins)
             }
             EXPECT_EQ(outside, 0) << where.toStdString() << " page " << n + 1 << ": " << first.toStdString();
         }
-        // The preparer's block stands with the notary's certificate, never alone on a last page.
+        // The preparer's block stands whole with the notary's certificate, no part of it alone on a last page.
         const auto has = [](const PdfPage& page, const char* word) {
             return std::any_of(page.words.begin(), page.words.end(), [&](const Word& w) { return w.text == word; });
         };
-        for (size_t n = 0; n < pages.size(); ++n)
-            if (has(pages[n], "prepared"))
-                EXPECT_TRUE(has(pages[n], "Notary")) << where.toStdString() << " page " << n + 1
-                                                      << ": the preparer's block stands alone";
+        // The notary's certificate stands below the instrument's signing, never opening a page of its own.
+        const auto opensWithCertificate = [](const PdfPage& page) {
+            std::vector<Word> words = page.words;
+            std::sort(words.begin(), words.end(), [](const Word& x, const Word& y) {
+                return std::tie(x.yMin, x.xMin) < std::tie(y.yMin, y.xMin);
+            });
+            const QString opening = words.size() < 2 ? QString() : words[0].text + ' ' + words[1].text;
+            return opening == "STATE OF" || opening == "Sworn to" || opening == "The foregoing";
+        };
+        for (size_t n = 0; n < pages.size(); ++n) {
+            if (has(pages[n], "prepared") || has(pages[n], "Registration"))
+                EXPECT_TRUE(has(pages[n], "prepared") && has(pages[n], "Registration") && has(pages[n], "Notary"))
+                    << where.toStdString() << " page " << n + 1 << ": the preparer's block is split or alone";
+            if (n > 0 && has(pages[n], "Notary"))
+                EXPECT_FALSE(opensWithCertificate(pages[n]))
+                    << where.toStdString() << " page " << n + 1 << ": the notary's certificate stands alone";
+        }
     }
     EXPECT_GT(laterPages, 5) << "the later pages' 1.5 inch top is measured too";
 }
