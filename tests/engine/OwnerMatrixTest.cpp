@@ -334,18 +334,36 @@ std::vector<Owner> Owners()
                 "Prior Instrument Reference: Instrument No. 201111110001111, Hamilton County Recorder's Office",
                 "who releases all rights of dower therein", "unto the Donee, her heirs and assigns" } } } });
 
-    owners.push_back({ "company grants by quit-claim, no dower",
+    owners.push_back({ "company grants by quit-claim, warranty deed and deed of gift, no dower",
         [](TAnswer& t) {
             SetClient(t, "Elena Marsh", "F");
             Parcel(t, 0, "31-222-333", "900 Industrial Parkway", "Lima", "Ohio 45801", "Allen", "Lot 9 of Lima Commerce Park",
                 "Instrument No. 201404040004444");
-            Deed(t, 42, 0, { { "Marsh Holdings LLC", "", "" } }, "an Ohio limited liability company",
-                { { "Elena Marsh", "F", "" } }, "unmarried");
+            for (int page : { 22, 42 })
+                Deed(t, page, 0, { { "Marsh Holdings LLC", "", "" } }, "an Ohio limited liability company",
+                    { { "Elena Marsh", "F", "" } }, "unmarried");
+            Parties(t, 25, 0, 190, { { "Marsh Holdings LLC", "", "" } });
+            Parties(t, 25, 0, 189, { { "Elena Marsh", "F", "" } });
+            TAnswerList& g = t.AnswerList(25);
+            g.Put(310, "an Ohio limited liability company");
+            g.Put(311, "unmarried");
+            g.Put(15, "900 Industrial Parkway, Lima, Ohio 45801");
+            g.Put(320, "1");
         },
         { { 42, 0,
-            { "Marsh Holdings LLC, an Ohio limited liability company (the \"Grantor\")", "all of its right",
-                "as it may now have", "Grantee, her heirs, successors and assigns" },
-            { "Dower", "his right", "her right" } } } });
+              { "Marsh Holdings LLC, an Ohio limited liability company (the \"Grantor\")", "all of its right",
+                  "as it may now have", "Grantee, her heirs, successors and assigns", "GRANTOR: MARSH HOLDINGS LLC By: _________________________________ Name: ____",
+                  "Its: ____",
+                  "by ______________________, the ______________ of Marsh Holdings LLC, on behalf of the company." },
+              { "Dower", "his right", "her right", "by Marsh Holdings LLC" } },
+            { 22, 0,
+                { "Marsh Holdings LLC, an Ohio limited liability company (the \"Grantor\")", "MARSH HOLDINGS LLC By: _________________________________ Name: ____", "Its: ____",
+                    "by ______________________, the ______________ of Marsh Holdings LLC, on behalf of the company." },
+                { "Dower", "by Marsh Holdings LLC", "GRANTOR: _____" } },
+            { 25, 0,
+                { "Marsh Holdings LLC, an Ohio limited liability company (the \"Donor\")", "MARSH HOLDINGS LLC By: _________________________________ Name: ____", "Its: ____",
+                    "by ______________________, the ______________ of Marsh Holdings LLC, on behalf of the company." },
+                { "by Marsh Holdings LLC", "DONOR: _____" } } } });
     return owners;
 }
 
