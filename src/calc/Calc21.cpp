@@ -44,6 +44,23 @@ constexpr int kContingent = 260;
 // Married owners whose spouses nobody names: the hole check names them.
 constexpr int kUnnamedSpouse = 312;
 constexpr int kPerStirpes = 261;
+// Owners whose marital status neither the owners' list nor the worksheets give: the hole check names them.
+constexpr int kUnknownStatus = 313;
+
+// An owner's marital status as the worksheets give it, for the client and the spouse; empty for anyone else.
+QString WorksheetMaritalStatus(const TAnswer& answers, const QString& owner)
+{
+    const bool client = deed::SameName(owner, ClientName(answers));
+    if (!client && !deed::SameName(owner, SpouseName(answers)))
+        return {};
+    if (!SpouseName(answers).trimmed().isEmpty())
+        return QStringLiteral("married");
+    if (IsChecked(answers.Get(personal::kPage, personal::kWidowed)))
+        return QStringLiteral("widowed and not remarried");
+    if (IsChecked(answers.Get(personal::kPage, personal::kDivorced)))
+        return QStringLiteral("divorced and not remarried");
+    return QStringLiteral("unmarried");
+}
 // The property is the parcel of the real property worksheet that the deeds convey.
 // Address and prior instrument reference typed on the page (older files) win over the worksheet's.
 constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302, 9, 10, 309, 310 };
@@ -194,13 +211,25 @@ void Calc21(TAnswer& answers, int /*cont*/)
     // The jurat names the affiants without the marital status the owners' list carries.
     p.Put(kJuratAffiants, deed::JoinNames(GroupNames(p, kAffiants, kGroups)));
 
-    // The owners state their marital status; an affiant without one is left out of the sentence.
+    // Every owner who is a person has the marital status stated: as typed, else as the worksheets give it; an owner whose status
+    // nobody gives is a blank to fill in, and a hole.
     QStringList statuses;
+    QStringList unknownStatus;
     for (int g : NamedGroups(p, kAffiants, kGroups)) {
-        const QString status = p.Get(kAffiants + 3 * g + 2).trimmed();
-        if (!status.isEmpty())
-            statuses << p.Get(kAffiants + 3 * g).trimmed() + QStringLiteral(", ") + status;
+        const QString owner = p.Get(kAffiants + 3 * g).trimmed();
+        QString status = p.Get(kAffiants + 3 * g + 2).trimmed();
+        // A company has no marital status.
+        if (status.isEmpty() && deed::IsCompany(answers, p, kAffiants, g))
+            continue;
+        if (status.isEmpty())
+            status = WorksheetMaritalStatus(answers, owner);
+        if (status.isEmpty()) {
+            unknownStatus << owner;
+            status = QStringLiteral("______________________");
+        }
+        statuses << owner + QStringLiteral(", ") + status;
     }
+    p.Put(kUnknownStatus, unknownStatus.join(QStringLiteral(", ")));
     CopyUnlessOverridden(p, kMaritalStatus,
         statuses.isEmpty()
             ? QString()

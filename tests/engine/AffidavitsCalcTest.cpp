@@ -180,6 +180,19 @@ TEST_F(Affidavits, DesignationMaritalStatusSentence)
         EXPECT_EQ(p.Get(43), c.sentence);
         EXPECT_EQ(p.Get(300), c.jurat);
     }
+    // A person whose status nobody gives leaves a blank, and the hole check names the person.
+    TAnswer t;
+    SetClient(t, "John Major", "M");
+    TAnswerList& p = t.AnswerList(21);
+    SetParty(p, 200, 0, "Jim Roe", "M");
+    Calc21(t, 0);
+    EXPECT_EQ(p.Get(43), " The marital status of the Affiant is as follows: Jim Roe, ______________________.");
+    EXPECT_EQ(p.Get(313), "Jim Roe");
+    // The client's own comes from Personal Information.
+    SetParty(p, 200, 0, "John Major", "M");
+    Calc21(t, 0);
+    EXPECT_EQ(p.Get(43), " The marital status of the Affiant is as follows: John Major, unmarried.");
+    EXPECT_EQ(p.Get(313), "");
 }
 
 TEST_F(Affidavits, OverriddenSpouseNameStandsInParagraphAndSignature)

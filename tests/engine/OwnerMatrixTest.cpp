@@ -236,7 +236,8 @@ std::vector<Owner> Owners()
             { 21, 0,
                 { "County of Greene and State of Ohio", "recorder of Greene County", "Property Address: 9 Mill Lane",
                     "Prior Instrument Reference: Instrument No. 199902020000777, Greene County Recorder's Office",
-                    "Rosa Delgado, being first duly sworn, deposes and says", "upon her death" },
+                    "Rosa Delgado, being first duly sworn, deposes and says", "upon her death",
+                    "The marital status of the Affiant is as follows: Rosa Delgado, unmarried." },
                 { "Elm", "Lake", "Erie", "Franklin County Recorder" } } } });
 
     owners.push_back({ "designation with unequal shares and a contingent beneficiary",
