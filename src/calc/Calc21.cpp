@@ -47,6 +47,30 @@ constexpr int kPerStirpes = 261;
 // Owners whose marital status neither the owners' list nor the worksheets give: the hole check names them.
 constexpr int kUnknownStatus = 313;
 
+// Owners hold with survivorship when they are husband and wife holding together, when their own statuses say
+// so ("joint tenants with right of survivorship"), or when a survivorship deed of the parcel made them its
+// grantees.
+bool HoldWithSurvivorship(const TAnswer& answers, const TAnswerList& p, const QStringList& owners, int row)
+{
+    if (owners.size() == 2) {
+        const QString spouse = deed::WorksheetSpouseOf(answers, owners[0]).Name;
+        const QString named = SpouseNamedIn(p.Get(kAffiants + 2));
+        if (deed::SameName(spouse.isEmpty() ? named : spouse, owners[1]))
+            return true;
+    }
+    for (int g : NamedGroups(p, kAffiants, kGroups))
+        if (p.Get(kAffiants + 3 * g + 2).contains(QLatin1String("survivorship"), Qt::CaseInsensitive))
+            return true;
+    if (row < 0)
+        return false;
+    // The warranty deed of the parcel conveys with survivorship to several grantees who are no trustees.
+    const TAnswerList& deed = answers.AnswerList(kWarrantyDeedPage, row);
+    const QStringList grantees = GroupNames(deed, deed::kGrantees, deed::kGroups);
+    if (grantees.size() < 2 || deed::TakeAsTrustees(deed.Get(25)))
+        return false;
+    return std::all_of(owners.begin(), owners.end(), [&](const QString& o) { return deed::NamedAmong(o, grantees); });
+}
+
 // An owner's marital status as the worksheets give it, for the client and the spouse; empty for anyone else.
 QString WorksheetMaritalStatus(const TAnswer& answers, const QString& owner)
 {
@@ -106,7 +130,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
 
     SetDisplayCopy(p, 5, 197);
     UpperCaseInPlace(p, 1);
-    deed::TakeParcel(p, answers, kParcel);
+    const int row = deed::TakeParcel(p, answers, kParcel);
     p.Put(311, deed::AddressLine(p.Get(kParcel.PrintedAddressSlot)));
     EnsureFinalPeriod(p, 12);
     p.Put(303, deed::SituatedDescription({}, p.Get(11), p.Get(12)));
@@ -186,9 +210,13 @@ void Calc21(TAnswer& answers, int /*cont*/)
         if (std::none_of(statements.begin(), statements.end(), [&](const TStatement& st) { return st.Owner == owner; }))
             unnamed << owner;
     p.Put(kUnnamedSpouse, unnamed.join(QStringLiteral(", ")));
-    // Owners who hold together designate for the time when none of them is left.
+    // Survivorship tenants designate for the time when none of them is left; other owners each designate
+    // their own interest, which passes at their own death.
+    const bool survivorship = plural && HoldWithSurvivorship(answers, p, owners, row);
     p.Put(kUponDeath,
-        plural ? QStringLiteral("the death of the last survivor of them") : p.Get(23) + QStringLiteral(" death"));
+        !plural            ? p.Get(23) + QStringLiteral(" death")
+            : survivorship ? QStringLiteral("the death of the last survivor of them")
+                           : QStringLiteral("the death of each Affiant, as to that Affiant's interest"));
 
     UpperCaseInPlace(p, 48);
     deed::DateToWriteIn(p, 45, 46, 47, 307);
@@ -288,8 +316,10 @@ void Calc21(TAnswer& answers, int /*cont*/)
     p.Put(kContingentParagraph,
         takers.isEmpty() || rows.empty() ? QString()
                                          : QStringLiteral("If a beneficiary named above does not survive ")
-                + (plural ? QStringLiteral("the last survivor of the Affiants") : QStringLiteral("the Affiant"))
-                + QStringLiteral(", that beneficiary's share passes ") + takers + QStringLiteral(".\\par "));
+                + (!plural             ? QStringLiteral("the Affiant, that beneficiary's share passes ")
+                        : survivorship ? QStringLiteral("the last survivor of the Affiants, that beneficiary's share passes ")
+                                       : QStringLiteral("an Affiant, that beneficiary's share of that Affiant's interest passes "))
+                + takers + QStringLiteral(".\\par "));
 }
 
 void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

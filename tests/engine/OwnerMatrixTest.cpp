@@ -166,7 +166,10 @@ std::vector<Owner> Owners()
                 { "Mila Petrova, the spouse of Ivan Petrov, states that her dower rights are subordinate",
                     "Karl Berg, the spouse of Olga Berg, states that", "MILA PETROVA subordinating dower rights",
                     "KARL BERG subordinating dower rights", "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg",
-                    "the death of the last survivor of them", "Lucas County" } } } });
+                    "who shall take title to it upon the death of each Affiant, as to that Affiant's interest, in the "
+                    "undivided interests",
+                    "Lucas County" },
+                { "last survivor" } } } });
 
     owners.push_back({ "surviving spouse confirms her husband's designation",
         [](TAnswer& t) {
@@ -209,12 +212,24 @@ std::vector<Owner> Owners()
             bill.Put(10, "April 2, 2026");
             bill.Put(11, "Marcus Hale and Renee Hale, Trustees");
             bill.Put(12, "the Steinway piano | the coin collection");
+            // Husband and wife hold together: the designation takes effect at the death of the last of them.
+            Parties(t, 21, 0, 225, { { "Marcus Hale", "M", "" }, { "Renee Hale", "F", "" } });
+            Parties(t, 21, 0, 226, { { "Hale Children's Trust", "the whole interest", "fee simple" } });
+            t.AnswerList(21).Put(301, "1");
+            t.AnswerList(21).Put(69, "X");
+            t.AnswerList(21).Put(260, "Athens County Humane Society");
         },
         { { 22, 0,
               { "Marcus Hale and Renee Hale, husband and wife (the \"Grantors\")", "GENERAL WARRANTY DEED",
                   "Grantees, as Trustees, and their successors in trust", "Exempt from the real property conveyance fee" },
               { "remainder to the survivor", "Dower", "heirs and assigns" } },
-            { 20, 0, { "Hale Living Trust", "Marcus Hale and Renee Hale, Trustees" } } } });
+            { 20, 0, { "Hale Living Trust", "Marcus Hale and Renee Hale, Trustees" } },
+            { 21, 0,
+                { "who shall take title to it upon the death of the last survivor of them",
+                    "does not survive the last survivor of the Affiants, that beneficiary's share passes to Athens "
+                    "County Humane Society",
+                    "The marital status of each Affiant is as follows: Marcus Hale, married; Renee Hale, married." },
+                { "as to that Affiant's interest" } } } });
 
     owners.push_back({ "three parcels in three counties, a deed for each and a designation for the third",
         [](TAnswer& t) {
