@@ -192,7 +192,10 @@ std::vector<Owner> Owners()
               { "The following statements are made under oath by the undersigned person (the \"Beneficiary\")",
                   "The following person is deceased", "Erik Lindahl", "Date of death: March 14, 2026",
                   "Prior Instrument Reference: Instrument No. 199003030000456, Ottawa County Recorder's Office",
-                  "Property Address: 3 Quarry Road, Marblehead, Ohio 43440" } },
+                  "Property Address: 3 Quarry Road, Marblehead, Ohio 43440",
+                  "to pass on death to the transfer on death beneficiary named in it",
+                  "vested in the surviving transfer on death beneficiary named in the Designation Affidavit" },
+              { "beneficiaries named in" } },
             { 42, 0, { "Grace Lindahl, widowed and not remarried (the \"Grantor\")", "her successors in trust" },
                 { "Dower" } } } });
 
@@ -298,7 +301,9 @@ std::vector<Owner> Owners()
                 "passed per stirpes to the beneficiary's lineal descendants who survived the deceased party",
                 "Nora Quinn, an undivided one-half (1/2) interest; Liam Quinn, an undivided one-fourth (1/4) interest; "
                 "and Tess Quinn, an undivided one-fourth (1/4) interest.",
-                "The following other person is also named in the Designation Affidavit" } } } });
+                "The following other person is also named in the Designation Affidavit",
+                "to the transfer on death beneficiaries named in it",
+                "vested in the surviving transfer on death beneficiaries named in" } } } });
 
     owners.push_back({ "disclaimer of land and the gifts around it",
         [](TAnswer& t) {
