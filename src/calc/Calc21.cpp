@@ -152,8 +152,14 @@ void Calc21(TAnswer& answers, int /*cont*/)
         const QString owner = p.Get(kAffiants + 3 * g).trimmed();
         const QString status = p.Get(kAffiants + 3 * g + 2);
         deed::TSpouse spouse = deed::WorksheetSpouseOf(answers, owner);
-        if (spouse.Name.isEmpty())
-            spouse = { SpouseNamedIn(status), QString() };
+        // A spouse the worksheets do not know takes the gender the owner's row implies, as on the deeds.
+        if (spouse.Name.isEmpty()) {
+            const QString ownerGender = p.Get(kAffiants + 3 * g + 1).trimmed().toUpper();
+            spouse = { SpouseNamedIn(status),
+                ownerGender == QLatin1String("M")       ? QStringLiteral("F")
+                    : ownerGender == QLatin1String("F") ? QStringLiteral("M")
+                                                        : QString() };
+        }
         if (spouse.Name.isEmpty()) {
             if (deed::SaysMarried(status))
                 marriedOwners << owner;

@@ -265,7 +265,11 @@ std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answer
     if (!IsChecked(list.Get(s.Box)))
         releases.clear();
 
-    QString signatures;
+    // The spouses sign under their own heading: they release dower, they do not convey.
+    QString signatures = releases.empty() ? QString()
+        : QStringLiteral("\\par\\par\\tab \\b ")
+            + QString::fromLatin1(releases.size() > 1 ? "SPOUSES RELEASING DOWER:" : "SPOUSE RELEASING DOWER:")
+            + QStringLiteral("\\b0 ");
     QStringList bold;
     for (const TDowerRelease& r : releases) {
         signatures += QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ") + r.Spouse.toUpper()

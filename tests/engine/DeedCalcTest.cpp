@@ -243,8 +243,9 @@ TEST_F(Deeds, MaritalStatusFollowsTheNamesOnlyWhenGiven)
 
 TEST_F(Deeds, SpouseReleasingDowerSignsAndIsAcknowledged)
 {
-    const QString line = "\\par\\par\\tab _________________________________\\par\\tab MARY DOE\\par\\tab releasing all "
-                         "rights of dower";
+    // Under a heading of its own: the spouse releases dower and is no grantor.
+    const QString line = "\\par\\par\\tab \\b SPOUSE RELEASING DOWER:\\b0 \\par\\par\\tab _________________________________"
+                         "\\par\\tab MARY DOE\\par\\tab releasing all rights of dower";
     const QString ack = " and by \\b Mary Doe\\b0 , who releases all rights of dower therein";
     struct Case {
         const char* name;

@@ -133,7 +133,8 @@ std::vector<Owner> Owners()
         { { 22, 0,
             { "Helen Brooks, a married woman (the \"Grantor\")", "GENERAL WARRANTY DEED", "her heirs, executors",
                 "AND FOR VALUABLE CONSIDERATION Daniel Brooks does hereby remise", "all his right and expectancy",
-                "DANIEL BROOKS releasing all rights of dower", "by Helen Brooks and by Daniel Brooks, who releases" },
+                "DANIEL BROOKS releasing all rights of dower", "by Helen Brooks and by Daniel Brooks, who releases",
+                "SPOUSE RELEASING DOWER:" },
             { "WITH SURVIVORSHIP", "Helen Brooks does hereby" } } } });
 
     owners.push_back({ "two married grantors not married to each other",
@@ -158,13 +159,15 @@ std::vector<Owner> Owners()
               { "Mila Petrova, spouse of Ivan Petrov, and Karl Berg, spouse of Olga Berg, do hereby remise",
                   "all their rights and expectancy of Dower", "MILA PETROVA releasing all rights of dower",
                   "KARL BERG releasing all rights of dower",
-                  "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg, who release all rights of dower" } },
+                  "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg, who release all rights of dower",
+                  "SPOUSES RELEASING DOWER: _________________________________ MILA PETROVA" },
+              { "OLGA BERG _________________________________ MILA PETROVA" } },
             { 42, 0,
                 { "Mila Petrova, spouse of Ivan Petrov, and Karl Berg, spouse of Olga Berg, do hereby remise",
                     "and by Mila Petrova and Karl Berg, who release all rights of dower therein" } },
             { 21, 0,
                 { "Mila Petrova, the spouse of Ivan Petrov, states that her dower rights are subordinate",
-                    "Karl Berg, the spouse of Olga Berg, states that", "MILA PETROVA subordinating dower rights",
+                    "Karl Berg, the spouse of Olga Berg, states that his dower rights are subordinate", "MILA PETROVA subordinating dower rights",
                     "KARL BERG subordinating dower rights", "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg",
                     "who shall take title to it upon the death of each Affiant, as to that Affiant's interest, in the "
                     "undivided interests",
