@@ -39,6 +39,8 @@ constexpr int kJuratAffiants = 300;
 // A married owner whose spouse makes no dower statement: the hole check names it.
 constexpr int kDowerHole = 305;
 constexpr int kUponDeath = 306;
+// Until when the designation may be changed: each owner's own interest until that owner's death.
+constexpr int kRevocableUntil = 314;
 constexpr int kContingentParagraph = 308;
 constexpr int kContingent = 260;
 // Married owners whose spouses nobody names: the hole check names them.
@@ -223,6 +225,9 @@ void Calc21(TAnswer& answers, int /*cont*/)
         !plural            ? p.Get(23) + QStringLiteral(" death")
             : survivorship ? QStringLiteral("the death of the last survivor of them")
                            : QStringLiteral("the death of each Affiant, as to that Affiant's interest"));
+    p.Put(kRevocableUntil,
+        plural && !survivorship ? QStringLiteral("the death of the owner whose interest it concerns")
+                                : p.Get(kUponDeath));
 
     UpperCaseInPlace(p, 48);
     deed::DateToWriteIn(p, 45, 46, 47, 307);

@@ -171,6 +171,7 @@ std::vector<Owner> Owners()
                     "KARL BERG subordinating dower rights", "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg",
                     "who shall take title to it upon the death of each Affiant, as to that Affiant's interest, in the "
                     "undivided interests",
+                    "a later affidavit of the owners recorded before the death of the owner whose interest it concerns.",
                     "Lucas County" },
                 { "last survivor" } } } });
 
@@ -232,6 +233,7 @@ std::vector<Owner> Owners()
             { 20, 0, { "Hale Living Trust", "Marcus Hale and Renee Hale, Trustees" } },
             { 21, 0,
                 { "who shall take title to it upon the death of the last survivor of them",
+                    "a later affidavit of the owners recorded before the death of the last survivor of them.",
                     "does not survive the last survivor of the Affiants, that beneficiary's share passes to Athens "
                     "County Humane Society",
                     "The marital status of each Affiant is as follows: Marcus Hale, married; Renee Hale, married." },
