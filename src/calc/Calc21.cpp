@@ -288,7 +288,12 @@ void Calc21(TAnswer& answers, int /*cont*/)
     }
 
     // A spouse who is no owner says beneath the line in what capacity the spouse signs.
+    // Under a heading of their own: they swear to the dower statement, they are no owners.
     QString block = SignatureBlock(owners, false);
+    if (!spouseSigners.isEmpty())
+        block += QStringLiteral("\\par\\par\\tab \\b ")
+            + QString::fromLatin1(spouseSigners.size() > 1 ? "SPOUSES SUBORDINATING DOWER:" : "SPOUSE SUBORDINATING DOWER:")
+            + QStringLiteral("\\b0 ");
     for (const QString& spouse : spouseSigners)
         block += QStringLiteral("\\par\\par\\tab \\b0 ") + kSignatureRule + QStringLiteral("\\par\\tab ")
             + UpperCaseText(spouse) + QStringLiteral("\\par\\tab subordinating dower rights");

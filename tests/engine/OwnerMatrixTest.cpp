@@ -169,6 +169,7 @@ std::vector<Owner> Owners()
                 { "Mila Petrova, the spouse of Ivan Petrov, states that her dower rights are subordinate",
                     "Karl Berg, the spouse of Olga Berg, states that his dower rights are subordinate", "MILA PETROVA subordinating dower rights",
                     "KARL BERG subordinating dower rights", "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg",
+                    "OLGA BERG SPOUSES SUBORDINATING DOWER: _________________________________ MILA PETROVA",
                     "who shall take title to it upon the death of each Affiant, as to that Affiant's interest, in the "
                     "undivided interests",
                     "a later affidavit of the owners recorded before the death of the owner whose interest it concerns.",
