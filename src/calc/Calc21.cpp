@@ -39,11 +39,54 @@ constexpr int kJuratAffiants = 300;
 // A married owner whose spouse makes no dower statement: the hole check names it.
 constexpr int kDowerHole = 305;
 constexpr int kUponDeath = 306;
+// Until when the designation may be changed: each owner's own interest until that owner's death.
+constexpr int kRevocableUntil = 314;
 constexpr int kContingentParagraph = 308;
 constexpr int kContingent = 260;
 // Married owners whose spouses nobody names: the hole check names them.
 constexpr int kUnnamedSpouse = 312;
 constexpr int kPerStirpes = 261;
+// Owners whose marital status neither the owners' list nor the worksheets give: the hole check names them.
+constexpr int kUnknownStatus = 313;
+
+// Owners hold with survivorship when they are husband and wife holding together, when their own statuses say
+// so ("joint tenants with right of survivorship"), or when a survivorship deed of the parcel made them its
+// grantees.
+bool HoldWithSurvivorship(const TAnswer& answers, const TAnswerList& p, const QStringList& owners, int row)
+{
+    if (owners.size() == 2) {
+        const QString spouse = deed::WorksheetSpouseOf(answers, owners[0]).Name;
+        const QString named = SpouseNamedIn(p.Get(kAffiants + 2));
+        if (deed::SameName(spouse.isEmpty() ? named : spouse, owners[1]))
+            return true;
+    }
+    for (int g : NamedGroups(p, kAffiants, kGroups))
+        if (p.Get(kAffiants + 3 * g + 2).contains(QLatin1String("survivorship"), Qt::CaseInsensitive))
+            return true;
+    if (row < 0)
+        return false;
+    // The warranty deed of the parcel conveys with survivorship to several grantees who are no trustees.
+    const TAnswerList& deed = answers.AnswerList(kWarrantyDeedPage, row);
+    const QStringList grantees = GroupNames(deed, deed::kGrantees, deed::kGroups);
+    if (grantees.size() < 2 || deed::TakeAsTrustees(deed.Get(25)))
+        return false;
+    return std::all_of(owners.begin(), owners.end(), [&](const QString& o) { return deed::NamedAmong(o, grantees); });
+}
+
+// An owner's marital status as the worksheets give it, for the client and the spouse; empty for anyone else.
+QString WorksheetMaritalStatus(const TAnswer& answers, const QString& owner)
+{
+    const bool client = deed::SameName(owner, ClientName(answers));
+    if (!client && !deed::SameName(owner, SpouseName(answers)))
+        return {};
+    if (!SpouseName(answers).trimmed().isEmpty())
+        return QStringLiteral("married");
+    if (IsChecked(answers.Get(personal::kPage, personal::kWidowed)))
+        return QStringLiteral("widowed and not remarried");
+    if (IsChecked(answers.Get(personal::kPage, personal::kDivorced)))
+        return QStringLiteral("divorced and not remarried");
+    return QStringLiteral("unmarried");
+}
 // The property is the parcel of the real property worksheet that the deeds convey.
 // Address and prior instrument reference typed on the page (older files) win over the worksheet's.
 constexpr deed::TParcelSource kParcel { 301, 8, 11, 12, 302, 9, 10, 309, 310 };
@@ -89,7 +132,7 @@ void Calc21(TAnswer& answers, int /*cont*/)
 
     SetDisplayCopy(p, 5, 197);
     UpperCaseInPlace(p, 1);
-    deed::TakeParcel(p, answers, kParcel);
+    const int row = deed::TakeParcel(p, answers, kParcel);
     p.Put(311, deed::AddressLine(p.Get(kParcel.PrintedAddressSlot)));
     EnsureFinalPeriod(p, 12);
     p.Put(303, deed::SituatedDescription({}, p.Get(11), p.Get(12)));
@@ -111,8 +154,14 @@ void Calc21(TAnswer& answers, int /*cont*/)
         const QString owner = p.Get(kAffiants + 3 * g).trimmed();
         const QString status = p.Get(kAffiants + 3 * g + 2);
         deed::TSpouse spouse = deed::WorksheetSpouseOf(answers, owner);
-        if (spouse.Name.isEmpty())
-            spouse = { SpouseNamedIn(status), QString() };
+        // A spouse the worksheets do not know takes the gender the owner's row implies, as on the deeds.
+        if (spouse.Name.isEmpty()) {
+            const QString ownerGender = p.Get(kAffiants + 3 * g + 1).trimmed().toUpper();
+            spouse = { SpouseNamedIn(status),
+                ownerGender == QLatin1String("M")       ? QStringLiteral("F")
+                    : ownerGender == QLatin1String("F") ? QStringLiteral("M")
+                                                        : QString() };
+        }
         if (spouse.Name.isEmpty()) {
             if (deed::SaysMarried(status))
                 marriedOwners << owner;
@@ -169,9 +218,16 @@ void Calc21(TAnswer& answers, int /*cont*/)
         if (std::none_of(statements.begin(), statements.end(), [&](const TStatement& st) { return st.Owner == owner; }))
             unnamed << owner;
     p.Put(kUnnamedSpouse, unnamed.join(QStringLiteral(", ")));
-    // Owners who hold together designate for the time when none of them is left.
+    // Survivorship tenants designate for the time when none of them is left; other owners each designate
+    // their own interest, which passes at their own death.
+    const bool survivorship = plural && HoldWithSurvivorship(answers, p, owners, row);
     p.Put(kUponDeath,
-        plural ? QStringLiteral("the death of the last survivor of them") : p.Get(23) + QStringLiteral(" death"));
+        !plural            ? p.Get(23) + QStringLiteral(" death")
+            : survivorship ? QStringLiteral("the death of the last survivor of them")
+                           : QStringLiteral("the death of each Affiant, as to that Affiant's interest"));
+    p.Put(kRevocableUntil,
+        plural && !survivorship ? QStringLiteral("the death of the owner whose interest it concerns")
+                                : p.Get(kUponDeath));
 
     UpperCaseInPlace(p, 48);
     deed::DateToWriteIn(p, 45, 46, 47, 307);
@@ -194,13 +250,25 @@ void Calc21(TAnswer& answers, int /*cont*/)
     // The jurat names the affiants without the marital status the owners' list carries.
     p.Put(kJuratAffiants, deed::JoinNames(GroupNames(p, kAffiants, kGroups)));
 
-    // The owners state their marital status; an affiant without one is left out of the sentence.
+    // Every owner who is a person has the marital status stated: as typed, else as the worksheets give it; an owner whose status
+    // nobody gives is a blank to fill in, and a hole.
     QStringList statuses;
+    QStringList unknownStatus;
     for (int g : NamedGroups(p, kAffiants, kGroups)) {
-        const QString status = p.Get(kAffiants + 3 * g + 2).trimmed();
-        if (!status.isEmpty())
-            statuses << p.Get(kAffiants + 3 * g).trimmed() + QStringLiteral(", ") + status;
+        const QString owner = p.Get(kAffiants + 3 * g).trimmed();
+        QString status = p.Get(kAffiants + 3 * g + 2).trimmed();
+        // A company has no marital status.
+        if (status.isEmpty() && deed::IsCompany(answers, p, kAffiants, g))
+            continue;
+        if (status.isEmpty())
+            status = WorksheetMaritalStatus(answers, owner);
+        if (status.isEmpty()) {
+            unknownStatus << owner;
+            status = QStringLiteral("______________________");
+        }
+        statuses << owner + QStringLiteral(", ") + status;
     }
+    p.Put(kUnknownStatus, unknownStatus.join(QStringLiteral(", ")));
     CopyUnlessOverridden(p, kMaritalStatus,
         statuses.isEmpty()
             ? QString()
@@ -220,7 +288,12 @@ void Calc21(TAnswer& answers, int /*cont*/)
     }
 
     // A spouse who is no owner says beneath the line in what capacity the spouse signs.
+    // Under a heading of their own: they swear to the dower statement, they are no owners.
     QString block = SignatureBlock(owners, false);
+    if (!spouseSigners.isEmpty())
+        block += QStringLiteral("\\par\\par\\tab \\b ")
+            + QString::fromLatin1(spouseSigners.size() > 1 ? "SPOUSES SUBORDINATING DOWER:" : "SPOUSE SUBORDINATING DOWER:")
+            + QStringLiteral("\\b0 ");
     for (const QString& spouse : spouseSigners)
         block += QStringLiteral("\\par\\par\\tab \\b0 ") + kSignatureRule + QStringLiteral("\\par\\tab ")
             + UpperCaseText(spouse) + QStringLiteral("\\par\\tab subordinating dower rights");
@@ -259,8 +332,10 @@ void Calc21(TAnswer& answers, int /*cont*/)
     p.Put(kContingentParagraph,
         takers.isEmpty() || rows.empty() ? QString()
                                          : QStringLiteral("If a beneficiary named above does not survive ")
-                + (plural ? QStringLiteral("the last survivor of the Affiants") : QStringLiteral("the Affiant"))
-                + QStringLiteral(", that beneficiary's share passes ") + takers + QStringLiteral(".\\par "));
+                + (!plural             ? QStringLiteral("the Affiant, that beneficiary's share passes ")
+                        : survivorship ? QStringLiteral("the last survivor of the Affiants, that beneficiary's share passes ")
+                                       : QStringLiteral("an Affiant, that beneficiary's share of that Affiant's interest passes "))
+                + takers + QStringLiteral(".\\par "));
 }
 
 void PasteGlobals21(TAnswer& answers, const TGlobalDefaults& globals, int /*cont*/)

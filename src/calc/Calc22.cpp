@@ -93,7 +93,11 @@ void calc22(TAnswer& answers, int cont)
                                                   : releases.front().Gender;
     CopyUnlessOverridden(list, 29, manySpouses ? QStringLiteral("their") : PossessiveOf(spouseGender));
     UpperGrantorNames(list);
-    list.Put(38, GrantorSignatures(list));
+    // A company signs by the person who acts for it, whom the notary names.
+    const TSigning signing = PartiesSigning(answers, list, kGrantors, kGroups, false);
+    list.Put(319, signing.FirstLine);
+    list.Put(38, signing.Block);
+    list.Put(320, signing.AnyCompany ? signing.Acknowledged : list.Get(1));
     // The paragraph, the signature lines and the acknowledgment name the same spouses.
     list.Put(64,
         releases.empty()

@@ -61,14 +61,12 @@ void Calc25(TAnswer& answers, int /*cont*/)
     deed::DateToWriteIn(p, 16, 17, 18, 340);
     deed::DateToWriteIn(p, 25, 26, 27, 341);
 
-    QStringList signers;
-    for (int i = 0; i < 5; ++i) {
-        const QString upper = p.Get(kDonors + 3 * i).toUpper();
-        p.Put(50 + i, upper);
-        if (!upper.isEmpty())
-            signers << upper;
-    }
-    p.Put(20, SignatureBlock(signers, true));
+    for (int i = 0; i < 5; ++i)
+        p.Put(50 + i, p.Get(kDonors + 3 * i).toUpper());
+    // A company signs by the person who acts for it, whom the notary names.
+    const deed::TSigning signing = deed::PartiesSigning(answers, p, kDonors, kGroups, true);
+    p.Put(345, signing.FirstLine);
+    p.Put(20, signing.Block);
 
     p.Put(29, p.Get(2));
     SetDisplayCopy(p, 29, 42);
@@ -112,7 +110,7 @@ void Calc25(TAnswer& answers, int /*cont*/)
                          : QStringLiteral("\\b RELEASE OF DOWER.\\b0  ") + releasing
                 + QString::fromLatin1(releases.size() > 1 ? " release" : " releases")
                 + QStringLiteral(" to the /*306/ all rights of dower in the premises described above.\\par "));
-    p.Put(337, deed::JoinNames(GroupNames(p, kDonors, kGroups)));
+    p.Put(337, signing.Acknowledged);
     p.Put(336,
         IsChecked(p.Get(kFeeExemptBox))
             ? QStringLiteral("Exempt from the real property conveyance fee: a gift between husband and wife, or "

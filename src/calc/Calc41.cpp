@@ -134,6 +134,13 @@ void Calc41(TAnswer& answers, int /*cont*/)
     p.Put(313, PersonParagraphs(p, kListA, false));
     p.Put(314, PersonParagraphs(p, kListC, true));
 
+    // The designation's beneficiaries: those who survived, swearing or not, and those who did not.
+    const qsizetype surviving = NamedGroups(p, kListA, kGroups).size() + NamedGroups(p, kListB, kGroups).size();
+    const qsizetype named = surviving
+        + deed::MemoLines(p.Get(kNotSurviving), QStringLiteral("\n")).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    p.Put(336, named == 1 ? QStringLiteral("beneficiary") : QStringLiteral("beneficiaries"));
+    p.Put(337, surviving == 1 ? QStringLiteral("beneficiary") : QStringLiteral("beneficiaries"));
+
     // Beneficiaries who do not swear are named in a sentence of their own, which is left out when there are none.
     CopyUnlessOverridden(p, kOthersSentence,
         NamedGroups(p, kListB, kGroups).empty()

@@ -49,7 +49,10 @@ void Calc42(TAnswer& answers, int cont)
     const std::vector<TDowerRelease> releases = ReleaseDower(list, answers, { 69, 64, 39, 40, 303, 11 });
     list.Put(24, list.Get(64).trimmed().isEmpty() ? QString() : QStringLiteral("\\b ") + list.Get(64) + QStringLiteral("\\b0 "));
     UpperGrantorNames(list);
-    list.Put(199, GrantorSignatures(list));
+    // A company signs by the person who acts for it, whom the notary names.
+    const TSigning signing = PartiesSigning(answers, list, kGrantors, kGroups, false);
+    list.Put(319, signing.FirstLine);
+    list.Put(199, signing.Block);
     list.Put(190,
         releases.empty() ? QString()
                          : QStringLiteral("\\par\\tab\\b AND FOR VALUABLE CONSIDERATION \\b ")
@@ -63,7 +66,7 @@ void Calc42(TAnswer& answers, int cont)
     list.Put(312, list.Get(308).trimmed().isEmpty() ? QString() : list.Get(308).trimmed() + QStringLiteral("\\par "));
     UpperCaseInPlace(list, 44);
     UpperCaseInPlace(list, 52);
-    list.Put(45, list.Get(1));
+    list.Put(45, signing.AnyCompany ? signing.Acknowledged : list.Get(1));
     list.Put(62, list.Get(60));
     DateToWriteIn(list, 33, 34, 35, 313);
     DateToWriteIn(list, 49, 50, 51, 314);

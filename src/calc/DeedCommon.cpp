@@ -1,5 +1,6 @@
 #include "calc/DeedCommon.h"
 #include "calc/DefaultFill.h"
+#include "calc/TrustPapers.h"
 
 #include "text/Amounts.h"
 #include "text/Conversions.h"
@@ -83,9 +84,57 @@ void UpperGrantorNames(TAnswerList& list)
         list.Put(101 + k, list.Get(kGrantors + kPartyStride * k).toUpper());
 }
 
-QString GrantorSignatures(const TAnswerList& list)
+bool IsCompany(const TAnswer& answers, const TAnswerList& list, int base, int group)
 {
-    return SignatureBlock(GroupNames(list, kGrantors, kGroups), false);
+    const QString name = list.Get(base + kPartyStride * group).trimmed();
+    return !name.isEmpty() && list.Get(base + kPartyStride * group + 1).trimmed().isEmpty()
+        && !trustPapers::IsWorksheetPerson(answers, name);
+}
+
+TSigning PartiesSigning(const TAnswer& answers, const TAnswerList& list, int base, int groups, bool boldNames)
+{
+    const auto shown = [boldNames](const QString& name) {
+        return boldNames ? QStringLiteral("\\b ") + UpperCaseText(name) + QStringLiteral("\\b0 ") : UpperCaseText(name);
+    };
+    const QString byLines = QStringLiteral("By: ") + kSignatureRule
+        + QStringLiteral("\\par\\tab Name: ______________________________\\par\\tab Its: ________________________________");
+    TSigning s;
+    s.FirstLine = kSignatureRule;
+    QStringList acknowledged;
+    bool first = true;
+    for (int g : NamedGroups(list, base, groups)) {
+        // A blank typed as a name keeps its signature line, as typed.
+        const QString typed = list.Get(base + kPartyStride * g);
+        const QString name = typed.trimmed();
+        const bool company = IsCompany(answers, list, base, g);
+        s.AnyCompany = s.AnyCompany || company;
+        if (!name.isEmpty())
+            acknowledged << (company ? QStringLiteral("______________________, the ______________ of ") + name
+                    + QStringLiteral(", on behalf of the company")
+                                 : name);
+        if (first) {
+            if (company) {
+                s.FirstLine = shown(name);
+                s.Block = QStringLiteral("\\par\\tab ") + byLines; // room to sign above "By:"
+            } else {
+                s.Block = shown(typed);
+            }
+            first = false;
+            continue;
+        }
+        s.Block += company ? QStringLiteral("\\par\\par\\tab \\b0 ") + shown(name) + QStringLiteral("\\par\\par\\tab ") + byLines
+                           : QStringLiteral("\\par\\par\\tab \\b0 ") + kSignatureRule + QStringLiteral("\\par\\tab ")
+                + shown(typed);
+    }
+    // "A, B and C"; semicolons keep apart the names when an officer's words hold commas of their own.
+    if (acknowledged.size() < 2)
+        s.Acknowledged = acknowledged.value(0);
+    else {
+        const QString last = acknowledged.takeLast();
+        s.Acknowledged = acknowledged.join(s.AnyCompany ? QStringLiteral("; ") : QStringLiteral(", "))
+            + (s.AnyCompany ? QStringLiteral("; and ") : QStringLiteral(" and ")) + last;
+    }
+    return s;
 }
 
 bool SameName(const QString& a, const QString& b)
@@ -216,7 +265,11 @@ std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answer
     if (!IsChecked(list.Get(s.Box)))
         releases.clear();
 
-    QString signatures;
+    // The spouses sign under their own heading: they release dower, they do not convey.
+    QString signatures = releases.empty() ? QString()
+        : QStringLiteral("\\par\\par\\tab \\b ")
+            + QString::fromLatin1(releases.size() > 1 ? "SPOUSES RELEASING DOWER:" : "SPOUSE RELEASING DOWER:")
+            + QStringLiteral("\\b0 ");
     QStringList bold;
     for (const TDowerRelease& r : releases) {
         signatures += QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ") + r.Spouse.toUpper()

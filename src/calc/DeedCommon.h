@@ -32,8 +32,17 @@ void CopyParcel(
 void EndWithPeriod(TAnswerList& list, int slot);
 // Slots 101..110: the ten grantor names upper-cased, by position.
 void UpperGrantorNames(TAnswerList& list);
-// The grantors' signatures, unbolded.
-QString GrantorSignatures(const TAnswerList& list);
+// A party with no gender code whom the worksheets do not know is a company, not a person.
+bool IsCompany(const TAnswer& answers, const TAnswerList& list, int base, int group);
+// How the grantors sign and are acknowledged: a person by name beneath a line; a company by the person
+// who signs for it ("By / Name / Its"), whom the notary names as its officer.
+struct TSigning {
+    QString FirstLine; // the template's first line: the rule for a person, the company's name for a company
+    QString Block; // what follows it
+    QString Acknowledged; // "Ann Lee and ______________, the ______________ of X LLC, on behalf of the company"
+    bool AnyCompany = false;
+};
+TSigning PartiesSigning(const TAnswer& answers, const TAnswerList& list, int base, int groups, bool boldNames);
 // A spouse who releases dower signs and acknowledges the deed too; a spouse who is a grantor already does.
 // Writes the signature line and the acknowledgment words into their slots unless overridden; both are
 // empty when box 69 is clear, the name in nameSlot is empty or the spouse is one of the grantors.

@@ -201,6 +201,8 @@ const TPageConflict kConflicts[] = {
     { 21, "the spouse of a married owner is not named (write \"married to\" and the name in the owner's marital "
           "status)",
         312, "btnAffiants", "Owners (Affiants)..." },
+    { 21, "the marital status of an owner is not given (type it in the owner's row)", 313, "btnAffiants",
+        "Owners (Affiants)..." },
     { 22, "the parcel's facts on this deed disagree with Real Property", 317, "edt004", "Prior instrument reference" },
     { 25, "the parcel's facts typed here disagree with Real Property", 324, "edt320", "Parcel on Real Property" },
     { 27, "the parcel's facts typed here disagree with Real Property", 347, "edt343", "Parcel on Real Property" },

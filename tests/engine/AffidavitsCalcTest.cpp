@@ -89,7 +89,9 @@ TEST_F(Affidavits, DowerParagraphAndSpouseSigner)
     EXPECT_EQ(p21().Get(58), "Mary Major");
     EXPECT_EQ(p21().Get(131), "JOHN MAJOR");
     EXPECT_EQ(p21().Get(132), "MARY MAJOR");
-    EXPECT_EQ(p21().Get(199), "JOHN MAJOR" + kLine + "MARY MAJOR\\par\\tab subordinating dower rights");
+    EXPECT_EQ(p21().Get(199),
+        "JOHN MAJOR\\par\\par\\tab \\b SPOUSE SUBORDINATING DOWER:\\b0 " + kLine
+            + "MARY MAJOR\\par\\tab subordinating dower rights");
 
     // The dower box without a spouse: no statement names nobody, no one more signs.
     TAnswer t;
@@ -140,7 +142,9 @@ TEST_F(Affidavits, DowerSpouseSwearsOnlyWhenNotAnAffiant)
         EXPECT_EQ(p.Get(44), c.jurat) << c.spouseIsAffiant;
         // The spouse signs once, as affiant or below the affiant.
         EXPECT_EQ(p.Get(199),
-            "JOHN MAJOR" + kLine + "MARY MAJOR" + (c.spouseIsAffiant ? "" : "\\par\\tab subordinating dower rights"))
+            c.spouseIsAffiant ? "JOHN MAJOR" + kLine + "MARY MAJOR"
+                              : "JOHN MAJOR\\par\\par\\tab \\b SPOUSE SUBORDINATING DOWER:\\b0 " + kLine
+                    + "MARY MAJOR\\par\\tab subordinating dower rights")
             << c.spouseIsAffiant;
         EXPECT_EQ(p.Get(133), "") << c.spouseIsAffiant;
     }
@@ -180,6 +184,19 @@ TEST_F(Affidavits, DesignationMaritalStatusSentence)
         EXPECT_EQ(p.Get(43), c.sentence);
         EXPECT_EQ(p.Get(300), c.jurat);
     }
+    // A person whose status nobody gives leaves a blank, and the hole check names the person.
+    TAnswer t;
+    SetClient(t, "John Major", "M");
+    TAnswerList& p = t.AnswerList(21);
+    SetParty(p, 200, 0, "Jim Roe", "M");
+    Calc21(t, 0);
+    EXPECT_EQ(p.Get(43), " The marital status of the Affiant is as follows: Jim Roe, ______________________.");
+    EXPECT_EQ(p.Get(313), "Jim Roe");
+    // The client's own comes from Personal Information.
+    SetParty(p, 200, 0, "John Major", "M");
+    Calc21(t, 0);
+    EXPECT_EQ(p.Get(43), " The marital status of the Affiant is as follows: John Major, unmarried.");
+    EXPECT_EQ(p.Get(313), "");
 }
 
 TEST_F(Affidavits, OverriddenSpouseNameStandsInParagraphAndSignature)

@@ -25,6 +25,7 @@ struct GrantorCase {
     std::map<int, QString> warranty; // page 22 slot -> word
     std::map<int, QString> quitClaim; // page 42 slot -> word
     QString signatures;
+    QString firstLine = kSignatureRule; // above the signatures: a person's line, or the company's name
 };
 
 TEST_F(Deeds, GrantorWordsByNumberAndGender)
@@ -40,7 +41,11 @@ TEST_F(Deeds, GrantorWordsByNumberAndGender)
         { { { "Mary Roe", "f" } }, { { 8, "her" }, { 18, "herself" }, { 32, "her hand" }, { 47, "she" } },
             { { 8, "her" }, { 46, "she" }, { 47, "her" } }, "MARY ROE" },
         { { { "Acme LLC", "" } }, { { 8, "its" }, { 18, "itself" }, { 32, "its hand" }, { 47, "it" }, { 11, "does" } },
-            { { 8, "its" }, { 46, "it" }, { 12, "does" }, { 15, "Grantor has" } }, "ACME LLC" },
+            { { 8, "its" }, { 46, "it" }, { 12, "does" }, { 15, "Grantor has" } },
+            // A company signs by the person who acts for it.
+            "\\par\\tab By: " + kSignatureRule + "\\par\\tab Name: ______________________________\\par\\tab Its: "
+                "________________________________",
+            "ACME LLC" },
         { { { "John Doe", "M" }, { "Mary Doe", "F" } },
             { { 2, "Grantors" }, { 17, "Grantors" }, { 8, "their" }, { 11, "do" }, { 18, "themselves" }, { 23, "are" },
                 { 22, "owners" }, { 24, "have" }, { 30, "Grantors have" }, { 32, "their hands" }, { 47, "they" },
@@ -62,6 +67,7 @@ TEST_F(Deeds, GrantorWordsByNumberAndGender)
             for (const auto& [slot, word] : page == 22 ? c.warranty : c.quitClaim)
                 EXPECT_EQ(l.Get(slot), word) << "page " << page << " slot " << slot;
             EXPECT_EQ(l.Get(page == 22 ? 38 : 199), c.signatures) << page;
+            EXPECT_EQ(l.Get(319), c.firstLine) << page;
         }
     }
 }
@@ -237,8 +243,9 @@ TEST_F(Deeds, MaritalStatusFollowsTheNamesOnlyWhenGiven)
 
 TEST_F(Deeds, SpouseReleasingDowerSignsAndIsAcknowledged)
 {
-    const QString line = "\\par\\par\\tab _________________________________\\par\\tab MARY DOE\\par\\tab releasing all "
-                         "rights of dower";
+    // Under a heading of its own: the spouse releases dower and is no grantor.
+    const QString line = "\\par\\par\\tab \\b SPOUSE RELEASING DOWER:\\b0 \\par\\par\\tab _________________________________"
+                         "\\par\\tab MARY DOE\\par\\tab releasing all rights of dower";
     const QString ack = " and by \\b Mary Doe\\b0 , who releases all rights of dower therein";
     struct Case {
         const char* name;

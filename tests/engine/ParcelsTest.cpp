@@ -348,7 +348,7 @@ TEST_F(Parcels, EachMarriedOwnersSpouseSubordinatesDower)
     Calc21(t, 0);
     const QString dower = p.Get(39);
     EXPECT_TRUE(dower.contains("\\b Tomas Reyes\\b0 , the spouse of Priya Shah Reyes, states that his dower"));
-    EXPECT_TRUE(dower.contains("\\b Mila Petrova\\b0 , the spouse of Ivan Petrov, states that the spouse's dower"));
+    EXPECT_TRUE(dower.contains("\\b Mila Petrova\\b0 , the spouse of Ivan Petrov, states that her dower"));
     EXPECT_FALSE(dower.contains("affiant named above"));
     EXPECT_TRUE(p.Get(199).contains("TOMAS REYES\\par\\tab subordinating dower rights"));
     EXPECT_TRUE(p.Get(199).contains("MILA PETROVA\\par\\tab subordinating dower rights"));

@@ -102,7 +102,8 @@ std::vector<MatrixOwner> MatrixOwners()
         { { 22, 0,
             { "Helen Brooks, a married woman (the \"Grantor\")", "GENERAL WARRANTY DEED", "her heirs, executors",
                 "AND FOR VALUABLE CONSIDERATION Daniel Brooks does hereby remise", "all his right and expectancy",
-                "DANIEL BROOKS releasing all rights of dower", "by Helen Brooks and by Daniel Brooks, who releases" },
+                "DANIEL BROOKS releasing all rights of dower", "by Helen Brooks and by Daniel Brooks, who releases",
+                "SPOUSE RELEASING DOWER:" },
             { "WITH SURVIVORSHIP", "Helen Brooks does hereby" } } } });
 
     owners.push_back({ "two married grantors not married to each other",
@@ -127,15 +128,22 @@ std::vector<MatrixOwner> MatrixOwners()
               { "Mila Petrova, spouse of Ivan Petrov, and Karl Berg, spouse of Olga Berg, do hereby remise",
                   "all their rights and expectancy of Dower", "MILA PETROVA releasing all rights of dower",
                   "KARL BERG releasing all rights of dower",
-                  "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg, who release all rights of dower" } },
+                  "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg, who release all rights of dower",
+                  "SPOUSES RELEASING DOWER: _________________________________ MILA PETROVA" },
+              { "OLGA BERG _________________________________ MILA PETROVA" } },
             { 42, 0,
                 { "Mila Petrova, spouse of Ivan Petrov, and Karl Berg, spouse of Olga Berg, do hereby remise",
                     "and by Mila Petrova and Karl Berg, who release all rights of dower therein" } },
             { 21, 0,
                 { "Mila Petrova, the spouse of Ivan Petrov, states that her dower rights are subordinate",
-                    "Karl Berg, the spouse of Olga Berg, states that", "MILA PETROVA subordinating dower rights",
+                    "Karl Berg, the spouse of Olga Berg, states that his dower rights are subordinate", "MILA PETROVA subordinating dower rights",
                     "KARL BERG subordinating dower rights", "by Ivan Petrov and Olga Berg and by Mila Petrova and Karl Berg",
-                    "the death of the last survivor of them", "Lucas County" } } } });
+                    "OLGA BERG SPOUSES SUBORDINATING DOWER: _________________________________ MILA PETROVA",
+                    "who shall take title to it upon the death of each Affiant, as to that Affiant's interest, in the "
+                    "undivided interests",
+                    "a later affidavit of the owners recorded before the death of the owner whose interest it concerns.",
+                    "Lucas County" },
+                { "last survivor" } } } });
 
     owners.push_back({ "surviving spouse confirms her husband's designation",
         [](TAnswer& t) {
@@ -158,7 +166,10 @@ std::vector<MatrixOwner> MatrixOwners()
               { "The following statements are made under oath by the undersigned person (the \"Beneficiary\")",
                   "The following person is deceased", "Erik Lindahl", "Date of death: March 14, 2026",
                   "Prior Instrument Reference: Instrument No. 199003030000456, Ottawa County Recorder's Office",
-                  "Property Address: 3 Quarry Road, Marblehead, Ohio 43440" } },
+                  "Property Address: 3 Quarry Road, Marblehead, Ohio 43440",
+                  "to pass on death to the transfer on death beneficiary named in it",
+                  "vested in the surviving transfer on death beneficiary named in the Designation Affidavit" },
+              { "beneficiaries named in" } },
             { 42, 0, { "Grace Lindahl, widowed and not remarried (the \"Grantor\")", "her successors in trust" },
                 { "Dower" } } } });
 
@@ -178,12 +189,25 @@ std::vector<MatrixOwner> MatrixOwners()
             bill.Put(10, "April 2, 2026");
             bill.Put(11, "Marcus Hale and Renee Hale, Trustees");
             bill.Put(12, "the Steinway piano | the coin collection");
+            // Husband and wife hold together: the designation takes effect at the death of the last of them.
+            Parties(t, 21, 0, 225, { { "Marcus Hale", "M", "" }, { "Renee Hale", "F", "" } });
+            Parties(t, 21, 0, 226, { { "Hale Children's Trust", "the whole interest", "fee simple" } });
+            t.AnswerList(21).Put(301, "1");
+            t.AnswerList(21).Put(69, "X");
+            t.AnswerList(21).Put(260, "Athens County Humane Society");
         },
         { { 22, 0,
               { "Marcus Hale and Renee Hale, husband and wife (the \"Grantors\")", "GENERAL WARRANTY DEED",
                   "Grantees, as Trustees, and their successors in trust", "Exempt from the real property conveyance fee" },
               { "remainder to the survivor", "Dower", "heirs and assigns" } },
-            { 20, 0, { "Hale Living Trust", "Marcus Hale and Renee Hale, Trustees" } } } });
+            { 20, 0, { "Hale Living Trust", "Marcus Hale and Renee Hale, Trustees" } },
+            { 21, 0,
+                { "who shall take title to it upon the death of the last survivor of them",
+                    "a later affidavit of the owners recorded before the death of the last survivor of them.",
+                    "does not survive the last survivor of the Affiants, that beneficiary's share passes to Athens "
+                    "County Humane Society",
+                    "The marital status of each Affiant is as follows: Marcus Hale, married; Renee Hale, married." },
+                { "as to that Affiant's interest" } } } });
 
     owners.push_back({ "three parcels in three counties, a deed for each and a designation for the third",
         [](TAnswer& t) {
@@ -205,7 +229,8 @@ std::vector<MatrixOwner> MatrixOwners()
             { 21, 0,
                 { "County of Greene and State of Ohio", "recorder of Greene County", "Property Address: 9 Mill Lane",
                     "Prior Instrument Reference: Instrument No. 199902020000777, Greene County Recorder's Office",
-                    "Rosa Delgado, being first duly sworn, deposes and says", "upon her death" },
+                    "Rosa Delgado, being first duly sworn, deposes and says", "upon her death",
+                    "The marital status of the Affiant is as follows: Rosa Delgado, unmarried." },
                 { "Elm", "Lake", "Erie", "Franklin County Recorder" } } } });
 
     owners.push_back({ "designation with unequal shares and a contingent beneficiary",
@@ -251,7 +276,9 @@ std::vector<MatrixOwner> MatrixOwners()
                 "passed per stirpes to the beneficiary's lineal descendants who survived the deceased party",
                 "Nora Quinn, an undivided one-half (1/2) interest; Liam Quinn, an undivided one-fourth (1/4) interest; "
                 "and Tess Quinn, an undivided one-fourth (1/4) interest.",
-                "The following other person is also named in the Designation Affidavit" } } } });
+                "The following other person is also named in the Designation Affidavit",
+                "to the transfer on death beneficiaries named in it",
+                "vested in the surviving transfer on death beneficiaries named in" } } } });
 
     owners.push_back({ "disclaimer of land and the gifts around it",
         [](TAnswer& t) {
@@ -303,18 +330,36 @@ std::vector<MatrixOwner> MatrixOwners()
                 "Prior Instrument Reference: Instrument No. 201111110001111, Hamilton County Recorder's Office",
                 "who releases all rights of dower therein", "unto the Donee, her heirs and assigns" } } } });
 
-    owners.push_back({ "company grants by quit-claim, no dower",
+    owners.push_back({ "company grants by quit-claim, warranty deed and deed of gift, no dower",
         [](TAnswer& t) {
             SetClient(t, "Elena Marsh", "F");
             Parcel(t, 0, "31-222-333", "900 Industrial Parkway", "Lima", "Ohio 45801", "Allen", "Lot 9 of Lima Commerce Park",
                 "Instrument No. 201404040004444");
-            Deed(t, 42, 0, { { "Marsh Holdings LLC", "", "" } }, "an Ohio limited liability company",
-                { { "Elena Marsh", "F", "" } }, "unmarried");
+            for (int page : { 22, 42 })
+                Deed(t, page, 0, { { "Marsh Holdings LLC", "", "" } }, "an Ohio limited liability company",
+                    { { "Elena Marsh", "F", "" } }, "unmarried");
+            Parties(t, 25, 0, 190, { { "Marsh Holdings LLC", "", "" } });
+            Parties(t, 25, 0, 189, { { "Elena Marsh", "F", "" } });
+            TAnswerList& g = t.AnswerList(25);
+            g.Put(310, "an Ohio limited liability company");
+            g.Put(311, "unmarried");
+            g.Put(15, "900 Industrial Parkway, Lima, Ohio 45801");
+            g.Put(320, "1");
         },
         { { 42, 0,
-            { "Marsh Holdings LLC, an Ohio limited liability company (the \"Grantor\")", "all of its right",
-                "as it may now have", "Grantee, her heirs, successors and assigns" },
-            { "Dower", "his right", "her right" } } } });
+              { "Marsh Holdings LLC, an Ohio limited liability company (the \"Grantor\")", "all of its right",
+                  "as it may now have", "Grantee, her heirs, successors and assigns", "GRANTOR: MARSH HOLDINGS LLC By: _________________________________ Name: ____",
+                  "Its: ____",
+                  "by ______________________, the ______________ of Marsh Holdings LLC, on behalf of the company." },
+              { "Dower", "his right", "her right", "by Marsh Holdings LLC" } },
+            { 22, 0,
+                { "Marsh Holdings LLC, an Ohio limited liability company (the \"Grantor\")", "MARSH HOLDINGS LLC By: _________________________________ Name: ____", "Its: ____",
+                    "by ______________________, the ______________ of Marsh Holdings LLC, on behalf of the company." },
+                { "Dower", "by Marsh Holdings LLC", "GRANTOR: _____" } },
+            { 25, 0,
+                { "Marsh Holdings LLC, an Ohio limited liability company (the \"Donor\")", "MARSH HOLDINGS LLC By: _________________________________ Name: ____", "Its: ____",
+                    "by ______________________, the ______________ of Marsh Holdings LLC, on behalf of the company." },
+                { "by Marsh Holdings LLC", "DONOR: _____" } } } });
     return owners;
 }
 
