@@ -84,6 +84,24 @@ void UpperGrantorNames(TAnswerList& list)
         list.Put(101 + k, list.Get(kGrantors + kPartyStride * k).toUpper());
 }
 
+namespace {
+// The signature lines of a deed stand in one template paragraph kept with the acknowledgment. Between two
+// signers the page may break, so that many signers never push the acknowledgment and the preparer onto a
+// page of their own: the blank line between them is not kept with the next, and the next signer's lines
+// look as the template's.
+const QString kSignerLook = QStringLiteral("\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680");
+QString breakBeforeSigner()
+{
+    return QStringLiteral("\\par\\pard\\plain") + kSignerLook + QStringLiteral("\\par\\pard\\plain") + kSignerLook
+        + QStringLiteral("\\keepn\\tab ");
+}
+// A further line of the same signer, kept with the next.
+QString signerLine()
+{
+    return QStringLiteral("\\par\\pard\\plain") + kSignerLook + QStringLiteral("\\keepn\\tab ");
+}
+} // namespace
+
 bool IsCompany(const TAnswer& answers, const TAnswerList& list, int base, int group)
 {
     const QString name = list.Get(base + kPartyStride * group).trimmed();
@@ -122,9 +140,10 @@ TSigning PartiesSigning(const TAnswer& answers, const TAnswerList& list, int bas
             first = false;
             continue;
         }
-        s.Block += company ? QStringLiteral("\\par\\par\\tab \\b0 ") + shown(name) + QStringLiteral("\\par\\par\\tab ") + byLines
-                           : QStringLiteral("\\par\\par\\tab \\b0 ") + kSignatureRule + QStringLiteral("\\par\\tab ")
-                + shown(typed);
+        s.Block += company ? breakBeforeSigner() + shown(name) + signerLine() + signerLine()
+                + QStringLiteral("By: ") + kSignatureRule + signerLine() + QStringLiteral("Name: ______________________________")
+                + signerLine() + QStringLiteral("Its: ________________________________")
+                           : breakBeforeSigner() + kSignatureRule + signerLine() + shown(typed);
     }
     // "A, B and C"; semicolons keep apart the names when an officer's words hold commas of their own.
     if (acknowledged.size() < 2)
@@ -267,13 +286,15 @@ std::vector<TDowerRelease> ReleaseDower(TAnswerList& list, const TAnswer& answer
 
     // The spouses sign under their own heading: they release dower, they do not convey.
     QString signatures = releases.empty() ? QString()
-        : QStringLiteral("\\par\\par\\tab \\b ")
+        : breakBeforeSigner() + QStringLiteral("\\b ")
             + QString::fromLatin1(releases.size() > 1 ? "SPOUSES RELEASING DOWER:" : "SPOUSE RELEASING DOWER:")
             + QStringLiteral("\\b0 ");
     QStringList bold;
-    for (const TDowerRelease& r : releases) {
-        signatures += QStringLiteral("\\par\\par\\tab _________________________________\\par\\tab ") + r.Spouse.toUpper()
-            + QStringLiteral("\\par\\tab releasing all rights of dower");
+    for (qsizetype i = 0; i < static_cast<qsizetype>(releases.size()); ++i) {
+        const TDowerRelease& r = releases[static_cast<size_t>(i)];
+        // The heading stays with the first spouse's lines.
+        signatures += (i == 0 ? signerLine() + signerLine() : breakBeforeSigner())
+            + kSignatureRule + signerLine() + r.Spouse.toUpper() + signerLine() + QStringLiteral("releasing all rights of dower");
         bold << QStringLiteral("\\b ") + r.Spouse + QStringLiteral("\\b0 ");
     }
     CopyUnlessOverridden(list, s.SignatureSlot, signatures);

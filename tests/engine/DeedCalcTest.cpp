@@ -12,7 +12,7 @@ using namespace arbor7::test;
 
 namespace {
 
-const QString kRule = QStringLiteral("\\par\\par\\tab \\b0 _________________________________\\par\\tab ");
+const QString kRule = QStringLiteral("\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab _________________________________\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab ");
 
 class Deeds : public ::testing::Test {
 protected:
@@ -244,8 +244,8 @@ TEST_F(Deeds, MaritalStatusFollowsTheNamesOnlyWhenGiven)
 TEST_F(Deeds, SpouseReleasingDowerSignsAndIsAcknowledged)
 {
     // Under a heading of its own: the spouse releases dower and is no grantor.
-    const QString line = "\\par\\par\\tab \\b SPOUSE RELEASING DOWER:\\b0 \\par\\par\\tab _________________________________"
-                         "\\par\\tab MARY DOE\\par\\tab releasing all rights of dower";
+    const QString line = "\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab \\b SPOUSE RELEASING DOWER:\\b0 \\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab \\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab _________________________________"
+                         "\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab MARY DOE\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab releasing all rights of dower";
     const QString ack = " and by \\b Mary Doe\\b0 , who releases all rights of dower therein";
     struct Case {
         const char* name;

@@ -82,7 +82,7 @@ TEST_F(DeedOwners, DowerIsReleasedByTheSpouseOfTheGrantorWhoOwnsAlone)
             EXPECT_TRUE(l.Get(d.paragraph).contains("AND FOR VALUABLE CONSIDERATION \\b " + spouse)
                 || l.Get(d.paragraph).contains("AND FOR VALUABLE CONSIDERATION " + spouse))
                 << l.Get(d.paragraph).toStdString();
-            EXPECT_TRUE(l.Get(39).contains(spouse.toUpper() + "\\par\\tab releasing all rights of dower"));
+            EXPECT_TRUE(l.Get(39).contains(spouse.toUpper() + "\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab releasing all rights of dower"));
             EXPECT_EQ(l.Get(40), " and by \\b " + spouse + "\\b0 , who releases all rights of dower therein");
             for (const auto& [grantor, code] : c.grantors)
                 EXPECT_FALSE(l.Get(d.paragraph).contains(QString::fromUtf8(grantor))) << "a grantor releases";

@@ -12,6 +12,8 @@ using namespace arbor7::test;
 namespace {
 
 const QString kLine = QStringLiteral("\\par\\par\\tab \\b0 _________________________________\\par\\tab ");
+// A deed's signers may fall on two pages, a signer's own lines never.
+const QString kDeedLine = QStringLiteral("\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab _________________________________\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab ");
 
 class Gifts : public ::testing::Test {
 protected:
@@ -198,7 +200,7 @@ TEST_F(Gifts, DeedOfGiftWordsByTheDonorsItNames)
     SetParty(t.AnswerList(25), 200, 0, "Jane Roe", "F");
     SetParty(t.AnswerList(25), 200, 1, " ", "");
     Calc25(t, 0);
-    EXPECT_EQ(t.Get(25, 20), "\\b JANE ROE\\b0 " + kLine + "\\b  \\b0 ");
+    EXPECT_EQ(t.Get(25, 20), "\\b JANE ROE\\b0 " + kDeedLine + "\\b  \\b0 ");
 }
 
 TEST_F(Gifts, AcceptanceAndRenunciationWordsAndDatedLines)

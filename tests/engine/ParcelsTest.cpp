@@ -321,8 +321,8 @@ TEST_F(Parcels, EachMarriedGrantorsSpouseReleasesDower)
             << paragraph.toStdString();
         EXPECT_TRUE(paragraph.contains(d.page == 25 ? " release to the" : " do hereby remise")) << paragraph.toStdString();
         const QString lines = l.Get(d.signature);
-        EXPECT_TRUE(lines.contains("TOMAS REYES\\par\\tab releasing all rights of dower"));
-        EXPECT_TRUE(lines.contains("MILA PETROVA\\par\\tab releasing all rights of dower"));
+        EXPECT_TRUE(lines.contains("TOMAS REYES\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab releasing all rights of dower"));
+        EXPECT_TRUE(lines.contains("MILA PETROVA\\par\\pard\\plain\\ql\\sl360\\slmult0\\f0\\fs24\\tx4680\\keepn\\tab releasing all rights of dower"));
         EXPECT_EQ(l.Get(d.acknowledgment),
             " and by \\b Tomas Reyes\\b0  and \\b Mila Petrova\\b0 , who release all rights of dower therein");
         EXPECT_FALSE(Names(MissingRequirements(t, d.page, 0), "dower"));
