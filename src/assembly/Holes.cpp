@@ -534,30 +534,18 @@ std::pair<int, int> answerHolding(const TAnswer& answers, int page, int cont, QC
 }
 } // namespace
 
-QString FieldCaption(const QString& pageDefinitionText, int slot)
-{
-    return FieldCaptionIn(pageDefinitionText, slot).caption;
-}
 
 namespace {
-// Marks each hole whose field is a blank left for the signing. Definitions already read are kept.
-void markSigningBlanks(const TAnswer& answers, std::vector<THole>& holes,
-    const std::function<QString(int page)>& pageDefinition, std::map<int, QString>& definitions)
+// Marks each hole whose field is a blank left for the signing.
+void markSigningBlanks(const TAnswer& answers, std::vector<THole>& holes)
 {
     std::map<int, TPageFields> fieldsOf;
     for (THole& h : holes) {
         // A contradiction is no blank, and a hole in the template's own text has no field.
         if (h.Wrong || h.Slot < 0)
             continue;
-        if (!fieldsOf.count(h.Page)) {
-            if (pageDefinition) {
-                if (!definitions.count(h.Page))
-                    definitions[h.Page] = pageDefinition(h.Page);
-                fieldsOf[h.Page] = PageFieldsIn(definitions[h.Page]);
-            } else {
-                fieldsOf[h.Page] = PageFields(h.Page);
-            }
-        }
+        if (!fieldsOf.count(h.Page))
+            fieldsOf[h.Page] = PageFields(h.Page);
         const int onCont = HasContinuations(h.Page) ? h.Cont : 0;
         h.SigningBlank = SigningBlankName(answers.AnswerList(h.Page, onCont), fieldsOf[h.Page], h.Slot);
         h.AtSigning = !h.SigningBlank.isEmpty();
@@ -566,7 +554,7 @@ void markSigningBlanks(const TAnswer& answers, std::vector<THole>& holes,
 } // namespace
 
 std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
-    const std::function<QString()>& templateText, const std::function<QString(int page)>& pageDefinition)
+    const std::function<QString()>& templateText)
 {
     std::vector<THole> holes;
     for (TMissingEntry& m : MissingRequirements(answers, page, cont)) {
@@ -582,9 +570,8 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
     }
     const QString text = RtfPlainText(mergedRtf);
     const std::vector<TTextHole> found = FindTextHoles(text);
-    std::map<int, QString> definitions;
     if (found.empty()) {
-        markSigningBlanks(answers, holes, pageDefinition, definitions);
+        markSigningBlanks(answers, holes);
         return holes;
     }
 
@@ -594,17 +581,10 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
         = tpl.isEmpty() ? std::vector<EmptyPlaceholder> {} : emptyPlaceholders(answers.AnswerList(page, listCont), tpl);
     const size_t required = holes.size();
     std::vector<int> traced; // the placeholders holes were traced to, by their place in the template
-    // A field is named as the page shows it (from the given definitions, else the program's own pages),
-    // and Go To lands on it; an entry the page does not show is computed wording.
+    // A field is named as the page shows it, and Go To lands on it; an entry the page does not show is
+    // computed wording.
     const auto nameField = [&](THole& h, int onPage) {
-        TFieldCaption shown;
-        if (pageDefinition) {
-            if (!definitions.count(onPage))
-                definitions[onPage] = pageDefinition(onPage);
-            shown = FieldCaptionIn(definitions[onPage], h.Slot);
-        } else {
-            shown = FieldCaption(onPage, h.Slot);
-        }
+        const TFieldCaption shown = FieldCaption(onPage, h.Slot);
         h.Field = shown.caption.isEmpty() ? QStringLiteral("computed wording of the page (no field of its own)")
                                           : shown.caption;
         if (h.Control.isEmpty())
@@ -643,7 +623,7 @@ std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QBy
         }
         holes.push_back(std::move(h));
     }
-    markSigningBlanks(answers, holes, pageDefinition, definitions);
+    markSigningBlanks(answers, holes);
     return holes;
 }
 

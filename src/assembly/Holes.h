@@ -62,19 +62,14 @@ struct THole {
 std::vector<THole> Faults(const std::vector<THole>& holes);
 std::vector<THole> LeftForSigning(const std::vector<THole>& holes);
 
-// The caption the user sees for a slot's control in a page definition file's text (the label above
-// an edit box or memo, a check box's own text); empty when the page shows no control for it.
-QString FieldCaption(const QString& pageDefinitionText, int slot);
-
 // The holes of a merged document: first the missing requirements (the page's calculation has
 // run), then what the text shows. A text hole is traced to the empty answer whose placeholder
 // stands at that place in the template when the template's text allows it, and named by the
-// caption of its field in the page definition; holes of the same field are named once. A hole
-// whose field is a blank left for the signing is marked AtSigning.
-// templateText (asked for only when the text shows a hole) and pageDefinition (the definition
-// file's text of a page, asked for only when there is a hole) may give the empty text.
+// caption of its field in the page definitions (SetPageDefinitionFolder); holes of the same field are
+// named once. A hole whose field is a blank left for the signing is marked AtSigning.
+// templateText is asked for only when the text shows a hole; it may give the empty text.
 std::vector<THole> DocumentHoles(const TAnswer& answers, int page, int cont, QByteArrayView mergedRtf,
-    const std::function<QString()>& templateText = {}, const std::function<QString(int page)>& pageDefinition = {});
+    const std::function<QString()>& templateText = {});
 
 // True when the page (a deed: the parcel's list) holds an entry the user made: a value its
 // calculation and the globals paste would not have put there from the worksheets alone, or an

@@ -142,9 +142,6 @@ PrintOutcome PreviewPrint(TAppState& state, IPageSelection* selection, IParcelCh
         const std::vector<THole> holes = DocumentHoles(answers, page, parcel, assembled.rtf, [&] {
             QFile file(templatePath);
             return file.open(QIODevice::ReadOnly) ? DecodeTemplateBytes(file.readAll()) : QString();
-        }, [&](int onPage) {
-            QFile file(QDir(state.PageDefDir).filePath(QStringLiteral("page%1.psf").arg(onPage)));
-            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         });
         review->DocumentChecked(page, parcel, holes);
         // Blanks left for the signing alone do not stop the print: the document is as it should be.

@@ -46,15 +46,6 @@ DocumentPlan PlanDocuments(TAnswer& answers)
     return plan;
 }
 
-QString ReadPageDefinitionText(int page)
-{
-    const QString data = ShippedDataDir();
-    if (data.isEmpty())
-        return {};
-    QFile file(QStringLiteral("%1/psf/page%2.psf").arg(data).arg(page));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 QString ReadTemplateText(const QString& path)
 {
     QFile file(path);
@@ -66,8 +57,8 @@ QString ReadTemplateText(const QString& path)
 std::vector<THole> CheckDocument(
     const TAnswer& answers, int page, int cont, const QByteArray& rtf, const QString& templatePath)
 {
-    return DocumentHoles(answers, page, cont, rtf, [&] { return ReadTemplateText(templatePath); },
-        [](int onPage) { return ReadPageDefinitionText(onPage); });
+    // Fields are named from the page definitions the program found at start.
+    return DocumentHoles(answers, page, cont, rtf, [&] { return ReadTemplateText(templatePath); });
 }
 
 QString HoleLine(const QString& document, const THole& hole)

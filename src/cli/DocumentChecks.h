@@ -30,9 +30,6 @@ struct DocumentPlan {
 // their living trust); a deed once per parcel whose list holds one.
 DocumentPlan PlanDocuments(TAnswer& answers);
 
-// The shipped page definition of a page, as text; empty when it cannot be read.
-QString ReadPageDefinitionText(int page);
-
 // The template's text as it reads from the file; empty when it cannot be read.
 QString ReadTemplateText(const QString& path);
 

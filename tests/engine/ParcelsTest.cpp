@@ -1,6 +1,7 @@
 // Each parcel's own facts on every document that prints it: the address and prior instrument reference
 // from Real Property, what an older file typed on the document page, the designation affidavit per
 // parcel, the confirmation affidavit's shares, and the spouses of several married owners.
+#include "assembly/FieldCaptions.h"
 #include "assembly/Holes.h"
 #include "calc/CalcHelpers.h"
 #include "calc/Calcs.h"
@@ -388,7 +389,7 @@ TEST_F(Parcels, FieldsAreNamedByTheirCaptions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
-        EXPECT_EQ(FieldCaption(definition(c.page), c.slot), c.caption);
+        EXPECT_EQ(FieldCaptionIn(definition(c.page), c.slot).caption, c.caption);
     }
 
     // A deed with no tax-mailing address: the hole in its text is named by the field's caption.
@@ -403,7 +404,10 @@ TEST_F(Parcels, FieldsAreNamedByTheirCaptions)
     ASSERT_TRUE(tpl.open(QIODevice::ReadOnly));
     const QString templateText = QString::fromLatin1(tpl.readAll());
     bool named = false;
-    for (const THole& h : DocumentHoles(t, 22, 0, doc.rtf, [&] { return templateText; }, definition)) {
+    SetPageDefinitionFolder(TestDataPath("../../data/psf"));
+    const std::vector<THole> holes = DocumentHoles(t, 22, 0, doc.rtf, [&] { return templateText; });
+    SetPageDefinitionFolder({});
+    for (const THole& h : holes) {
         EXPECT_FALSE(h.Field.startsWith("slot ")) << h.Field.toStdString();
         named = named || h.Field == "Grantees' tax-mailing address";
     }

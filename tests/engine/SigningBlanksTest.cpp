@@ -122,12 +122,9 @@ TEST(SigningBlanks, TheHoleCheckSetsThemApartFromTheFaults)
     const QByteArray merged
         = "{\\rtf1 I have signed this Power of Attorney at Dayton, Ohio, on the  day of , 2026.\\par COUNTY OF , ss: "
           "acknowledged before me at Dayton, Ohio, on the  day of , 2026, by Ann.\\par}";
-    const auto definition = [](int page) {
-        QFile file(QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/psf/page%1.psf").arg(page));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    };
-    const auto holes = DocumentHoles(
-        answers, 29, 0, merged, [&] { return tpl; }, definition);
+    SetPageDefinitionFolder(QStringLiteral(ARBOR7_SOURCE_DATA_DIR "/psf"));
+    const auto holes = DocumentHoles(answers, 29, 0, merged, [&] { return tpl; });
+    SetPageDefinitionFolder({});
     QStringList blanks;
     for (const THole& h : LeftForSigning(holes))
         blanks << QStringLiteral("%1 %2").arg(h.Slot).arg(h.SigningBlank);
